@@ -1,0 +1,140 @@
+// tavio-cli: the cube without any window, for scripts, checks and benchmarks.
+// Every call prints one JSON object on one line; a wrong call exits 2.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/Json.h"
+#include "engine/Engine.h"
+#include "model/Palette.h"
+
+namespace {
+
+using namespace tavio;
+using cli::jsonNumber;
+using cli::jsonString;
+using cli::jsonStringArray;
+
+constexpr const char* kUsage =
+    "usage:\n"
+    "  tavio-cli apply FORMULA\n"
+    "  tavio-cli bench-turns [N]\n";
+
+int usage() {
+    std::cerr << kUsage;
+    return 2;
+}
+
+// Captures the history text the executor hands to the history window.
+class HistoryCapture : public EngineHooks {
+public:
+    void listIn(std::string_view text) override { history.assign(text); }
+    std::string history;
+};
+
+std::string stickerLetters(const CubeState& cube) {
+    std::string out;
+    for (Colour c : cube.faces) {
+        const auto* p = findPaletteColour(c);
+        out.push_back(p ? p->letter : '?');
+    }
+    return out;
+}
+
+template <typename Span>
+std::vector<std::string> labelTexts(Span labels) {
+    std::vector<std::string> out;
+    for (const auto& l : labels) out.emplace_back(l.text());
+    return out;
+}
+
+int apply(std::string_view formula) {
+    HistoryCapture capture;
+    Engine engine(&capture);
+    engine.Shokika();
+    engine.flags.timerRunning = true;
+    engine.flags.moveCount = 0;
+    engine.Shikiset(formula);
+    const auto& cube = engine.cube;
+    std::cout << "{\"stickers\": " << jsonString(stickerLetters(cube))
+              << ", \"centers\": " << jsonStringArray(labelTexts(cube.centerLabels()))
+              << ", \"edges\": " << jsonStringArray(labelTexts(cube.edgeLabels()))
+              << ", \"corners\": " << jsonStringArray(labelTexts(cube.cornerLabels()))
+              << ", \"moves\": " << engine.flags.moveCount
+              << ", \"undo\": " << jsonString(engine.flags.undo.text())
+              << ", \"history\": " << jsonString(capture.history) << "}\n";
+    return 0;
+}
+
+bool parseCount(std::string_view text, long long& out) {
+    if (text.empty() || text.size() > 12) return false;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+int benchTurns(long long tokens) {
+    constexpr std::string_view letters = "URFDBLfruXYZ";
+    constexpr std::string_view suffixes = "+-2";
+    constexpr int kTokensPerFormula = 1000;
+    constexpr int kFormulas = 64;
+    std::mt19937_64 rng(12345);
+    std::vector<std::string> formulas(kFormulas);
+    std::vector<long long> quarterTurnsOf(kFormulas);
+    for (int f = 0; f < kFormulas; ++f) {
+        for (int i = 0; i < kTokensPerFormula; ++i) {
+            const char s = suffixes[rng() % suffixes.size()];
+            formulas[f] += letters[rng() % letters.size()];
+            formulas[f] += s;
+            quarterTurnsOf[f] += s == '2' ? 2 : 1;
+        }
+    }
+    Engine engine;
+    engine.Shokika();
+    engine.flags.quietMode = true;
+    long long done = 0, quarterTurns = 0;
+    const auto start = std::chrono::steady_clock::now();
+    for (int f = 0; done < tokens; f = (f + 1) % kFormulas) {
+        if (tokens - done >= kTokensPerFormula) {
+            engine.Shikiset(std::string_view(formulas[f]));
+            done += kTokensPerFormula;
+            quarterTurns += quarterTurnsOf[f];
+        } else {
+            const std::string part = formulas[f].substr(0, static_cast<std::size_t>(tokens - done) * 2);
+            engine.Shikiset(std::string_view(part));
+            for (std::size_t i = 1; i < part.size(); i += 2) quarterTurns += part[i] == '2' ? 2 : 1;
+            done = tokens;
+        }
+        engine.flags.undo.clear();  // as the scramble and the solver do between runs
+    }
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::cout << "{\"quarterTurns\": " << quarterTurns << ", \"seconds\": " << jsonNumber(seconds)
+              << ", \"quarterTurnsPerSecond\": " << jsonNumber(seconds > 0 ? quarterTurns / seconds : 0)
+              << "}\n";
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.empty()) return usage();
+    const std::string_view command = args[0];
+    if (command == "apply" && args.size() == 2) return apply(args[1]);
+    if (command == "bench-turns" && args.size() <= 2) {
+        long long n = 10'000'000;
+        if (args.size() == 2 && !parseCount(args[1], n)) return usage();
+        return benchTurns(n);
+    }
+    return usage();
+}

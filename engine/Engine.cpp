@@ -1,0 +1,113 @@
+#include "engine/Engine.h"
+
+#include "engine/Text.h"
+#include "model/Turns.h"
+
+namespace tavio {
+
+std::string UndoRecord::text() const {
+    std::string out;
+    out.reserve(tokens_.size() * 2);
+    for (auto it = tokens_.rbegin(); it != tokens_.rend(); ++it) {
+        appendUtf8(out, it->letter);
+        appendUtf8(out, it->suffix);
+    }
+    return out;
+}
+
+void Engine::Shokika() {
+    cube.setSolved(faceColors.colors);
+    hooks_->resetView();
+    hooks_->showHistoryIfWanted();
+}
+
+void Engine::Shikiset(std::string_view formula) {
+    if (formula.empty()) return;
+    Shikiset(std::u32string_view(decodeUtf8(formula)));
+}
+
+void Engine::Shikiset(std::u32string_view formula) {
+    if (formula.empty()) return;
+    const auto first = formula.find_first_not_of(U' ');
+    const auto text = first == std::u32string_view::npos
+                          ? std::u32string_view{}
+                          : formula.substr(first, formula.find_last_not_of(U' ') - first + 1);
+
+    std::string history;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        MoveToken token{text[pos], U'+'};
+        bool hasSuffix = false;
+        if (pos + 1 < text.size()) {
+            const char32_t next = text[pos + 1];
+            if (next == U'+' || next == U'-' || next == U'2') {
+                token.suffix = next;
+                hasSuffix = true;
+            }
+        }
+        if (flags.supportState == -1) {
+            flags.supportEntered.push_back(token.letter);
+            flags.supportEntered.push_back(token.suffix);
+            hooks_->showSupportEntered(encodeUtf8(flags.supportEntered));
+        }
+        executeToken(token);
+        appendUtf8(history, token.letter);
+        appendUtf8(history, token.suffix);
+        history.push_back(' ');
+        // Recorded once the token has run, as the next round of the loop does.
+        flags.undo.push(token);
+        pos += hasSuffix ? 2 : 1;
+    }
+
+    if (flags.supportState == -1 && flags.supportEntered.size() == flags.supportFormula.size())
+        flags.supportState = 1;
+    if (flags.supportState == 0) flags.supportEntered.clear();
+    if (flags.challengeActive && flags.challengeMoveCount >= flags.challengeMoveLimit)
+        flags.challengeRequest = -1;
+    if (!flags.quietMode) hooks_->listIn(history);
+}
+
+void Engine::wait() {
+    if (!flags.quietMode) hooks_->waitMs(turnDelayMs);
+}
+
+void Engine::turnOnce(char32_t letter, char32_t suffix, bool rotation) {
+    if (!flags.quietMode && turnDelayMs != 0) hooks_->animateTurn(letter, suffix);
+    if (rotation)
+        KAITEN(cube, letter, suffix);
+    else
+        MAWASI(cube, letter, suffix);
+    hooks_->redraw();
+}
+
+void Engine::executeToken(MoveToken token) {
+    const bool rotation = isRotationLetter(token.letter);
+    if (token.suffix == U'2') {
+        for (int i = 0; i < 2; ++i) {
+            turnOnce(token.letter, U'+', rotation);
+            wait();
+        }
+        if (!rotation) wait();  // a half turn of a layer waits three times in all
+    } else {
+        turnOnce(token.letter, token.suffix, rotation);
+        wait();
+    }
+    if (!rotation) count(token);
+}
+
+void Engine::count(MoveToken token) {
+    if (!flags.timerRunning) return;
+    if (!flags.quietMode) {
+        ++flags.moveCount;
+        if (flags.challengeActive) {
+            ++flags.challengeMoveCount;
+            std::string move;
+            appendUtf8(move, token.letter);
+            appendUtf8(move, token.suffix);
+            hooks_->appendChallengeMove(move);
+        }
+    }
+    hooks_->showMoveCount(blankSignedNumber(flags.moveCount));
+}
+
+}  // namespace tavio

@@ -1,0 +1,66 @@
+// The one cube of the program with its shared flags and counters, and the
+// formula executor through which every move passes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "engine/Hooks.h"
+#include "engine/UndoRecord.h"
+#include "model/CubeState.h"
+#include "model/Palette.h"
+
+namespace tavio {
+
+// Flags and counters that several windows share. Counters are wide so that a
+// long session never overflows them.
+struct SharedFlags {
+    bool quietMode = false;     // no delays, no counting, no history entry
+    bool timerRunning = false;  // moves are counted only while set
+    long long moveCount = 0;
+    UndoRecord undo;
+
+    bool challengeActive = false;
+    long long challengeMoveCount = 0;
+    long long challengeMoveLimit = 0;
+    int challengeRequest = 0;  // 0 waiting, -1 judge now, 1 restart
+
+    int supportState = 0;  // -1 while the user performs the shown formula
+    std::u32string supportEntered;
+    std::u32string supportFormula;
+};
+
+inline constexpr int kDefaultTurnDelayMs = 100;
+
+class Engine {
+public:
+    explicit Engine(EngineHooks* hooks = nullptr) { setHooks(hooks); }
+
+    CubeState cube;
+    FaceColours faceColors;
+    SharedFlags flags;
+    int turnDelayMs = kDefaultTurnDelayMs;
+
+    void setHooks(EngineHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
+    EngineHooks& hooks() { return *hooks_; }
+
+    // Executes a formula text (UTF-8) token by token.
+    void Shikiset(std::string_view formula);
+    void Shikiset(std::u32string_view formula);
+
+    // Resets the cube to the solved state in the configured colours and redraws it.
+    void Shokika();
+    void updateColorNames() { faceColors.updateColorNames(); }
+
+private:
+    void executeToken(MoveToken token);
+    void turnOnce(char32_t letter, char32_t suffix, bool rotation);
+    void wait();
+    void count(MoveToken token);
+
+    EngineHooks noHooks_;
+    EngineHooks* hooks_ = &noHooks_;
+};
+
+}  // namespace tavio

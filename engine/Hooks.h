@@ -1,0 +1,34 @@
+// What the executor asks of the windows. Every hook does nothing by default,
+// so the model and the executor run in tests and in the command-line tool.
+#pragma once
+
+#include <string_view>
+
+namespace tavio {
+
+class EngineHooks {
+public:
+    virtual ~EngineHooks() = default;
+
+    // Plays one quarter turn before it is applied; only called when the move is
+    // drawn at all (not in quiet mode, not at delay 0).
+    virtual void animateTurn(char32_t /*letter*/, char32_t /*suffix*/) {}
+    // drawOutlines then fillStickers: the whole view again.
+    virtual void redraw() {}
+    // The wait between drawn steps; keeps the windows responsive while it waits.
+    virtual void waitMs(int /*milliseconds*/) {}
+    // LISTIN of the history window.
+    virtual void listIn(std::string_view /*historyText*/) {}
+    // The move-count label of the main window (lblTESUU).
+    virtual void showMoveCount(std::string_view /*caption*/) {}
+    // The caption of the support window's entry label (Label4).
+    virtual void showSupportEntered(std::string_view /*caption*/) {}
+    // Appends one counted move to the challenge window's input label (lblNyuryok).
+    virtual void appendChallengeMove(std::string_view /*token*/) {}
+    // Shokika's redraw: computeFillPoints, drawOutlines, fillStickers.
+    virtual void resetView() {}
+    // Shokika's last step: show the history window when its option is ticked.
+    virtual void showHistoryIfWanted() {}
+};
+
+}  // namespace tavio

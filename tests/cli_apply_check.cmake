@@ -1,0 +1,20 @@
+# Runs tavio-cli as a script would and compares its one-line answers.
+function(expect_apply formula expected)
+  execute_process(COMMAND ${CLI} apply "${formula}" OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "tavio-cli apply '${formula}'\n got (${rc}): ${out}\n want: ${expected}")
+  endif()
+endfunction()
+
+expect_apply("R+"
+  "{\"stickers\": \"WWWWWWOOOOOOOOOYYYRRRRRRWWWBBBBBBBBBGGGGGGGGGYYYYYYRRR\", \"centers\": [\"W\", \"O\", \"G\", \"R\", \"B\", \"Y\"], \"edges\": [\"WO\", \"OG\", \"WR\", \"WB\", \"GY\", \"WG\", \"RB\", \"OB\", \"OY\", \"GR\", \"RY\", \"BY\"], \"corners\": [\"OGY\", \"WOG\", \"WRB\", \"WOB\", \"GRY\", \"WGR\", \"RBY\", \"OBY\"], \"moves\": 1, \"undo\": \"R+\", \"history\": \"R+ \"}")
+expect_apply(""
+  "{\"stickers\": \"WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY\", \"centers\": [\"W\", \"O\", \"G\", \"R\", \"B\", \"Y\"], \"edges\": [\"WO\", \"WG\", \"WR\", \"WB\", \"OG\", \"GR\", \"RB\", \"OB\", \"OY\", \"GY\", \"RY\", \"BY\"], \"corners\": [\"WOG\", \"WGR\", \"WRB\", \"WOB\", \"OGY\", \"GRY\", \"RBY\", \"OBY\"], \"moves\": 0, \"undo\": \"\", \"history\": \"\"}")
+
+foreach(bad "" "nonsense" "apply;a;b" "bench-turns;12x")
+  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
+    message(FATAL_ERROR "tavio-cli ${bad}: want usage on stderr and exit 2, got ${rc}")
+  endif()
+endforeach()

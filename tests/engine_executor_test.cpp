@@ -1,0 +1,196 @@
+// The formula executor: grammar, counting, waits, undo record and history text.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "model/Turns.h"
+
+namespace tavio {
+namespace {
+
+class RecordingHooks : public EngineHooks {
+public:
+    explicit RecordingHooks(const Engine* engine) : engine_(engine) {}
+    void animateTurn(char32_t, char32_t) override { ++animations; }
+    void redraw() override { ++redraws; }
+    void waitMs(int ms) override {
+        ++waits;
+        lastDelay = ms;
+        if (engine_->flags.challengeRequest != 0) requestSeenDuringFormula = true;
+    }
+    void listIn(std::string_view text) override { histories.emplace_back(text); }
+    void showMoveCount(std::string_view caption) override { countCaption.assign(caption); }
+    void showSupportEntered(std::string_view caption) override { supportCaption.assign(caption); }
+    void appendChallengeMove(std::string_view token) override { challengeInput += token; }
+
+    int animations = 0, redraws = 0, waits = 0, lastDelay = -1;
+    bool requestSeenDuringFormula = false;
+    std::vector<std::string> histories;
+    std::string countCaption = "(untouched)", supportCaption, challengeInput;
+
+private:
+    const Engine* engine_;
+};
+
+struct Fixture {
+    Engine engine;
+    RecordingHooks hooks{&engine};
+    Fixture() {
+        engine.setHooks(&hooks);
+        engine.Shokika();
+        engine.flags.timerRunning = true;
+    }
+};
+
+// Applies layer and rotation quarter turns straight to a cube, bypassing the executor.
+CubeState turned(const Engine& engine, std::string_view quarterTurns) {
+    CubeState cube = engine.cube;
+    for (std::size_t i = 0; i + 1 < quarterTurns.size(); i += 2) {
+        const char32_t l = static_cast<unsigned char>(quarterTurns[i]);
+        const char32_t s = static_cast<unsigned char>(quarterTurns[i + 1]);
+        if (isRotationLetter(l)) KAITEN(cube, l, s); else MAWASI(cube, l, s);
+    }
+    return cube;
+}
+
+struct ExecCase {
+    const char* name;
+    const char* formula;
+    const char* quarterTurns;  // what the cube must have undergone
+    const char* history;
+    const char* undo;
+    int moves;
+    int waits;
+    int animations;
+};
+
+void PrintTo(const ExecCase& c, std::ostream* os) { *os << c.formula; }
+
+class ExecutorCases : public ::testing::TestWithParam<ExecCase> {};
+
+TEST_P(ExecutorCases, ExecutesCountsAndRecords) {
+    const ExecCase& c = GetParam();
+    Fixture f;
+    const CubeState expected = turned(f.engine, c.quarterTurns);
+    f.engine.Shikiset(std::string_view(c.formula));
+    EXPECT_EQ(f.engine.cube, expected);
+    ASSERT_EQ(f.hooks.histories.size(), 1u);
+    EXPECT_EQ(f.hooks.histories[0], c.history);
+    EXPECT_EQ(f.engine.flags.undo.text(), c.undo);
+    EXPECT_EQ(f.engine.flags.moveCount, c.moves);
+    EXPECT_EQ(f.hooks.waits, c.waits);
+    EXPECT_EQ(f.hooks.animations, c.animations);
+    EXPECT_EQ(f.hooks.redraws, c.animations);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Grammar, ExecutorCases,
+    ::testing::Values(
+        ExecCase{"HalfTurnIsTwoQuarters", "R+U-F2", "R+U-F+F+", "R+ U- F2 ", "F2U-R+", 3, 5, 4},
+        ExecCase{"BareLetterCountsAsPlus", "RU", "R+U+", "R+ U+ ", "U+R+", 2, 2, 2},
+        ExecCase{"RotationHalfTurnNotCounted", "X2", "X+X+", "X2 ", "X2", 0, 2, 2},
+        ExecCase{"OuterSpacesTrimmed", "  R-  ", "R-", "R- ", "R-", 1, 1, 1},
+        ExecCase{"InnerSpaceIsAToken", "U+ R-", "U+R-", "U+  + R- ", "R- +U+", 3, 3, 3},
+        ExecCase{"UnknownLettersAreCountedNoOps", "d+x2", "", "d+ x2 ", "x2d+", 2, 4, 3},
+        ExecCase{"SuffixAfterSuffixIsAToken", "R+2", "R+", "R+ 2+ ", "2+R+", 2, 2, 2},
+        ExecCase{"JapaneseCharacterIsOneToken", "R日-", "R+", "R+ 日- ", "日-R+", 2, 2, 2},
+        ExecCase{"SpacesOnlyRunNothing", "   ", "", "", "", 0, 0, 0},
+        ExecCase{"AllTwelveLetters", "URFDBLfruXYZ", "U+R+F+D+B+L+f+r+u+X+Y+Z+",
+                 "U+ R+ F+ D+ B+ L+ f+ r+ u+ X+ Y+ Z+ ", "Z+Y+X+u+r+f+L+B+D+F+R+U+", 9, 12, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Executor, EmptyFormulaDoesNothingAtAll) {
+    Fixture f;
+    f.engine.Shikiset(std::string_view(""));
+    EXPECT_TRUE(f.hooks.histories.empty());
+    EXPECT_TRUE(f.engine.flags.undo.empty());
+    EXPECT_EQ(f.hooks.countCaption, "(untouched)");
+}
+
+TEST(Executor, QuietModeTurnsAndRecordsButNeitherCountsNorLists) {
+    Fixture f;
+    f.engine.flags.quietMode = true;
+    f.engine.flags.moveCount = 4;
+    f.engine.Shikiset(std::string_view("R+U2"));
+    EXPECT_EQ(f.engine.cube, turned(Fixture().engine, "R+U+U+"));
+    EXPECT_EQ(f.engine.flags.moveCount, 4);
+    EXPECT_EQ(f.engine.flags.undo.text(), "U2R+");
+    EXPECT_TRUE(f.hooks.histories.empty());
+    EXPECT_EQ(f.hooks.waits, 0);
+    EXPECT_EQ(f.hooks.animations, 0);
+    EXPECT_EQ(f.hooks.countCaption, " 4");  // refreshed while the timer runs
+}
+
+TEST(Executor, StoppedTimerCountsNothingEvenInAChallenge) {
+    Fixture f;
+    f.engine.flags.timerRunning = false;
+    f.engine.flags.challengeActive = true;
+    f.engine.flags.challengeMoveLimit = 1;
+    f.engine.flags.challengeMoveCount = 0;
+    f.engine.Shikiset(std::string_view("R+"));
+    EXPECT_EQ(f.engine.flags.moveCount, 0);
+    EXPECT_EQ(f.engine.flags.challengeMoveCount, 0);
+    EXPECT_EQ(f.hooks.countCaption, "(untouched)");
+    EXPECT_EQ(f.engine.flags.challengeRequest, 0);
+}
+
+TEST(Executor, ChallengeLimitIsJudgedAfterTheFormula) {
+    Fixture f;
+    f.engine.flags.challengeActive = true;
+    f.engine.flags.challengeMoveLimit = 6;
+    f.engine.flags.challengeMoveCount = 5;
+    f.engine.Shikiset(std::string_view("R+U-"));
+    EXPECT_FALSE(f.hooks.requestSeenDuringFormula);
+    EXPECT_EQ(f.engine.flags.challengeRequest, -1);
+    EXPECT_EQ(f.engine.flags.challengeMoveCount, 7);
+    EXPECT_EQ(f.hooks.challengeInput, "R+U-");
+}
+
+TEST(Executor, SupportEchoCompletesAtTheFormulaLength) {
+    Fixture f;
+    f.engine.flags.supportState = -1;
+    f.engine.flags.supportFormula = U"R+U+";
+    f.engine.Shikiset(std::string_view("R"));
+    EXPECT_EQ(f.engine.flags.supportState, -1);
+    EXPECT_EQ(f.hooks.supportCaption, "R+");
+    f.engine.Shikiset(std::string_view("U"));
+    EXPECT_EQ(f.engine.flags.supportState, 1);
+    EXPECT_EQ(f.engine.flags.supportEntered, U"R+U+");
+
+    f.engine.flags.supportState = 0;
+    f.engine.Shikiset(std::string_view("D"));
+    EXPECT_TRUE(f.engine.flags.supportEntered.empty());
+}
+
+TEST(Executor, CountsPastSixteenBits) {
+    Fixture f;
+    f.engine.flags.moveCount = 32767;
+    f.engine.Shikiset(std::string_view("R"));
+    EXPECT_EQ(f.engine.flags.moveCount, 32768);
+    EXPECT_EQ(f.hooks.countCaption, " 32768");
+}
+
+TEST(Executor, WaitsWithTheTurnDelayAndSkipsAnimationAtZero) {
+    Fixture f;
+    f.engine.turnDelayMs = 250;
+    f.engine.Shikiset(std::string_view("F"));
+    EXPECT_EQ(f.hooks.lastDelay, 250);
+    EXPECT_EQ(f.hooks.animations, 1);
+    f.engine.turnDelayMs = 0;
+    f.engine.Shikiset(std::string_view("F"));
+    EXPECT_EQ(f.hooks.animations, 1);
+    EXPECT_EQ(f.hooks.redraws, 2);
+}
+
+TEST(Executor, InvalidUtf8BytesAreHarmlessTokens) {
+    Fixture f;
+    const CubeState before = f.engine.cube;
+    f.engine.Shikiset(std::string_view("\xff\xfe\xc3", 3));
+    EXPECT_EQ(f.engine.cube, before);
+    EXPECT_EQ(f.engine.flags.moveCount, 3);
+}
+
+}  // namespace
+}  // namespace tavio
