@@ -1,0 +1,352 @@
+#include "view/CubeDrawing.h"
+
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+#include <vector>
+
+namespace tavio::view {
+
+QRgb toQRgb(Colour colour) {
+    return qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+}
+
+namespace {
+
+// The four pictures a point can be projected into.
+enum class Picture { Main, Left, Right, Bottom };
+
+// A sticker centre in cube coordinates, in sticker widths: a from the left face,
+// b from the down face, c from the back face.
+struct CubePoint {
+    double a, b, c;
+};
+
+// Which picture shows each face, in Face order U F B L R D.
+constexpr std::array<Picture, kFaceCount> kFacePicture{
+    Picture::Main, Picture::Main, Picture::Right, Picture::Left, Picture::Main, Picture::Bottom};
+
+// The outline each face's stickers take, in Face order U F B L R D.
+constexpr std::array<StickerShape, kFaceCount> kFaceShape{
+    StickerShape::Top, StickerShape::Front, StickerShape::Front,
+    StickerShape::Right, StickerShape::Right, StickerShape::Top};
+
+// One strip entry: the sticker it copies, the picture it sits in, its outline.
+struct StripEntry {
+    Face face;
+    int index;
+    StickerShape shape;
+};
+
+constexpr std::array<Picture, 3> kStripPicture{Picture::Left, Picture::Right, Picture::Bottom};
+
+constexpr std::array<std::array<StripEntry, kStripLength>, 3> kStripEntries{{
+    {{{Face::U, 1, StickerShape::Top}, {Face::U, 2, StickerShape::Top}, {Face::U, 3, StickerShape::Top},
+      {Face::F, 1, StickerShape::Front}, {Face::F, 2, StickerShape::Front}, {Face::F, 3, StickerShape::Front}}},
+    {{{Face::U, 1, StickerShape::Top}, {Face::U, 4, StickerShape::Top}, {Face::U, 7, StickerShape::Top},
+      {Face::R, 1, StickerShape::Right}, {Face::R, 2, StickerShape::Right}, {Face::R, 3, StickerShape::Right}}},
+    {{{Face::R, 3, StickerShape::Right}, {Face::R, 6, StickerShape::Right}, {Face::R, 9, StickerShape::Right},
+      {Face::F, 9, StickerShape::Front}, {Face::F, 6, StickerShape::Front}, {Face::F, 3, StickerShape::Front}}},
+}};
+
+// The centre of a sticker. Index = 3h + v + 1: on the up and down faces h runs
+// with a and v with c; on the front and back faces h runs with a and v down from
+// the up face; on the right and left faces h runs with c and v down from the up face.
+constexpr CubePoint stickerCentre(Face face, int index) {
+    const double h = (index - 1) / 3 + 0.5;
+    const double v = (index - 1) % 3 + 0.5;
+    switch (face) {
+        case Face::U: return {h, 3.0, v};
+        case Face::D: return {h, 0.0, v};
+        case Face::F: return {h, 3.0 - v, 3.0};
+        case Face::B: return {h, 3.0 - v, 0.0};
+        case Face::R: return {3.0, 3.0 - v, h};
+        case Face::L: return {0.0, 3.0 - v, h};
+    }
+    return {};
+}
+
+// Half up to a whole pixel.
+int roundHalfUp(double value) { return static_cast<int>(std::floor(value + 0.5)); }
+
+QPoint project(Picture picture, CubePoint p) {
+    double x = 0, y = 0;
+    switch (picture) {
+        case Picture::Main:
+            x = mainOrigin.x() + unitH * (p.a - p.c);
+            y = mainOrigin.y() + unitV * (p.a + p.c) + 2.0 * unitV * (3.0 - p.b);
+            break;
+        case Picture::Left:
+            x = leftOrigin.x() - unitH * (p.a + p.c);
+            y = leftOrigin.y() + unitV * (p.c - p.a) + 2.0 * unitV * (3.0 - p.b);
+            break;
+        case Picture::Right:
+            x = rightOrigin.x() + unitH * (p.a + p.c);
+            y = rightOrigin.y() + unitV * (p.a - p.c) + 2.0 * unitV * (3.0 - p.b);
+            break;
+        case Picture::Bottom:
+            x = bottomOrigin.x() + unitH * (p.a - p.c);
+            y = bottomOrigin.y() + unitV * (p.a + p.c) + 2.0 * unitV * p.b;
+            break;
+    }
+    return {roundHalfUp(x), roundHalfUp(y)};
+}
+
+// Outline paths: the first vertex relative to the fill point, then four steps
+// that close back on it. The offsets are the default units (26 = unitH, 30 = 2 unitV).
+struct OutlinePath {
+    QPoint start;
+    std::array<QPoint, 4> steps;
+};
+
+constexpr OutlinePath kTopPath{{0, -15}, {{{-26, 15}, {26, 15}, {26, -15}, {-26, -15}}}};
+constexpr OutlinePath kFrontPath{{-13, -22}, {{{0, 30}, {26, 15}, {0, -30}, {-26, -15}}}};
+constexpr OutlinePath kRightPath{{13, -22}, {{{0, 30}, {-26, 15}, {0, -30}, {26, -15}}}};
+// The bottom strip's front stickers start from their right-hand vertex: same shape.
+constexpr OutlinePath kFrontFromRightPath{{13, -7}, {{{0, 30}, {-26, -15}, {0, -30}, {26, 15}}}};
+
+constexpr const OutlinePath& pathFor(StickerShape shape) {
+    switch (shape) {
+        case StickerShape::Top: return kTopPath;
+        case StickerShape::Front: return kFrontPath;
+        case StickerShape::Right: return kRightPath;
+    }
+    return kTopPath;
+}
+
+// Face drawing order of the outline pass and of the fill pass.
+constexpr std::array<Face, kFaceCount> kOutlineOrder{Face::U, Face::F, Face::R, Face::L, Face::B, Face::D};
+constexpr std::array<Face, kFaceCount> kFillOrder{Face::U, Face::R, Face::F, Face::B, Face::L, Face::D};
+constexpr std::array<Strip, 3> kStripFillOrder{Strip::Right, Strip::Left, Strip::Bottom};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Surface
+
+CubeDrawing::CubeDrawing(QSize clientSize)
+    : surface_(clientSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32) {
+    surface_.fill(toQRgb(kBackgroundColour));
+    computeFillPoints();
+}
+
+void CubeDrawing::resizeSurface(QSize clientSize) {
+    clientSize = clientSize.expandedTo(QSize(1, 1));
+    if (clientSize == surface_.size()) return;
+    QImage grown(clientSize, QImage::Format_RGB32);
+    grown.fill(toQRgb(kBackgroundColour));
+    {
+        QPainter painter(&grown);
+        painter.drawImage(QPoint(0, 0), surface_);
+    }
+    surface_ = std::move(grown);
+}
+
+std::array<QRect, 4> CubeDrawing::pictureAreas() {
+    const auto area = [](double left, double top, double right, double bottom) {
+        return QRect(QPoint(roundHalfUp(left), roundHalfUp(top)), QPoint(roundHalfUp(right), roundHalfUp(bottom)));
+    };
+    return {
+        area(leftOrigin.x() - 4 * unitH, leftOrigin.y() - unitV, leftOrigin.x(), leftOrigin.y() + 9 * unitV),
+        area(rightOrigin.x(), rightOrigin.y() - unitV, rightOrigin.x() + 4 * unitH, rightOrigin.y() + 9 * unitV),
+        area(bottomOrigin.x() - 3 * unitH, bottomOrigin.y(), bottomOrigin.x() + 3 * unitH,
+             bottomOrigin.y() + 8 * unitV),
+        area(mainOrigin.x() - 6 * unitV, mainOrigin.y() - 4, mainOrigin.x() + 6 * unitV,
+             mainOrigin.y() + 12.4 * unitV),
+    };
+}
+
+// ---------------------------------------------------------------------------
+// Fill points
+
+void CubeDrawing::computeFillPoints() {
+    for (int f = 0; f < kFaceCount; ++f) {
+        const auto face = static_cast<Face>(f);
+        for (int index = 1; index <= 9; ++index)
+            stickerPoints_[stickerCode(face, index)] = project(kFacePicture[f], stickerCentre(face, index));
+    }
+    for (int s = 0; s < 3; ++s)
+        for (int i = 0; i < kStripLength; ++i) {
+            const StripEntry& e = kStripEntries[s][i];
+            stripPoints_[s][i] = project(kStripPicture[s], stickerCentre(e.face, e.index));
+        }
+}
+
+// ---------------------------------------------------------------------------
+// Lines and rectangles
+
+namespace {
+
+// One painter per pass: black, solid, no anti-aliasing, so every line pixel is
+// pure black and the flood fill cannot leak through it.
+void preparePainter(QPainter& painter, int width) {
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    QPen pen(QColor(0, 0, 0));
+    pen.setWidth(width);
+    pen.setStyle(Qt::SolidLine);
+    pen.setCapStyle(Qt::SquareCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+}
+
+}  // namespace
+
+void CubeDrawing::line(QPoint from, QPoint to) {
+    QPainter painter(&surface_);
+    preparePainter(painter, lineWidth_);
+    painter.drawLine(from, to);
+    currentPoint_ = to;
+}
+
+void CubeDrawing::lineTo(QPoint p) { line(currentPoint_, p); }
+
+void CubeDrawing::fillRect(QPoint topLeft, QPoint bottomRight, Colour colour) {
+    const QRect area = QRect(topLeft, bottomRight).normalized().intersected(surface_.rect());
+    if (area.isEmpty()) return;
+    const QRgb value = toQRgb(colour);
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+        std::fill(row + area.left(), row + area.right() + 1, value);
+    }
+}
+
+void CubeDrawing::drawStickerOutline(StickerShape shape, QPoint fillPoint) {
+    const OutlinePath& path = pathFor(shape);
+    std::array<QPoint, 5> vertices;
+    vertices[0] = fillPoint + path.start;
+    for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+    QPainter painter(&surface_);
+    preparePainter(painter, lineWidth_);
+    painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+    currentPoint_ = vertices[4];
+}
+
+namespace {
+
+QPoint viewUnitsToPixels(float p, float q, float unitX) {
+    return {roundHalfUp(mainOrigin.x() + p * unitX), roundHalfUp(mainOrigin.y() + q * unitV)};
+}
+
+}  // namespace
+
+void CubeDrawing::Sen1(float x1, float y1, float x2, float y2) {
+    const QPoint to = viewUnitsToPixels(x2, y2, unitV);
+    if (x1 == 99.0f) lineTo(to);
+    else line(viewUnitsToPixels(x1, y1, unitV), to);
+}
+
+void CubeDrawing::Sen2(float x1, float y1, float x2, float y2) {
+    const QPoint to = viewUnitsToPixels(x2, y2, unitH);
+    if (x1 == 99.0f) lineTo(to);
+    else line(viewUnitsToPixels(x1, y1, unitH), to);
+}
+
+// ---------------------------------------------------------------------------
+// The two passes
+
+void CubeDrawing::drawOutlines() {
+    lineWidth_ = kOutlineWidth;
+    for (const QRect& area : pictureAreas()) fillRect(area.topLeft(), area.bottomRight(), kBackgroundColour);
+
+    // All outlines go through one painter; the paths are closed polylines.
+    QPainter painter(&surface_);
+    preparePainter(painter, lineWidth_);
+    const auto outline = [&](const OutlinePath& path, QPoint fillPoint) {
+        std::array<QPoint, 5> vertices;
+        vertices[0] = fillPoint + path.start;
+        for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+        painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+        currentPoint_ = vertices[4];
+    };
+    for (int index = 1; index <= 9; ++index)
+        for (Face face : kOutlineOrder)
+            outline(pathFor(kFaceShape[static_cast<int>(face)]), stickerPoint(face, index));
+    for (int i = 0; i < 3; ++i)
+        for (int s = 0; s < 3; ++s) {
+            outline(pathFor(kStripEntries[s][i].shape), stripPoints_[s][i]);
+            const bool bottomFront = static_cast<Strip>(s) == Strip::Bottom;
+            outline(bottomFront ? kFrontFromRightPath : pathFor(kStripEntries[s][i + 3].shape),
+                    stripPoints_[s][i + 3]);
+        }
+}
+
+void CubeDrawing::fillStickers(const CubeState& cube) {
+    for (int index = 1; index <= 9; ++index)
+        for (Face face : kFillOrder) NURI(stickerPoint(face, index), cube.sticker(face, index));
+    const std::array<const std::array<Colour, 6>*, 3> strips{&cube.leftStrip, &cube.rightStrip, &cube.bottomStrip};
+    for (int i = 0; i < kStripLength; ++i)
+        for (Strip strip : kStripFillOrder) {
+            const int s = static_cast<int>(strip);
+            NURI(stripPoints_[s][i], (*strips[s])[i]);
+        }
+}
+
+void CubeDrawing::redraw(const CubeState& cube) {
+    drawOutlines();
+    fillStickers(cube);
+}
+
+// ---------------------------------------------------------------------------
+// Flood fill
+
+// Scanline fill bounded by black, 4-connected, on the image's own rows. Every
+// pixel reachable from p without crossing black takes the colour, whatever it
+// showed before: a generation stamp marks the pixels done in this fill, so
+// areas already showing the colour do not stop it.
+void CubeDrawing::NURI(QPoint p, Colour colour) {
+    const int width = surface_.width(), height = surface_.height();
+    if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) return;
+
+    constexpr QRgb kRgbMask = 0x00FFFFFF;
+    const auto isBorder = [](QRgb pixel) { return (pixel & kRgbMask) == 0; };
+    uchar* const bits = surface_.bits();  // detaches once if shared
+    const qsizetype stride = surface_.bytesPerLine();
+    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
+    if (isBorder(row(p.y())[p.x()])) return;
+
+    const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (fillStamp_.size() != pixelCount) {
+        fillStamp_.assign(pixelCount, 0);
+        fillGeneration_ = 0;
+    }
+    if (++fillGeneration_ == 0) {  // wrapped: start the stamps afresh
+        std::fill(fillStamp_.begin(), fillStamp_.end(), 0);
+        fillGeneration_ = 1;
+    }
+    const std::uint32_t generation = fillGeneration_;
+    const QRgb value = toQRgb(colour);
+    const auto open = [&](int x, int y, const QRgb* line) {
+        return !isBorder(line[x]) && fillStamp_[static_cast<std::size_t>(y) * width + x] != generation;
+    };
+
+    fillSeeds_.clear();
+    fillSeeds_.push_back(p);
+    while (!fillSeeds_.empty()) {
+        const QPoint seed = fillSeeds_.back();
+        fillSeeds_.pop_back();
+        const int y = seed.y();
+        QRgb* line = row(y);
+        if (!open(seed.x(), y, line)) continue;
+        int left = seed.x(), right = seed.x();
+        while (left > 0 && open(left - 1, y, line)) --left;
+        while (right < width - 1 && open(right + 1, y, line)) ++right;
+        std::uint32_t* stamp = fillStamp_.data() + static_cast<std::size_t>(y) * width;
+        for (int x = left; x <= right; ++x) {
+            line[x] = value;
+            stamp[x] = generation;
+        }
+        // One seed per open run in the rows above and below the span.
+        for (int ny : {y - 1, y + 1}) {
+            if (ny < 0 || ny >= height) continue;
+            const QRgb* next = row(ny);
+            bool inRun = false;
+            for (int x = left; x <= right; ++x) {
+                const bool o = open(x, ny, next);
+                if (o && !inRun) fillSeeds_.push_back(QPoint(x, ny));
+                inRun = o;
+            }
+        }
+    }
+}
+
+}  // namespace tavio::view
