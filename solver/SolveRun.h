@@ -23,7 +23,11 @@ public:
     SolverServices& services() { return services_; }
 
     // Every move of a solve goes through the executor; an empty formula does nothing.
-    void exec(std::string_view formula) { engine_.Shikiset(formula); }
+    void exec(std::string_view formula) {
+        if (formula.empty()) return;
+        services_.formulaExecuted(formula);
+        engine_.Shikiset(formula);
+    }
 
     // The sticker shows the colour of the given face's centre at this moment.
     bool shows(Face face, int index, Face centreOf) const {

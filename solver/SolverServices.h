@@ -27,6 +27,9 @@ public:
     virtual void processEvents() {}
     // The completion's caption, clock and message, before the final rotation.
     virtual void completion() {}
+    // Every non-empty formula the solve hands to the executor, in order, just
+    // before it runs (the command-line tool and the tests keep the trace).
+    virtual void formulaExecuted(std::string_view /*formula*/) {}
 };
 
 }  // namespace tavio::solver

@@ -1,0 +1,201 @@
+// Method 1: the first two layers (stages A-C), then the last layer placed and
+// turned in four table-driven stages (D-G).
+#include <string>
+
+#include "solver/FirstLayers.h"
+#include "solver/Method1.h"
+#include "solver/Methods.h"
+
+namespace tavio::solver {
+
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+std::string twoLines(std::string_view first, std::string_view second) {
+    std::string text(first);
+    text += kLineBreak;
+    text += second;
+    return text;
+}
+
+// Home labels of the last layer, by slot, with the cube upside down.
+constexpr std::array<std::string_view, 4> kLastCornerHomes{"OGY", "OBY", "RBY", "GRY"};
+constexpr std::array<std::string_view, 4> kLastEdgeHomes{"GY", "OY", "BY", "RY"};
+
+// On a real cube one of the four turns of U places at least two corners, so
+// three "U+" always suffice; a colouring that needs more can never succeed
+// (four "U+" bring back the same code).
+constexpr int kMaxCornerPlaceTurns = 3;
+
+template <std::size_t N>
+const CodeCase* findCode(const std::array<CodeCase, N>& table, std::string_view code) {
+    for (const auto& row : table)
+        if (row.code == code) return &row;
+    return nullptr;
+}
+
+std::string cornerPlaceCode(const CubeState& cube) {
+    std::string code;
+    for (int s = 0; s < 4; ++s)
+        if (cube.cornerLabel(s) == kLastCornerHomes[s]) code.push_back(static_cast<char>('1' + s));
+    return code;
+}
+
+// Stage D: turn U until at least two corners are home, then the table formula.
+void placeLastCorners(SolveRun& run) {
+    std::string code = cornerPlaceCode(run.cube());
+    for (int turns = 0; code.size() < 2; ++turns) {
+        if (turns == kMaxCornerPlaceTurns) {
+            run.fail(kBadColours);
+            return;
+        }
+        run.exec("U+");
+        code = cornerPlaceCode(run.cube());
+    }
+    const CodeCase* row = findCode(cornerPlaceCases, code);
+    if (!row) {
+        run.fail(kBadColours);
+        return;
+    }
+    run.exec(row->formula);
+}
+
+// Stage E: cycle or swap the last-layer edges into their homes.
+void placeLastEdges(SolveRun& run) {
+    std::array<int, 4> labelAt{};  // slot 0..3 -> index of its label in kLastEdgeHomes
+    int placed = 0;
+    for (int s = 0; s < 4; ++s) {
+        const CubieLabel& label = run.cube().edgeLabel(s);
+        int which = -1;
+        for (int h = 0; h < 4; ++h)
+            if (label == kLastEdgeHomes[h]) which = h;
+        if (which < 0) {
+            run.fail(kBadColours);
+            return;
+        }
+        labelAt[s] = which;
+        if (which == s) ++placed;
+    }
+    if (placed == 4) return;
+    auto holds = [&](std::string_view label, int slot) {
+        return kLastEdgeHomes[labelAt[slot - 1]] == label;
+    };
+    for (const auto& row : edgePlaceCases)
+        if (row.placed == placed && holds(row.firstLabel, row.firstSlot) &&
+            holds(row.secondLabel, row.secondSlot)) {
+            run.exec(row.formula);
+            return;
+        }
+    // Two or three edges home, or a combination outside the table: a real cube
+    // never shows it (a single swap or a label twice), so the colouring is wrong.
+    run.fail(kBadColours);
+}
+
+// Stage F: twist the last-layer corners until U shows one colour on them.
+void twistLastCorners(SolveRun& run) {
+    struct CornerStickers {
+        StickerRef top, side;
+    };
+    static constexpr std::array<CornerStickers, 4> kCorners{{
+        {{Face::U, 9}, {Face::F, 7}},  // UFR
+        {{Face::U, 7}, {Face::R, 1}},  // URB
+        {{Face::U, 1}, {Face::B, 1}},  // UBL
+        {{Face::U, 3}, {Face::L, 7}},  // UFL
+    }};
+    std::string code;
+    int upCount = 0;
+    for (const auto& c : kCorners) {
+        if (run.shows(c.top.face, c.top.index, Face::U)) {
+            code.push_back('0');
+            ++upCount;
+        } else {
+            code.push_back(run.shows(c.side.face, c.side.index, Face::U) ? '1' : '2');
+        }
+    }
+    if (run.stopCheck()) return;
+    if (upCount == 4) return;
+    if (upCount == 3) {
+        run.fail(kBadColours);
+        return;
+    }
+    for (const auto& row : cornerTwistCases)
+        if (row.code == code) {
+            run.exec(row.formula);
+            return;
+        }
+}
+
+// Stage G: flip the last-layer edges.
+void flipLastEdges(SolveRun& run) {
+    static constexpr std::array<StickerRef, 4> kEdgeTops{{{Face::U, 6}, {Face::U, 8}, {Face::U, 4}, {Face::U, 2}}};
+    std::string code;
+    for (int s = 0; s < 4; ++s)
+        if (run.shows(kEdgeTops[s].face, kEdgeTops[s].index, Face::U))
+            code.push_back(static_cast<char>('1' + s));
+    if (code.size() == 4) return;
+    if (code.size() == 1 || code.size() == 3) {
+        run.fail(kBadColours);
+        return;
+    }
+    if (const CodeCase* row = findCode(edgeFlipCases, code)) run.exec(row->formula);
+}
+
+bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
+
+}  // namespace
+
+void solveMethod1(SolveRun& run) {
+    SolverServices& services = run.services();
+
+    services.confirmStep(twoLines("まず上段の二面体を正しい向きで", "正しい位置に配置します。"));
+    services.stageCaption("上段の二面体（辺）移動中");
+    const StageResult edges = firstLayerEdges(run);
+    if (edges.stopped) return;
+    if (edges.found < 4) return run.fail(kBadColours);
+
+    services.confirmStep("上段の二面体が揃ったので三面体を揃えます。");
+    if (run.stopCheck()) return;
+
+    services.stageCaption("上段の三面体（角）移動中");
+    const StageResult corners = firstLayerCorners(run, true);
+    if (corners.stopped) return;
+    if (corners.found < 4) return run.fail(kBadColours);
+
+    services.confirmStep(twoLines("上段の三面体が揃いました。", "逆さまにして、中段を揃えます。"));
+    services.historySeparator();
+    if (run.stopCheck()) return;
+
+    services.stageCaption("中段の二面体（辺）移動中");
+    const StageResult middle = middleLayerEdges(run);
+    if (middle.stopped) return;
+    if (middle.found < 4) return run.fail(kBadColours);
+
+    services.confirmStep(twoLines("中段の二面体が揃いました。", "上段の三面体を正しい位置に移動します。"));
+    services.historySeparator();
+    if (run.stopCheck()) return;
+
+    services.stageCaption("上段の三面体（角）移動中");
+    placeLastCorners(run);
+    if (ended(run) || run.stopCheck()) return;
+
+    services.confirmStep("上段の二面体を正しい位置に移動します。");
+    services.stageCaption("上段の二面体（辺）移動中");
+    placeLastEdges(run);
+    if (ended(run) || run.stopCheck()) return;
+
+    services.confirmStep(twoLines("上段の二面体・三面体を移動しました。", "三面体の向きを変えます。"));
+    services.historySeparator();
+    services.stageCaption("上段の三面体（角）の向き変え中");
+    twistLastCorners(run);
+    if (ended(run) || run.stopCheck()) return;
+
+    services.confirmStep("最後に二面体の向きを変えます。");
+    services.stageCaption("上段の二面体（辺）の向き変え中");
+    flipLastEdges(run);
+    if (ended(run)) return;
+
+    run.complete("Y-Y-X-");
+}
+
+}  // namespace tavio::solver
