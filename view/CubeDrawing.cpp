@@ -140,6 +140,7 @@ void CubeDrawing::resizeSurface(QSize clientSize) {
         painter.drawImage(QPoint(0, 0), surface_);
     }
     surface_ = std::move(grown);
+    outlineRuns_.clear();  // recorded for the old size
 }
 
 std::array<QRect, 4> CubeDrawing::pictureAreas() {
@@ -160,6 +161,7 @@ std::array<QRect, 4> CubeDrawing::pictureAreas() {
 // Fill points
 
 void CubeDrawing::computeFillPoints() {
+    outlineRuns_.clear();
     for (int f = 0; f < kFaceCount; ++f) {
         const auto face = static_cast<Face>(f);
         for (int index = 1; index <= 9; ++index)
@@ -244,30 +246,60 @@ void CubeDrawing::Sen2(float x1, float y1, float x2, float y2) {
 // ---------------------------------------------------------------------------
 // The two passes
 
+// The outline pass always draws the same lines at the same points, so the
+// painter draws them once into a scratch image and the pass afterwards only
+// erases the areas and writes the recorded runs of black pixels.
 void CubeDrawing::drawOutlines() {
     lineWidth_ = kOutlineWidth;
     for (const QRect& area : pictureAreas()) fillRect(area.topLeft(), area.bottomRight(), kBackgroundColour);
+    if (outlineRuns_.empty()) recordOutlineRuns();
+    const QRgb black = toQRgb(kOutlineColour);
+    for (const OutlineRun& run : outlineRuns_) {
+        auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(run.y));
+        std::fill(line + run.left, line + run.right + 1, black);
+    }
+    currentPoint_ = outlineEndPoint_;
+}
 
-    // All outlines go through one painter; the paths are closed polylines.
-    QPainter painter(&surface_);
-    preparePainter(painter, lineWidth_);
-    const auto outline = [&](const OutlinePath& path, QPoint fillPoint) {
-        std::array<QPoint, 5> vertices;
-        vertices[0] = fillPoint + path.start;
-        for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
-        painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
-        currentPoint_ = vertices[4];
-    };
-    for (int index = 1; index <= 9; ++index)
-        for (Face face : kOutlineOrder)
-            outline(pathFor(kFaceShape[static_cast<int>(face)]), stickerPoint(face, index));
-    for (int i = 0; i < 3; ++i)
-        for (int s = 0; s < 3; ++s) {
-            outline(pathFor(kStripEntries[s][i].shape), stripPoints_[s][i]);
-            const bool bottomFront = static_cast<Strip>(s) == Strip::Bottom;
-            outline(bottomFront ? kFrontFromRightPath : pathFor(kStripEntries[s][i + 3].shape),
-                    stripPoints_[s][i + 3]);
+void CubeDrawing::recordOutlineRuns() {
+    QImage scratch(surface_.size(), QImage::Format_RGB32);
+    scratch.fill(toQRgb(kBackgroundColour));
+    {
+        QPainter painter(&scratch);
+        preparePainter(painter, kOutlineWidth);
+        const auto outline = [&](const OutlinePath& path, QPoint fillPoint) {
+            std::array<QPoint, 5> vertices;
+            vertices[0] = fillPoint + path.start;
+            for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+            painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+            outlineEndPoint_ = vertices[4];
+        };
+        // For index 1..9: up, front, right, left, back, down; then the strips'
+        // entries i and i + 3 for i = 1..3.
+        for (int index = 1; index <= 9; ++index)
+            for (Face face : kOutlineOrder)
+                outline(pathFor(kFaceShape[static_cast<int>(face)]), stickerPoint(face, index));
+        for (int i = 0; i < 3; ++i)
+            for (int s = 0; s < 3; ++s) {
+                outline(pathFor(kStripEntries[s][i].shape), stripPoints_[s][i]);
+                const bool bottomFront = static_cast<Strip>(s) == Strip::Bottom;
+                outline(bottomFront ? kFrontFromRightPath : pathFor(kStripEntries[s][i + 3].shape),
+                        stripPoints_[s][i + 3]);
+            }
+    }
+    outlineRuns_.clear();
+    for (int y = 0; y < scratch.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
+        for (int x = 0; x < scratch.width();) {
+            if ((line[x] & 0x00FFFFFF) != 0) {
+                ++x;
+                continue;
+            }
+            const int left = x;
+            while (x < scratch.width() && (line[x] & 0x00FFFFFF) == 0) ++x;
+            outlineRuns_.push_back({y, left, x - 1});
         }
+    }
 }
 
 void CubeDrawing::fillStickers(const CubeState& cube) {

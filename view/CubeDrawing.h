@@ -101,11 +101,19 @@ public:
     static std::array<QRect, 4> pictureAreas();
 
 private:
+    struct OutlineRun {
+        int y, left, right;  // black pixels left..right on row y
+    };
+    void recordOutlineRuns();
+
     QImage surface_;
     std::array<QPoint, 54> stickerPoints_{};
     std::array<std::array<QPoint, kStripLength>, 3> stripPoints_{};
     QPoint currentPoint_{};
     int lineWidth_ = kOutlineWidth;
+    // The outline pass as runs of black pixels, recorded on its first use.
+    std::vector<OutlineRun> outlineRuns_;
+    QPoint outlineEndPoint_{};
     // Working storage of the flood fill, kept between fills.
     std::vector<std::uint32_t> fillStamp_;
     std::uint32_t fillGeneration_ = 0;

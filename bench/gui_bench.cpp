@@ -1,0 +1,133 @@
+// Figures for the drawing and the waits: one full redraw, a 1,000-move formula
+// drawn at speed 0, and the CPU the program uses while it waits.
+// Run with QT_QPA_PLATFORM=offscreen. `--png PATH` also saves a scrambled view.
+#include <QApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <random>
+#include <string>
+#include <sys/resource.h>
+
+#include "engine/Engine.h"
+#include "engine/Scramble.h"
+#include "view/CubeDrawing.h"
+#include "view/Wait.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double processCpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+// The main window's part of the hooks: every applied move is redrawn.
+class DrawingHooks : public tavio::EngineHooks {
+public:
+    DrawingHooks(tavio::view::CubeDrawing& drawing, tavio::Engine& engine) : drawing_(drawing), engine_(engine) {}
+    void redraw() override {
+        drawing_.redraw(engine_.cube);
+        ++redraws;
+    }
+    void waitMs(int milliseconds) override { tavio::view::waitMs(milliseconds); }
+    void resetView() override {
+        drawing_.computeFillPoints();
+        drawing_.redraw(engine_.cube);
+    }
+    long redraws = 0;
+
+private:
+    tavio::view::CubeDrawing& drawing_;
+    tavio::Engine& engine_;
+};
+
+std::string randomFormula(int moves, std::mt19937_64& rng) {
+    static constexpr char kLetters[] = "URFDBLfruXYZ";
+    static constexpr char kSuffixes[] = "+-2";
+    std::uniform_int_distribution<int> letter(0, 11), suffix(0, 2);
+    std::string formula;
+    for (int i = 0; i < moves; ++i) {
+        formula += kLetters[letter(rng)];
+        formula += kSuffixes[suffix(rng)];
+    }
+    return formula;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication app(argc, argv);
+    std::string pngPath;
+    double waitSeconds = 10.0;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--png") pngPath = argv[i + 1];
+        if (std::string(argv[i]) == "--wait-seconds") waitSeconds = std::atof(argv[i + 1]);
+    }
+
+    tavio::view::CubeDrawing drawing(QSize(807, 545));
+    tavio::Engine engine;
+    DrawingHooks hooks(drawing, engine);
+    engine.setHooks(&hooks);
+    engine.Shokika();
+    std::mt19937_64 rng(333);
+    tavio::applyScramble(engine, rng);
+
+    // One full redraw, averaged.
+    constexpr int kRedraws = 5000;
+    drawing.redraw(engine.cube);
+    auto start = Clock::now();
+    for (int i = 0; i < kRedraws; ++i) drawing.redraw(engine.cube);
+    const double redrawMs = millisecondsSince(start) / kRedraws;
+
+    // The two passes apart.
+    start = Clock::now();
+    for (int i = 0; i < kRedraws; ++i) drawing.drawOutlines();
+    const double outlinesMs = millisecondsSince(start) / kRedraws;
+    start = Clock::now();
+    for (int i = 0; i < kRedraws; ++i) drawing.fillStickers(engine.cube);
+    const double fillMs = millisecondsSince(start) / kRedraws;
+
+    if (!pngPath.empty()) {
+        drawing.redraw(engine.cube);
+        drawing.surface().save(QString::fromStdString(pngPath));
+    }
+
+    // 1,000 moves executed and drawn at speed 0.
+    engine.turnDelayMs = 0;
+    const std::string formula = randomFormula(1000, rng);
+    hooks.redraws = 0;
+    start = Clock::now();
+    engine.Shikiset(formula);
+    const double thousandMovesMs = millisecondsSince(start);
+    const long thousandMovesRedraws = hooks.redraws;
+
+    // CPU used while waiting at the default delay.
+    const double cpuBefore = processCpuSeconds();
+    start = Clock::now();
+    long waits = 0;
+    while (millisecondsSince(start) < waitSeconds * 1000.0) {
+        tavio::view::waitMs(tavio::kDefaultTurnDelayMs);
+        ++waits;
+    }
+    const double wallSeconds = millisecondsSince(start) / 1000.0;
+    const double cpuSeconds = processCpuSeconds() - cpuBefore;
+
+    std::printf(
+        "{\"redraw_ms\": %.4f, \"outlines_ms\": %.4f, \"fill_ms\": %.4f, \"redraws_averaged\": %d, "
+        "\"moves_1000_speed0_ms\": %.1f, \"moves_1000_redraws\": %ld, "
+        "\"wait_wall_s\": %.2f, \"wait_calls\": %ld, \"wait_mean_ms\": %.2f, \"wait_cpu_s\": %.4f, "
+        "\"wait_cpu_percent_of_core\": %.3f}\n",
+        redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
+        waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds);
+    return 0;
+}
