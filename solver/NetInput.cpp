@@ -1,0 +1,156 @@
+#include "solver/NetInput.h"
+
+#include <algorithm>
+
+namespace tavio::solver {
+
+namespace {
+
+struct FaceLetter {
+    Face face;
+    char letter;
+};
+
+// The order in which a colour is matched against the faces, and each face's letter.
+constexpr std::array<FaceLetter, kFaceCount> kLetterOrder{{
+    {Face::U, 'W'}, {Face::R, 'G'}, {Face::F, 'O'}, {Face::D, 'Y'}, {Face::B, 'R'}, {Face::L, 'B'}}};
+
+// A sticker whose colour is no face colour carries this letter, so that the
+// label of its cubie names no cubie.
+constexpr char kNoLetter = '?';
+
+using enum Face;
+
+// Stickers of each edge slot (UF .. LD) and corner slot (UFR .. FLD), in the
+// order their letters are read.
+constexpr std::array<std::array<std::uint8_t, 2>, kEdgeSlots> kEdgeStickers{{
+    {stickerCode(U, 6), stickerCode(F, 4)}, {stickerCode(U, 8), stickerCode(R, 4)},
+    {stickerCode(U, 4), stickerCode(B, 4)}, {stickerCode(U, 2), stickerCode(L, 4)},
+    {stickerCode(F, 8), stickerCode(R, 8)}, {stickerCode(R, 2), stickerCode(B, 8)},
+    {stickerCode(B, 2), stickerCode(L, 2)}, {stickerCode(F, 2), stickerCode(L, 8)},
+    {stickerCode(F, 6), stickerCode(D, 6)}, {stickerCode(R, 6), stickerCode(D, 8)},
+    {stickerCode(B, 6), stickerCode(D, 4)}, {stickerCode(L, 6), stickerCode(D, 2)},
+}};
+
+constexpr std::array<std::array<std::uint8_t, 3>, kCornerSlots> kCornerStickers{{
+    {stickerCode(U, 9), stickerCode(F, 7), stickerCode(R, 7)},
+    {stickerCode(U, 7), stickerCode(R, 1), stickerCode(B, 7)},
+    {stickerCode(U, 1), stickerCode(B, 1), stickerCode(L, 1)},
+    {stickerCode(U, 3), stickerCode(F, 1), stickerCode(L, 7)},
+    {stickerCode(D, 9), stickerCode(F, 9), stickerCode(R, 9)},
+    {stickerCode(D, 7), stickerCode(R, 3), stickerCode(B, 9)},
+    {stickerCode(D, 1), stickerCode(B, 3), stickerCode(L, 3)},
+    {stickerCode(D, 3), stickerCode(F, 3), stickerCode(L, 9)},
+}};
+
+std::string sortedLetters(std::string_view text) {
+    std::string s(text);
+    std::sort(s.begin(), s.end());
+    return s;
+}
+
+// The label of the cubie whose letters these are in some order, else the text as read.
+CubieLabel canonicalLabel(const std::string& read, int firstSlot, int slots) {
+    const std::string key = sortedLetters(read);
+    for (int s = firstSlot; s < firstSlot + slots; ++s)
+        if (sortedLetters(kSolvedLabels[s]) == key) return CubieLabel(kSolvedLabels[s]);
+    return CubieLabel(read);
+}
+
+std::string_view stickerName(int code) {
+    static constexpr std::array<std::string_view, 54> kNames{
+        "U1", "U2", "U3", "U4", "U5", "U6", "U7", "U8", "U9", "F1", "F2", "F3", "F4", "F5",
+        "F6", "F7", "F8", "F9", "B1", "B2", "B3", "B4", "B5", "B6", "B7", "B8", "B9", "L1",
+        "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "R1", "R2", "R3", "R4", "R5", "R6",
+        "R7", "R8", "R9", "D1", "D2", "D3", "D4", "D5", "D6", "D7", "D8", "D9"};
+    return kNames[code];
+}
+
+}  // namespace
+
+char faceLetterOf(Colour colour, const FaceColours& faceColours) {
+    for (const auto& fl : kLetterOrder)
+        if (faceColours.of(fl.face) == colour) return fl.letter;
+    return 0;
+}
+
+std::optional<char> overusedLetter(const NetColours& colours, const FaceColours& faceColours) {
+    std::array<int, kFaceCount> counts{};  // in kLetterOrder
+    for (Colour c : colours)
+        for (int i = 0; i < kFaceCount; ++i)
+            if (faceColours.of(kLetterOrder[i].face) == c) {
+                ++counts[i];
+                break;
+            }
+    for (int i = 0; i < kFaceCount; ++i)
+        if (counts[i] > 9) return kLetterOrder[i].letter;
+    return std::nullopt;
+}
+
+std::string tooManyMessage(char letter, const FaceColours& faceColours) {
+    for (const auto& fl : kLetterOrder)
+        if (fl.letter == letter) return faceColours.names[static_cast<int>(fl.face)] + "色が多すぎます！";
+    return "色が多すぎます！";
+}
+
+LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceColours) {
+    std::array<char, 54> letters{};
+    for (int i = 0; i < 54; ++i) {
+        const char l = faceLetterOf(colours[i], faceColours);
+        letters[i] = l ? l : kNoLetter;
+    }
+    LabelSet labels{};
+    // Centres in slot order U F R B L D.
+    constexpr std::array<Face, kCenterSlots> kCentreFaces{U, F, R, B, L, D};
+    for (int s = 0; s < kCenterSlots; ++s)
+        labels[s] = CubieLabel(std::string_view(&letters[stickerCode(kCentreFaces[s], 5)], 1));
+    for (int s = 0; s < kEdgeSlots; ++s) {
+        std::string read;
+        for (auto code : kEdgeStickers[s]) read.push_back(letters[code]);
+        labels[kFirstEdgeSlot + s] = canonicalLabel(read, kFirstEdgeSlot, kEdgeSlots);
+    }
+    for (int s = 0; s < kCornerSlots; ++s) {
+        std::string read;
+        for (auto code : kCornerStickers[s]) read.push_back(letters[code]);
+        labels[kFirstCornerSlot + s] = canonicalLabel(read, kFirstCornerSlot, kCornerSlots);
+    }
+    return labels;
+}
+
+CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColours) {
+    CubeState cube;
+    cube.faces = colours;
+    cube.labels = labelsFromColours(colours, faceColours);
+    cube.refreshSideStrips();
+    cube.takeSnapshot();
+    return cube;
+}
+
+NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
+    NetReading reading;
+    if (letters.size() != 54) {
+        reading.message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
+                          std::to_string(letters.size()) + " characters";
+        return reading;
+    }
+    NetColours colours{};
+    for (int i = 0; i < 54; ++i) {
+        const PaletteColour* p = findPaletteLetter(letters[i]);
+        if (!p) {
+            reading.message = "sticker " + std::string(stickerName(i)) +
+                              " is not one of the colour letters W O G R B Y";
+            return reading;
+        }
+        colours[i] = p->value;
+    }
+    FaceColours named = faceColours;
+    named.updateColorNames();
+    if (const auto letter = overusedLetter(colours, named)) {
+        reading.message = tooManyMessage(*letter, named);
+        return reading;
+    }
+    reading.cube = cubeFromColours(colours, named);
+    return reading;
+}
+
+}  // namespace tavio::solver

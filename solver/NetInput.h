@@ -1,0 +1,48 @@
+// A cube read from the colours of its 54 stickers, as the colour input of a
+// real cube reads its painted net: every sticker gets the letter of the face
+// whose configured colour it shows, and the cubie labels are read from those
+// letters. Whether the stickers form a possible cube is not checked here; the
+// solving methods report colourings they cannot solve.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/CubeState.h"
+#include "model/Palette.h"
+
+namespace tavio::solver {
+
+using NetColours = std::array<Colour, 54>;  // by sticker code: U1..U9, F1..F9, B, L, R, D
+
+// The home-face letter of a sticker colour (W U, G R, O F, Y D, R B, B L, tested
+// in this order), or 0 when the colour is none of the configured face colours.
+char faceLetterOf(Colour colour, const FaceColours& faceColours);
+
+// The first letter, in the order W G O Y R B, that more than nine stickers carry.
+std::optional<char> overusedLetter(const NetColours& colours, const FaceColours& faceColours);
+
+// The message shown for it: the colour name of that letter's face and "色が多すぎます！".
+std::string tooManyMessage(char letter, const FaceColours& faceColours);
+
+// Centre, edge and corner labels read from the sticker letters. A pair or
+// triple of letters that names a cubie in another order becomes that cubie's
+// label; anything else stays as read ("WY", "WWG"), naming no cubie.
+LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceColours);
+
+// The state the colour input loads: faces, labels, strips and snapshots.
+CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColours);
+
+struct NetReading {
+    std::optional<CubeState> cube;  // empty when refused
+    std::string message;            // why it was refused
+};
+
+// 54 palette letters W O G R B Y in sticker order U1..U9, F1..F9, B1..B9,
+// L1..L9, R1..R9, D1..D9. Refused: any other length or character, or a colour
+// on more than nine stickers.
+NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours);
+
+}  // namespace tavio::solver
