@@ -140,7 +140,7 @@ void CubeDrawing::resizeSurface(QSize clientSize) {
         painter.drawImage(QPoint(0, 0), surface_);
     }
     surface_ = std::move(grown);
-    outlineRuns_.clear();  // recorded for the old size
+    outlineRunsSize_ = QSize();  // recorded for the old size
 }
 
 std::array<QRect, 4> CubeDrawing::pictureAreas() {
@@ -161,7 +161,7 @@ std::array<QRect, 4> CubeDrawing::pictureAreas() {
 // Fill points
 
 void CubeDrawing::computeFillPoints() {
-    outlineRuns_.clear();
+    outlineRunsSize_ = QSize();  // record the outlines again on the next pass
     for (int f = 0; f < kFaceCount; ++f) {
         const auto face = static_cast<Face>(f);
         for (int index = 1; index <= 9; ++index)
@@ -194,6 +194,8 @@ void preparePainter(QPainter& painter, int width) {
 }  // namespace
 
 void CubeDrawing::line(QPoint from, QPoint to) {
+    currentPoint_ = to;
+    if (!prepareSurface()) return;
     QPainter painter(&surface_);
     preparePainter(painter, lineWidth_);
     painter.drawLine(from, to);
@@ -202,7 +204,14 @@ void CubeDrawing::line(QPoint from, QPoint to) {
 
 void CubeDrawing::lineTo(QPoint p) { line(currentPoint_, p); }
 
+bool CubeDrawing::prepareSurface() {
+    if (surface_.isNull()) return false;
+    if (surface_.format() != QImage::Format_RGB32) surface_.convertTo(QImage::Format_RGB32);
+    return true;
+}
+
 void CubeDrawing::fillRect(QPoint topLeft, QPoint bottomRight, Colour colour) {
+    if (!prepareSurface()) return;
     const QRect area = QRect(topLeft, bottomRight).normalized().intersected(surface_.rect());
     if (area.isEmpty()) return;
     const QRgb value = toQRgb(colour);
@@ -217,6 +226,8 @@ void CubeDrawing::drawStickerOutline(StickerShape shape, QPoint fillPoint) {
     std::array<QPoint, 5> vertices;
     vertices[0] = fillPoint + path.start;
     for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+    currentPoint_ = vertices[4];
+    if (!prepareSurface()) return;
     QPainter painter(&surface_);
     preparePainter(painter, lineWidth_);
     painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
@@ -251,8 +262,11 @@ void CubeDrawing::Sen2(float x1, float y1, float x2, float y2) {
 // erases the areas and writes the recorded runs of black pixels.
 void CubeDrawing::drawOutlines() {
     lineWidth_ = kOutlineWidth;
+    if (!prepareSurface()) return;
     for (const QRect& area : pictureAreas()) fillRect(area.topLeft(), area.bottomRight(), kBackgroundColour);
-    if (outlineRuns_.empty()) recordOutlineRuns();
+    // The runs fit the size they were recorded for; the window may have
+    // replaced or resized the surface since.
+    if (outlineRunsSize_ != surface_.size()) recordOutlineRuns();
     const QRgb black = toQRgb(kOutlineColour);
     for (const OutlineRun& run : outlineRuns_) {
         auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(run.y));
@@ -288,6 +302,7 @@ void CubeDrawing::recordOutlineRuns() {
             }
     }
     outlineRuns_.clear();
+    outlineRunsSize_ = scratch.size();
     for (int y = 0; y < scratch.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
         for (int x = 0; x < scratch.width();) {
@@ -326,6 +341,7 @@ void CubeDrawing::redraw(const CubeState& cube) {
 // showed before: a generation stamp marks the pixels done in this fill, so
 // areas already showing the colour do not stop it.
 void CubeDrawing::NURI(QPoint p, Colour colour) {
+    if (!prepareSurface()) return;
     const int width = surface_.width(), height = surface_.height();
     if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) return;
 

@@ -105,6 +105,8 @@ private:
         int y, left, right;  // black pixels left..right on row y
     };
     void recordOutlineRuns();
+    // The fill and the runs write 32-bit pixels directly; false for an empty surface.
+    bool prepareSurface();
 
     QImage surface_;
     std::array<QPoint, 54> stickerPoints_{};
@@ -114,6 +116,7 @@ private:
     // The outline pass as runs of black pixels, recorded on its first use.
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
+    QSize outlineRunsSize_{};
     // Working storage of the flood fill, kept between fills.
     std::vector<std::uint32_t> fillStamp_;
     std::uint32_t fillGeneration_ = 0;

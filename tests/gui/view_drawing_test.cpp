@@ -331,6 +331,22 @@ TEST(ViewFill, ResizeKeepsThePictureAndShowsBackgroundInTheNewPart) {
     EXPECT_EQ(pixelColour(drawing.surface(), {320, 425}), kYellow);
 }
 
+// The window may hand the drawing a new image of another size or format.
+TEST(ViewFill, ReplacedSurfaceIsDrawnAtItsOwnSize) {
+    CubeDrawing drawing(QSize(640, 480));
+    drawing.redraw(solvedCube());
+    const QImage replacements[] = {QImage(QSize(300, 200), QImage::Format_ARGB32),
+                                   QImage(QSize(807, 545), QImage::Format_RGB888), QImage()};
+    for (const QImage& replacement : replacements) {
+        drawing.surface() = replacement;
+        drawing.redraw(solvedCube());
+        drawing.Sen1(0.0f, 0.0f, 2.0f, 2.0f);
+        EXPECT_EQ(drawing.surface().size(), replacement.size());
+        if (replacement.width() > 320)
+            EXPECT_EQ(pixelColour(drawing.surface(), {320, 100}), kWhite);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Line primitives
 
