@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Commands.h"
 #include "cli/Json.h"
 #include "engine/Engine.h"
 #include "model/Palette.h"
@@ -20,15 +21,7 @@ using cli::jsonNumber;
 using cli::jsonString;
 using cli::jsonStringArray;
 
-constexpr const char* kUsage =
-    "usage:\n"
-    "  tavio-cli apply FORMULA\n"
-    "  tavio-cli bench-turns [N]\n";
-
-int usage() {
-    std::cerr << kUsage;
-    return 2;
-}
+using cli::usage;
 
 // Captures the history text the executor hands to the history window.
 class HistoryCapture : public EngineHooks {
@@ -126,11 +119,29 @@ int benchTurns(long long tokens) {
 
 }  // namespace
 
+namespace tavio::cli {
+
+int usage() {
+    std::cerr << "usage:\n"
+                 "  tavio-cli apply FORMULA\n"
+                 "  tavio-cli bench-turns [N]\n"
+                 "  tavio-cli solve --method M FORMULA\n"
+                 "  tavio-cli solve --method M --net NET\n"
+                 "      NET: 54 letters W O G R B Y, stickers U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9\n"
+                 "  tavio-cli bench --method M [--count K] [--seed S]\n";
+    return 2;
+}
+
+}  // namespace tavio::cli
+
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
     if (args.empty()) return usage();
     const std::string_view command = args[0];
     if (command == "apply" && args.size() == 2) return apply(args[1]);
+    const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
+    if (command == "solve") return cli::solveCommand(rest);
+    if (command == "bench") return cli::benchCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2 && !parseCount(args[1], n)) return usage();

@@ -1,0 +1,17 @@
+// The subcommands of tavio-cli beyond "apply" and "bench-turns".
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace tavio::cli {
+
+// Prints the usage on stderr and returns the exit code of a wrong call (2).
+int usage();
+
+// solve --method M FORMULA | solve --method M --net NET (arguments after "solve").
+int solveCommand(std::span<const std::string_view> args);
+// bench --method M [--count K] [--seed S] (arguments after "bench").
+int benchCommand(std::span<const std::string_view> args);
+
+}  // namespace tavio::cli

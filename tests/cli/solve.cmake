@@ -1,0 +1,64 @@
+# tavio-cli solve and bench as a script would call them.
+set(SOLVED_NET "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
+set(UNTOUCHED "\"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"Y-Y-X-\", \"X-\", \"X-\", \"X-\", \"X-\", \"Y-Y-X-\"")
+
+function(expect_output expected)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
+    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want: ${expected}")
+  endif()
+endfunction()
+
+function(expect_match pattern)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "${pattern}" OR out MATCHES "\n")
+    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want a line matching: ${pattern}")
+  endif()
+endfunction()
+
+# The empty formula (a list argument would drop it, so it is passed here directly).
+execute_process(COMMAND ${CLI} solve --method 1 "" OUTPUT_VARIABLE out RESULT_VARIABLE rc)
+string(STRIP "${out}" out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "{\"formulas\": [${UNTOUCHED}], \"moves\": 0, \"solved\": true, \"failure\": null}")
+  message(FATAL_ERROR "tavio-cli solve --method 1 \"\"\n got (${rc}): ${out}")
+endif()
+expect_output("{\"formulas\": [\"R-\", ${UNTOUCHED}], \"moves\": 1, \"solved\": true, \"failure\": null}"
+  solve --method 1 "R+")
+expect_output("{\"formulas\": [${UNTOUCHED}], \"moves\": 0, \"solved\": true, \"failure\": null}"
+  solve --net ${SOLVED_NET} --method 1)
+# No such method: the cube is only stood up (white in front needs "Z+").
+expect_output("{\"formulas\": [\"Z+\"], \"moves\": 0, \"solved\": true, \"failure\": null}"
+  solve --method 7 "Z-")
+
+# One flipped edge: no real cube looks like this.
+expect_match("\"solved\": false, \"failure\": \"面の色が正しくありません\"}$"
+  solve --method 1 --net "WWWWWOWWWOOOWOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
+
+expect_match("^{\"method\": 1, \"solves\": 40, \"seconds\": [0-9.e-]+, \"solvesPerSecond\": [0-9.e+]+, \"movesMean\": [0-9.]+, \"movesMin\": [0-9]+, \"movesMax\": [0-9]+, \"unsolved\": 0, .*\"replayMismatches\": 0}$"
+  bench --method 1 --count 40 --seed 5)
+
+foreach(bad
+    "solve"
+    "solve;R+"
+    "solve;--method;1"
+    "solve;--method;x;R+"
+    "solve;--method;1;R+;U+"
+    "solve;--method;1;--method;1;R+"
+    "solve;--method;1;--net;${SOLVED_NET};R+"
+    "solve;--method;1;--net;WWW"
+    "solve;--method;1;--net;${SOLVED_NET}W"
+    "solve;--method;1;--net;XWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY"
+    "solve;--method;1;--net;WWWWWWWWWWOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY"
+    "solve;--method;1;--colour;3;R+"
+    "solve;--method;1;R+;--count"
+    "bench"
+    "bench;--method;1;--count;-5"
+    "bench;--method;1;--count;many"
+    "bench;--method;1;extra")
+  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
+    message(FATAL_ERROR "tavio-cli ${bad}: want a message on stderr and exit 2, got ${rc}: ${out}")
+  endif()
+endforeach()
