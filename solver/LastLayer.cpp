@@ -141,10 +141,17 @@ bool topLayerCross(SolveRun& run) {
 }
 
 bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant) {
-    // Stand the cube with the configured F colour in front; the centres are
-    // compared, so no label is read in this stage.
-    const Colour front = run.engine().faceColors.of(Face::F);
+    // Stand the cube with the front colour in front. That is the configured
+    // F colour, as carried by the centre of the cubie "O": stage K finds the
+    // edges' homes by their labels, so the cube must stand by the "O" centre
+    // even when the stickers are in other colours than the configured ones
+    // (a state loaded after the face colours changed).
     const CubeState& cube = run.cube();
+    Colour front = run.engine().faceColors.of(Face::F);
+    constexpr std::array<Face, kCenterSlots> kCentreFaces{Face::U, Face::F, Face::R,
+                                                          Face::B, Face::L, Face::D};
+    for (int slot = 0; slot < kCenterSlots; ++slot)
+        if (cube.centerLabel(slot) == "O") front = cube.sticker(kCentreFaces[slot], 5);
     if (cube.sticker(Face::F, 5) != front) {
         if (cube.sticker(Face::R, 5) == front)
             run.exec("X+");

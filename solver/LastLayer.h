@@ -63,8 +63,9 @@ struct LastCornerVariant {
 inline constexpr LastCornerVariant kMethod2Corners{kMethod2Column, false, false};
 inline constexpr LastCornerVariant kMethod3Corners{kMethod3Column, true, true};
 
-// Stage J, `placeLastCorners`: stands the cube with the configured F colour on
-// F and cycles the last-layer corners home.
+// Stage J, `placeLastCorners`: stands the cube with the front colour (the
+// configured F colour, as the "O" centre carries it) on F and cycles the
+// last-layer corners home.
 bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant);
 
 // Method 2: stage I (corners turned up) and stage K (edges home).

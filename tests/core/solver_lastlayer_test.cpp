@@ -145,6 +145,23 @@ TEST(PlaceLastCorners, TwoOfThreeCornersHomeEndsWithTheReport) {
     }
 }
 
+// A real cube whose stickers are in other colours than the configured ones,
+// as a state file saved before the face colours changed loads it: the corner
+// stage stands the cube by its "O" centre, so the edge stage finds its homes.
+TEST(PlaceLastCorners, StandsByTheOrangeCentreWhenColoursDifferFromTheSettings) {
+    std::mt19937_64 rng(5);
+    for (int method : {2, 3}) {
+        for (int i = 0; i < 200; ++i) {
+            Solve solve(randomFormula(rng, 30));
+            auto& colours = solve.engine.faceColors.colors;
+            std::swap(colours[static_cast<int>(Face::F)], colours[static_cast<int>(Face::R)]);
+            if (i % 2) std::swap(colours[static_cast<int>(Face::U)], colours[static_cast<int>(Face::B)]);
+            ASSERT_EQ(solve.run(method), Ending::Completed) << method << " " << i;
+            ASSERT_TRUE(allFacesUniform(solve.engine.cube));
+        }
+    }
+}
+
 // Colourings no real cube can have, made by editing a solved cube. Each
 // ends with a failure report, never with the completion.
 struct ImpossibleCube {
