@@ -20,7 +20,8 @@ class Outcome : public SolverServices {
 public:
     void failureReport(std::string_view text) override { failures.emplace_back(text); }
     void completion() override { ++completions; }
-    std::vector<std::string> failures;
+    void formulaExecuted(std::string_view formula) override { formulas.emplace_back(formula); }
+    std::vector<std::string> failures, formulas;
     int completions = 0;
 };
 
@@ -107,6 +108,19 @@ TEST(SolverBadColours, ImpossibleNetsEndWithTheFailureReport) {
         EXPECT_EQ(s.outcome.completions, 0);
         EXPECT_FALSE(allFacesUniform(s.engine.cube));
     }
+}
+
+// Swapped stickers of a first-layer corner and a bottom edge leave the last
+// layer with corners that no turn of U lines up: the turns give up after three.
+TEST(SolverBadColours, CornerPlacingGivesUpAfterThreeTurnsOfU) {
+    Solved s;
+    solveNet(s, cycled(std::string(kSolvedNet), {"L7", "R6"}));
+    EXPECT_EQ(s.ending, Ending::Failed);
+    EXPECT_EQ(s.outcome.failures, std::vector<std::string>{std::string(kBadColours)});
+    const auto& f = s.outcome.formulas;
+    ASSERT_GE(f.size(), 4u);
+    EXPECT_NE(f[f.size() - 4], "U+");
+    EXPECT_EQ(std::vector<std::string>(f.end() - 3, f.end()), (std::vector<std::string>{"U+", "U+", "U+"}));
 }
 
 // Any shuffle of the 54 letters: the method ends, and it announces a finished
