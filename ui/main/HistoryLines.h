@@ -1,0 +1,44 @@
+// The text rules of the formula history window, kept apart from its widgets:
+// how LISTIN joins short entries onto the last line, and how a typed formula
+// is rewritten into tokens before it is executed.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavio::ui {
+
+// A single token's history text is three characters ("R+ "); anything shorter
+// than this is joined onto the last line.
+inline constexpr std::size_t kJoinBelowLength = 6;
+// The last line takes more single tokens while it holds at most this many characters.
+inline constexpr std::size_t kJoinWhileLineAtMost = 50;
+inline constexpr int kVisibleLines = 5;
+
+class HistoryLines {
+public:
+    struct Change {
+        bool joined = false;   // the last line grew; otherwise a line was added
+        int firstVisible = -1; // the line to scroll to the top, or -1 to leave the view
+    };
+
+    // LISTIN: a short text joins the last line while that line is short;
+    // anything else starts a line of its own. On an empty list the text
+    // starts the first line, so no move is lost from the history.
+    Change listIn(std::u32string_view text);
+    void clear() { lines_.clear(); }
+    const std::vector<std::u32string>& lines() const { return lines_; }
+
+private:
+    std::vector<std::u32string> lines_;
+};
+
+// Formula entry: a character followed by "+", "-" or "2" keeps that suffix,
+// any other character gets "+". Nothing is rejected. "RU2 x" -> "R+U2 +x+".
+std::u32string rewriteFormula(std::u32string_view typed);
+
+// Leading and trailing spaces removed (spaces only, as the entry does).
+std::u32string_view trimSpaces(std::u32string_view text);
+
+}  // namespace tavio::ui

@@ -1,0 +1,59 @@
+// RIREKI: the formula history window. Lists every executed formula a few
+// tokens to a line, takes a typed formula, and is shown and hidden by the main
+// window's "回転式表示"; hidden, never destroyed, so its list survives.
+#pragma once
+
+#include <QWidget>
+#include <string_view>
+
+#include "ui/main/HistoryLines.h"
+
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tavio {
+class Engine;
+}
+
+namespace tavio::ui {
+
+class HistoryWindow : public QWidget {
+    Q_OBJECT
+public:
+    HistoryWindow(Engine& engine, QWidget* parent = nullptr);
+
+    // LISTIN: adds a formula's history text (UTF-8).
+    void LISTIN(std::string_view historyText);
+    // An empty line between groups of formulas.
+    void addSeparator() { LISTIN("\r\n"); }
+    void clearList();
+
+    const HistoryLines& history() const { return history_; }
+    QListWidget* list() const { return list_; }
+    QLineEdit* formulaField() const { return text_; }
+    QPushButton* enterButton() const { return enter_; }
+    QPushButton* clearButton() const { return clear_; }
+    QPushButton* closeButton() const { return close_; }
+
+signals:
+    // "閉じる": the main window unticks "回転式表示", which hides this window.
+    void closeRequested();
+    // "履歴クリア": the main window empties its move-count caption.
+    void historyCleared();
+
+private:
+    void enterFormula();
+
+    Engine& engine_;
+    HistoryLines history_;
+    QLabel* label_ = nullptr;
+    QLineEdit* text_ = nullptr;
+    QPushButton* enter_ = nullptr;
+    QListWidget* list_ = nullptr;
+    QPushButton* clear_ = nullptr;
+    QPushButton* close_ = nullptr;
+};
+
+}  // namespace tavio::ui

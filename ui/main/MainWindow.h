@@ -1,0 +1,144 @@
+// MAINFM: the main window. Owns the cube drawing, the turn controls around it,
+// the stopwatch, the settings lines and the two windows it reuses (history and
+// message), and is the engine's view: every control sends its formula through
+// Engine::Shikiset and the engine calls back here to draw, wait and list.
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <array>
+#include <random>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "engine/Hooks.h"
+#include "ui/main/HistoryWindow.h"
+#include "ui/main/MessageDialog.h"
+#include "ui/main/SettingsFile.h"
+#include "ui/main/Stopwatch.h"
+#include "view/CubeDrawing.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace tavio::ui {
+
+
+// The client area below the menu bar, in pixels (the designed 12105 x 8800
+// twips outer size less the frame, the caption and the menu bar).
+inline constexpr QSize kClientSize{799, 531};
+// The designed place of the window when there is no settings file.
+inline constexpr int kDesignedLeftTwips = 120, kDesignedTopTwips = 3105;
+
+inline constexpr std::string_view kManualMode = "手動モード";
+
+// Moves a window placed at `pos` back onto a screen when it would show on none.
+QPoint placeOnScreen(QPoint pos, QSize size);
+
+class MainWindow : public QMainWindow, public EngineHooks {
+    Q_OBJECT
+public:
+    // Start-up: reads "RCUBE.INI" from the current directory (or sets the
+    // defaults), restores the options and shows the solved cube.
+    explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Engine& engine() { return engine_; }
+    SettingsLines& settingsLines() { return settingsLines_; }
+    const QString& settingsPath() const { return settingsPath_; }
+    view::CubeDrawing& drawing() { return drawing_; }
+    Stopwatch& stopwatch() { return stopwatch_; }
+    QTimer* timer1() const { return timer1_; }
+
+    // The solve driver's state kept with the window.
+    int solvingMethod() const { return solvingMethod_; }
+    bool stopRequested() const { return stopRequested_; }
+    void setStopRequested(bool requested) { stopRequested_ = requested; }
+    int challengeLevel() const { return challengeLevel_; }
+    void setChallengeLevel(int level) { challengeLevel_ = level; }
+
+    // The mode label lblJidou, sized to its text.
+    void setModeCaption(const QString& caption);
+
+    // The history window, created hidden on first use.
+    HistoryWindow& historyWindow();
+    bool historyWindowCreated() const { return history_ != nullptr; }
+
+    // showMessage and its answer dialogCancelled.
+    MessageDialog& messageDialog();
+    void showMessage(const QString& text, const QString& title, bool withCancel);
+    bool dialogCancelled() const;
+
+    // The tick of Timer1: the elapsed seconds in lblJIKAN.
+    void onTimer1Tick();
+
+    // Ends the program: every wait returns, open dialogs close, the windows
+    // hide and programEnded() tells the application to leave its loop. With
+    // writeSettings the shut-down writes "RCUBE.INI" first.
+    void endProgram(bool writeSettings);
+    bool ended() const { return ended_; }
+    bool lastSettingsWriteSucceeded() const { return settingsWriteOk_; }
+
+    // EngineHooks
+    void animateTurn(char32_t letter, char32_t suffix) override;
+    void redraw() override;
+    void waitMs(int milliseconds) override;
+    void listIn(std::string_view historyText) override;
+    void showMoveCount(std::string_view caption) override;
+    void resetView() override;
+    void showHistoryIfWanted() override;
+
+signals:
+    void programEnded();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildControls(QWidget* client);
+    void buildTurnControls(QWidget* client);
+    void buildHoldFrame(QWidget* client);
+    void buildClickZones(QWidget* client);
+    void restoreSettings();
+    void selectSolvingMethod(int method);
+    void writeSettingsAtShutDown();
+
+    void sendFormula(std::string_view formula);
+    void undoOneMove();
+    void scramble();
+    void initialise();
+    void toggleStopwatch();
+    void resetCounters();
+    void openSpeedDialog();
+
+    Engine& engine_;
+    Stopwatch stopwatch_;
+    view::CubeDrawing drawing_;
+    QWidget* client_ = nullptr;
+    SettingsLines settingsLines_;
+    QString settingsPath_;
+    std::mt19937_64 rng_;
+
+    int solvingMethod_ = 1;
+    bool stopRequested_ = false;
+    int challengeLevel_ = 0;
+    bool ended_ = false;
+    bool settingsWriteOk_ = false;
+
+    QLabel* lblJidou_ = nullptr;
+    QLabel* lblJIKAN_ = nullptr;
+    QLabel* lblTESUU_ = nullptr;
+    QCheckBox* chkRIREKI_ = nullptr;
+    std::array<QRadioButton*, 3> option1_{};
+    QTimer* timer1_ = nullptr;
+    QPointer<HistoryWindow> history_;
+    QPointer<MessageDialog> message_;
+};
+
+}  // namespace tavio::ui

@@ -1,0 +1,52 @@
+// Messg: the one modal message window of the program, with OK and, on request,
+// Cancel. Hidden between uses, so it keeps its size and place for the run.
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+namespace tavio::ui {
+
+class MessageDialog : public QDialog {
+    Q_OBJECT
+public:
+    // mainWindow: the window the dialog is placed against the first time it opens.
+    explicit MessageDialog(QWidget* mainWindow);
+
+    // Shows text (lines joined by CR LF) under the title and returns when OK or
+    // Cancel is pressed; the answer is then in dialogCancelled(). Returns at once
+    // when the program is closing.
+    void showMessage(const QString& text, const QString& title, bool withCancel);
+
+    // The answer of the last button pressed; not reset when the dialog opens.
+    bool dialogCancelled() const { return dialogCancelled_; }
+    // The face colour dialog reports its own cancel through the same answer.
+    void setDialogCancelled(bool cancelled) { dialogCancelled_ = cancelled; }
+
+    // Ends a showing without an answer (the program is closing).
+    void abandon();
+
+    QLabel* messageLabel() const { return label_; }
+    QPushButton* okButton() const { return ok_; }
+    QPushButton* cancelButton() const { return cancel_; }
+
+    // Escape and the window system: Cancel only when Cancel is offered.
+    void reject() override;
+
+private:
+    void answer(bool cancelled);
+    void fitToMessage();
+
+    QPointer<QWidget> mainWindow_;
+    QLabel* label_ = nullptr;
+    QPushButton* ok_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    bool dialogCancelled_ = false;
+    bool placed_ = false;
+};
+
+}  // namespace tavio::ui
