@@ -27,6 +27,8 @@ public:
     // anything else starts a line of its own. On an empty list the text
     // starts the first line, so no move is lost from the history.
     Change listIn(std::u32string_view text);
+    // A line of its own whatever it holds, as the solvers add their separators.
+    void addLine(std::u32string_view text) { lines_.emplace_back(text); }
     void clear() { lines_.clear(); }
     const std::vector<std::u32string>& lines() const { return lines_; }
 

@@ -76,6 +76,11 @@ void HistoryWindow::LISTIN(std::string_view historyText) {
         list_->scrollToItem(list_->item(change.firstVisible), QAbstractItemView::PositionAtTop);
 }
 
+void HistoryWindow::addSeparator() {
+    history_.addLine(U"\r\n");
+    list_->addItem(QString());
+}
+
 void HistoryWindow::clearList() {
     history_.clear();
     list_->clear();

@@ -26,8 +26,9 @@ public:
 
     // LISTIN: adds a formula's history text (UTF-8).
     void LISTIN(std::string_view historyText);
-    // An empty line between groups of formulas.
-    void addSeparator() { LISTIN("\r\n"); }
+    // An empty line between groups of formulas: a line of its own holding a
+    // bare line break (a later single move may still join it, as LISTIN says).
+    void addSeparator();
     void clearList();
 
     const HistoryLines& history() const { return history_; }
