@@ -96,3 +96,16 @@ StageResult middleLayerEdges(SolveRun& run) {
 }
 
 }  // namespace tavio::solver
+
+namespace tavio::solver {
+
+bool foundAllTargets(SolveRun& run, StageResult result) {
+    if (result.stopped || run.ending() != Ending::Running) return false;
+    if (result.found < 4) {
+        run.fail(kBadColours);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tavio::solver

@@ -1,5 +1,7 @@
 #include "solver/LastLayer.h"
 
+#include "solver/CaseLookup.h"
+
 #include <algorithm>
 
 namespace tavio::solver {
@@ -38,13 +40,6 @@ CaseCode cornerTwistCode(const CubeState& cube, const std::array<std::string_vie
         }
     }
     return code;
-}
-
-template <typename Table>
-auto findByCode(const Table& table, std::string_view code) -> decltype(&table[0]) {
-    const auto it = std::find_if(table.begin(), table.end(),
-                                 [code](const auto& row) { return row.code == code; });
-    return it == table.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -113,15 +108,6 @@ const CornerCycleCase* findCornerCycleCase(const CubeState& cube, std::string_vi
             return &row;
     }
     return nullptr;
-}
-
-bool foundAllTargets(SolveRun& run, StageResult result) {
-    if (result.stopped || run.ending() != Ending::Running) return false;
-    if (result.found < 4) {
-        run.fail(kBadColours);
-        return false;
-    }
-    return true;
 }
 
 bool topLayerCross(SolveRun& run) {

@@ -47,10 +47,6 @@ const CornerCycleCase* findCornerCycleCase(const CubeState& cube, std::string_vi
 inline constexpr int kCrossFormulaLimit = 4;
 inline constexpr int kCornerSearchTurnLimit = 3;
 
-// Stage A, B or C ended: false (and the run ended) after a stop or when fewer
-// than four targets were found.
-bool foundAllTargets(SolveRun& run, StageResult result);
-
 // Stage H, `topLayerCross`: turns the four last-layer edges up.
 bool topLayerCross(SolveRun& run);
 

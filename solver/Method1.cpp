@@ -2,6 +2,7 @@
 // turned in four table-driven stages (D-G).
 #include <string>
 
+#include "solver/CaseLookup.h"
 #include "solver/FirstLayers.h"
 #include "solver/Method1.h"
 #include "solver/Methods.h"
@@ -9,15 +10,6 @@
 namespace tavio::solver {
 
 namespace {
-
-constexpr std::string_view kLineBreak = "\r\n";
-
-std::string twoLines(std::string_view first, std::string_view second) {
-    std::string text(first);
-    text += kLineBreak;
-    text += second;
-    return text;
-}
 
 // Home labels of the last layer, by slot, with the cube upside down.
 constexpr std::array<std::string_view, 4> kLastCornerHomes{"OGY", "OBY", "RBY", "GRY"};
@@ -27,13 +19,6 @@ constexpr std::array<std::string_view, 4> kLastEdgeHomes{"GY", "OY", "BY", "RY"}
 // three "U+" always suffice; a colouring that needs more can never succeed
 // (four "U+" bring back the same code).
 constexpr int kMaxCornerPlaceTurns = 3;
-
-template <std::size_t N>
-const CodeCase* findCode(const std::array<CodeCase, N>& table, std::string_view code) {
-    for (const auto& row : table)
-        if (row.code == code) return &row;
-    return nullptr;
-}
 
 std::string cornerPlaceCode(const CubeState& cube) {
     std::string code;
@@ -53,7 +38,7 @@ void placeLastCorners(SolveRun& run) {
         run.exec("U+");
         code = cornerPlaceCode(run.cube());
     }
-    const CodeCase* row = findCode(cornerPlaceCases, code);
+    const CodeCase* row = findByCode(cornerPlaceCases, code);
     if (!row) {
         run.fail(kBadColours);
         return;
@@ -138,7 +123,7 @@ void flipLastEdges(SolveRun& run) {
         run.fail(kBadColours);
         return;
     }
-    if (const CodeCase* row = findCode(edgeFlipCases, code)) run.exec(row->formula);
+    if (const CodeCase* row = findByCode(edgeFlipCases, code)) run.exec(row->formula);
 }
 
 bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
@@ -148,30 +133,24 @@ bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
 void solveMethod1(SolveRun& run) {
     SolverServices& services = run.services();
 
-    services.confirmStep(twoLines("まず上段の二面体を正しい向きで", "正しい位置に配置します。"));
+    services.confirmStep("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。");
     services.stageCaption("上段の二面体（辺）移動中");
-    const StageResult edges = firstLayerEdges(run);
-    if (edges.stopped) return;
-    if (edges.found < 4) return run.fail(kBadColours);
+    if (!foundAllTargets(run, firstLayerEdges(run))) return;
 
     services.confirmStep("上段の二面体が揃ったので三面体を揃えます。");
     if (run.stopCheck()) return;
 
     services.stageCaption("上段の三面体（角）移動中");
-    const StageResult corners = firstLayerCorners(run, true);
-    if (corners.stopped) return;
-    if (corners.found < 4) return run.fail(kBadColours);
+    if (!foundAllTargets(run, firstLayerCorners(run, true))) return;
 
-    services.confirmStep(twoLines("上段の三面体が揃いました。", "逆さまにして、中段を揃えます。"));
+    services.confirmStep("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。");
     services.historySeparator();
     if (run.stopCheck()) return;
 
     services.stageCaption("中段の二面体（辺）移動中");
-    const StageResult middle = middleLayerEdges(run);
-    if (middle.stopped) return;
-    if (middle.found < 4) return run.fail(kBadColours);
+    if (!foundAllTargets(run, middleLayerEdges(run))) return;
 
-    services.confirmStep(twoLines("中段の二面体が揃いました。", "上段の三面体を正しい位置に移動します。"));
+    services.confirmStep("中段の二面体が揃いました。\r\n上段の三面体を正しい位置に移動します。");
     services.historySeparator();
     if (run.stopCheck()) return;
 
@@ -184,7 +163,7 @@ void solveMethod1(SolveRun& run) {
     placeLastEdges(run);
     if (ended(run) || run.stopCheck()) return;
 
-    services.confirmStep(twoLines("上段の二面体・三面体を移動しました。", "三面体の向きを変えます。"));
+    services.confirmStep("上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。");
     services.historySeparator();
     services.stageCaption("上段の三面体（角）の向き変え中");
     twistLastCorners(run);

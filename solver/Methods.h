@@ -18,6 +18,10 @@ StageResult firstLayerEdges(SolveRun& run);
 StageResult firstLayerCorners(SolveRun& run, bool stopCheckPerTarget);
 StageResult middleLayerEdges(SolveRun& run);
 
+// After stage A, B or C: false (and the run has ended) after a stop, or when
+// fewer than four targets were found, which is reported as wrong colours.
+bool foundAllTargets(SolveRun& run, StageResult result);
+
 void solveMethod1(SolveRun& run);
 void solveMethod2(SolveRun& run);
 void solveMethod3(SolveRun& run);
