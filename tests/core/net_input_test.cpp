@@ -5,26 +5,13 @@
 
 #include "engine/Engine.h"
 #include "solver/NetInput.h"
+#include "solver_test_support.h"
 
 namespace tavio::solver {
 namespace {
 
-constexpr std::string_view kSolvedNet = "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY";
-
-// The net with some stickers repainted: {"U6", 'O'} paints U6 orange.
-struct Paint {
-    const char* sticker;
-    char letter;
-};
-
-std::string painted(std::initializer_list<Paint> paints, std::string_view base = kSolvedNet) {
-    std::string net(base);
-    for (const auto& p : paints) {
-        const int face = static_cast<int>(std::string_view("UFBLRD").find(p.sticker[0]));
-        net[face * 9 + (p.sticker[1] - '1')] = p.letter;
-    }
-    return net;
-}
+using testing::kSolvedNet;
+using testing::painted;
 
 TEST(NetInput, SolvedNetGivesTheSolvedCube) {
     Engine engine;

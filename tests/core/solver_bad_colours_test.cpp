@@ -9,12 +9,11 @@
 
 #include "engine/Engine.h"
 #include "solver/NetInput.h"
+#include "solver_test_support.h"
 #include "solver/SolveDriver.h"
 
 namespace tavio::solver {
 namespace {
-
-constexpr std::string_view kSolvedNet = "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY";
 
 class Outcome : public SolverServices {
 public:
@@ -25,19 +24,8 @@ public:
     int completions = 0;
 };
 
-struct Paint {
-    const char* sticker;
-    char letter;
-};
-
-std::string painted(std::initializer_list<Paint> paints, std::string_view base = kSolvedNet) {
-    std::string net(base);
-    for (const auto& p : paints) {
-        const int face = static_cast<int>(std::string_view("UFBLRD").find(p.sticker[0]));
-        net[face * 9 + (p.sticker[1] - '1')] = p.letter;
-    }
-    return net;
-}
+using testing::kSolvedNet;
+using testing::painted;
 
 int stickerIndex(const char* sticker) {
     return static_cast<int>(std::string_view("UFBLRD").find(sticker[0])) * 9 + (sticker[1] - '1');

@@ -6,7 +6,7 @@
 #include <functional>
 #include <set>
 
-#include "lastlayer_test_support.h"
+#include "solver_test_support.h"
 #include "solver/LastLayer.h"
 
 namespace tavio::solver {

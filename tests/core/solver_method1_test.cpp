@@ -9,49 +9,19 @@
 #include "engine/Engine.h"
 #include "solver/Methods.h"
 #include "solver/SolveDriver.h"
+#include "solver_test_support.h"
 
 namespace tavio::solver {
 namespace {
 
-// Keeps what a method tells the user and every formula it executes.
-class RecordingServices : public SolverServices {
-public:
-    void stageCaption(std::string_view text) override { captions.emplace_back(text); }
-    void confirmStep(std::string_view text) override { confirmations.emplace_back(text); }
-    void failureReport(std::string_view text) override { failures.emplace_back(text); }
-    void historySeparator() override { ++separators; }
-    void completion() override { ++completions; }
-    bool stopRequested() override { return stopAfterFormulas >= 0 && int(formulas.size()) >= stopAfterFormulas; }
-    void formulaExecuted(std::string_view formula) override { formulas.emplace_back(formula); }
+using testing::join;
+using testing::RecordingServices;
+using testing::randomFormula;
+using testing::repeat;
 
-    std::vector<std::string> captions, confirmations, failures, formulas;
-    int separators = 0, completions = 0;
-    int stopAfterFormulas = -1;  // -1: never stop
-};
-
-std::vector<std::string> repeat(const std::string& formula, int times) {
-    return std::vector<std::string>(times, formula);
-}
-
-std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
-    std::vector<std::string> out;
-    for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-    return out;
-}
-
-struct Solve {
-    Engine engine;
-    RecordingServices services;
-    Ending ending = Ending::Running;
-
-    explicit Solve(std::string_view setUp = "", int method = 1) {
-        engine.Shokika();
-        engine.flags.quietMode = true;
-        engine.Shikiset(setUp);
-        engine.flags.quietMode = false;
-        ending = solveCube(engine, services, method);
-    }
-    std::string centre(CenterSlot slot) const { return std::string(engine.cube.centerLabel(slot).text()); }
+// A cube set up by a formula and solved by method 1 at once.
+struct Method1Solve : testing::Solve {
+    explicit Method1Solve(std::string_view setUp = "") : Solve(setUp) { run(1); }
 };
 
 struct WorkedExample {
@@ -79,7 +49,7 @@ const WorkedExample kWorkedExamples[] = {
 TEST(SolverMethod1, WorkedExamplesExecuteExactlyTheseFormulas) {
     for (const auto& example : kWorkedExamples) {
         SCOPED_TRACE(example.setUp);
-        Solve solve(example.setUp);
+        Method1Solve solve(example.setUp);
         EXPECT_EQ(solve.services.formulas, example.formulas);
         EXPECT_EQ(solve.engine.flags.moveCount, example.moves);
         EXPECT_EQ(solve.ending, Ending::Completed);
@@ -92,7 +62,7 @@ TEST(SolverMethod1, WorkedExamplesExecuteExactlyTheseFormulas) {
 }
 
 TEST(SolverMethod1, NarratesEveryStageInOrder) {
-    Solve solve;
+    Method1Solve solve;
     const std::vector<std::string> captions{
         "上段の二面体（辺）移動中", "上段の三面体（角）移動中", "中段の二面体（辺）移動中",
         "上段の三面体（角）移動中", "上段の二面体（辺）移動中", "上段の三面体（角）の向き変え中",
@@ -110,23 +80,11 @@ TEST(SolverMethod1, NarratesEveryStageInOrder) {
     EXPECT_EQ(solve.services.separators, 3);
 }
 
-// Random cubes reached by every kind of token: faces, slices, rotations, half turns.
-std::string randomFormula(std::mt19937_64& rng, int tokens) {
-    static constexpr std::string_view kLetters = "URFDBLfruXYZ";
-    static constexpr std::string_view kSuffixes = "+-2";
-    std::string formula;
-    for (int i = 0; i < tokens; ++i) {
-        formula += kLetters[rng() % kLetters.size()];
-        formula += kSuffixes[rng() % kSuffixes.size()];
-    }
-    return formula;
-}
-
 TEST(SolverMethod1, SolvesRandomCubesAndEndsWhiteUpOrangeFront) {
     std::mt19937_64 rng(20261213);
     for (int i = 0; i < 3000; ++i) {
         const std::string setUp = randomFormula(rng, 1 + static_cast<int>(rng() % 40));
-        Solve solve(setUp);
+        Method1Solve solve(setUp);
         ASSERT_EQ(solve.ending, Ending::Completed) << setUp;
         ASSERT_TRUE(allFacesUniform(solve.engine.cube)) << setUp;
         ASSERT_EQ(solve.centre(cU), "W") << setUp;
@@ -141,7 +99,7 @@ TEST(SolverMethod1, CornerPlacingTurnsUAtMostThreeTimes) {
     std::mt19937_64 rng(7);
     for (int i = 0; i < 500; ++i) {
         const std::string setUp = randomFormula(rng, 30);
-        Solve solve(setUp);
+        Method1Solve solve(setUp);
         const auto& f = solve.services.formulas;
         // Stage D starts after the fourth "X-" of stage C.
         int xMinus = 0;

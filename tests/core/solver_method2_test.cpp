@@ -2,7 +2,7 @@
 // kind of move, and its narration.
 #include <gtest/gtest.h>
 
-#include "lastlayer_test_support.h"
+#include "solver_test_support.h"
 
 namespace tavio::solver {
 namespace {

@@ -2,7 +2,7 @@
 // kind of move, its narration and its stoppable corner search.
 #include <gtest/gtest.h>
 
-#include "lastlayer_test_support.h"
+#include "solver_test_support.h"
 #include "solver/LastLayerTables.h"
 
 namespace tavio::solver {

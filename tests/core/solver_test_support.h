@@ -1,5 +1,5 @@
-// Test support for methods 2 and 3 and their last-layer stages: a recording of
-// everything a solve tells the user, and cubes built for the last layer.
+// Test support for the solving methods: a recording of everything a solve tells
+// the user, random cubes, nets with repainted stickers, and last-layer edits.
 #pragma once
 
 #include <initializer_list>
@@ -71,6 +71,24 @@ struct Solve {
 
     std::string centre(CenterSlot slot) const { return std::string(engine.cube.centerLabel(slot).text()); }
 };
+
+// The solved cube as 54 sticker letters, U1..U9, F1..F9, B1..B9, L1..L9, R1..R9, D1..D9.
+inline constexpr std::string_view kSolvedNet = "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY";
+
+// The net with some stickers repainted: {"U6", 'O'} paints U6 orange.
+struct Paint {
+    const char* sticker;
+    char letter;
+};
+
+inline std::string painted(std::initializer_list<Paint> paints, std::string_view base = kSolvedNet) {
+    std::string net(base);
+    for (const auto& p : paints) {
+        const int face = static_cast<int>(std::string_view("UFBLRD").find(p.sticker[0]));
+        net[face * 9 + (p.sticker[1] - '1')] = p.letter;
+    }
+    return net;
+}
 
 // Random cubes reached by every kind of token: faces, slices, rotations, half turns.
 inline std::string randomFormula(std::mt19937_64& rng, int tokens) {
