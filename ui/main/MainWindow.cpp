@@ -112,7 +112,7 @@ QPoint placeOnScreen(QPoint pos, QSize size) {
 }
 
 MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), stopwatch_(clock), drawing_(kClientSize) {
+    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize) {
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
@@ -123,6 +123,7 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     client_ = new ClientArea(drawing_, this);
     setCentralWidget(client_);
+    solveDriver_ = new SolveDriver(*this);
     buildMenus();
     buildControls(client_);
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -207,8 +208,7 @@ void MainWindow::buildControls(QWidget* client) {
     QPushButton* scrambleButton = button(client, "cmdRND", "崩す", kCmdRND);
     QPushButton* quit = button(client, "cmdEND", "終了(&Q)", kCmdEND);
 
-    // The solve driver's controls; a later part of the program gives them work.
-    button(client, "cmdJidou", "自動解法", kCmdJidou);
+    QPushButton* jidou = button(client, "cmdJidou", "自動解法", kCmdJidou);
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(qs(kMethodCaptions[i]), client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -218,18 +218,24 @@ void MainWindow::buildControls(QWidget* client) {
         option1_[i] = option;
     }
     option1_[0]->setChecked(true);
-    auto* check1 = new QCheckBox(QStringLiteral("手順ごとに確認"), client);
-    check1->setObjectName(QStringLiteral("Check1"));
-    check1->move(toPixels(kCheck1).topLeft());
-    check1->adjustSize();
-    button(client, "cmdStSt", "停止／再開", kCmdStSt)->hide();
-    button(client, "cmdTYUSI", "中止", kCmdTYUSI)->hide();
+    check1_ = new QCheckBox(QStringLiteral("手順ごとに確認"), client);
+    check1_->setObjectName(QStringLiteral("Check1"));
+    check1_->move(toPixels(kCheck1).topLeft());
+    check1_->adjustSize();
+    cmdStSt_ = button(client, "cmdStSt", "停止／再開", kCmdStSt);
+    cmdStSt_->hide();
+    cmdTYUSI_ = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
+    cmdTYUSI_->hide();
+    lockedButtons_ = {undo, reset, scrambleButton, start};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
     connect(undo, &QPushButton::clicked, this, &MainWindow::undoOneMove);
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
+    connect(jidou, &QPushButton::clicked, solveDriver_, &SolveDriver::solve);
+    connect(cmdStSt_, &QPushButton::clicked, solveDriver_, &SolveDriver::pauseOrResume);
+    connect(cmdTYUSI_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
 
     // Last, so the invisible zones lie over everything on the cube.
     buildClickZones(client);
@@ -257,6 +263,7 @@ void MainWindow::buildTurnControls(QWidget* client) {
         minus->setGeometry(toPixels(c.minus));
         minus->setPixmap(arrowPicture(minus->size(), -plusDirection));
         connect(minus, &ClickLabel::clicked, this, [this, letter] { sendFormula(letter + "-"); });
+        turnControls_.insert(turnControls_.end(), {face, plus, minus});
     }
 }
 
@@ -264,6 +271,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
     auto* frame = new QGroupBox(QStringLiteral("  面の持ち変え "), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
+    turnControls_.push_back(frame);
     for (const HoldControl& h : kHoldControls) {
         const QRect place = toPixels({h.left, h.top, kHoldW, kHoldH});
         auto* hold = new ClickLabel(frame);
@@ -361,7 +369,7 @@ void MainWindow::sendFormula(std::string_view formula) {
 }
 
 void MainWindow::undoOneMove() {
-    if (ended_ || engine_.flags.undo.empty()) return;
+    if (ended_ || solveDriver_->running() || engine_.flags.undo.empty()) return;
     // The undo move is executed like any other, then the record is put back
     // to what it was without the undone token, so the next undo reaches the
     // move before it.
@@ -386,7 +394,7 @@ void MainWindow::resetCounters() {
 }
 
 void MainWindow::scramble() {
-    if (ended_) return;
+    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
     rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     applyScramble(engine_, rng_);
     resetCounters();
@@ -394,13 +402,13 @@ void MainWindow::scramble() {
 }
 
 void MainWindow::initialise() {
-    if (ended_) return;
+    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
     resetCounters();
     engine_.Shokika();
 }
 
 void MainWindow::toggleStopwatch() {
-    if (ended_) return;
+    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
     if (engine_.flags.timerRunning) {
         stopwatch_.setCarriedSeconds(readInt16(lblJIKAN_->text().toStdString()));
         timer1_->stop();
@@ -417,6 +425,47 @@ void MainWindow::onTimer1Tick() {
     lblJIKAN_->setText(qs(numberText(stopwatch_.elapsedSeconds())));
 }
 
+// ---- the solve driver's side of the window ----
+
+bool MainWindow::confirmEachStepTicked() const { return check1_->isChecked(); }
+
+void MainWindow::clearHistoryForSolve() {
+    if (history_) history_->clearList();
+    showHistoryIfWanted();
+}
+
+void MainWindow::startSolveClock() {
+    timer1_->start(kTimer1IntervalMs);
+    stopwatch_.start();
+}
+
+void MainWindow::stopSolveClock(const QString& finalTime) {
+    timer1_->stop();
+    lblJIKAN_->setText(finalTime);
+}
+
+void MainWindow::clearTimeAndCount() {
+    lblJIKAN_->clear();
+    lblTESUU_->clear();
+}
+
+void MainWindow::setManualControlsLocked(bool locked) {
+    for (QWidget* w : turnControls_) w->setVisible(!locked);
+    for (QPushButton* b : lockedButtons_) b->setEnabled(!locked);
+}
+
+void MainWindow::setSolveButtonsShown(bool shown) {
+    cmdStSt_->setVisible(shown);
+    cmdTYUSI_->setVisible(shown);
+}
+
+void MainWindow::setRepaintsDeferred(bool deferred) {
+    repaintsDeferred_ = deferred;
+    if (!deferred) client_->update();
+}
+
+void MainWindow::showCurrentDrawing() { client_->update(); }
+
 void MainWindow::openSpeedDialog() {
     if (ended_) return;
     view::SpeedDialog dialog(engine_.turnDelayMs, this);
@@ -432,7 +481,10 @@ void MainWindow::animateTurn(char32_t, char32_t) {
 
 void MainWindow::redraw() {
     drawing_.redraw(engine_.cube);
-    client_->update();
+    // At speed 0 a solve asks for no repaint per move: nothing would show it
+    // before the next move anyway, and the end of the solve repaints once.
+    // The speed is read each time, so a change of speed mid-solve shows again.
+    if (!repaintsDeferred_ || engine_.turnDelayMs > 0) client_->update();
 }
 
 void MainWindow::waitMs(int milliseconds) { view::waitMs(milliseconds); }

@@ -10,12 +10,14 @@
 #include <array>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/SettingsFile.h"
+#include "ui/main/SolveDriver.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
 
@@ -25,6 +27,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QTimer;
+class QWidget;
 
 namespace tavio::ui {
 
@@ -54,11 +57,13 @@ public:
     view::CubeDrawing& drawing() { return drawing_; }
     Stopwatch& stopwatch() { return stopwatch_; }
     QTimer* timer1() const { return timer1_; }
+    const Clock& clock() const { return clock_; }
 
     // The solve driver's state kept with the window.
     int solvingMethod() const { return solvingMethod_; }
     bool stopRequested() const { return stopRequested_; }
     void setStopRequested(bool requested) { stopRequested_ = requested; }
+    SolveDriver& solveDriver() { return *solveDriver_; }
     int challengeLevel() const { return challengeLevel_; }
     void setChallengeLevel(int level) { challengeLevel_ = level; }
 
@@ -76,6 +81,26 @@ public:
 
     // The tick of Timer1: the elapsed seconds in lblJIKAN.
     void onTimer1Tick();
+
+    // What the solve driver does to the window.
+    bool confirmEachStepTicked() const;  // Check1
+    // Empties the history list and shows the history window when it is wanted.
+    void clearHistoryForSolve();
+    // Timer1 ticking from now on (solveStartTime = now; the carried seconds stay).
+    void startSolveClock();
+    // Stops Timer1 and shows the final time in lblJIKAN.
+    void stopSolveClock(const QString& finalTime);
+    void clearTimeAndCount();
+    // Hides the turn controls and "  面の持ち変え ", and disables "１手戻す",
+    // "初期化", "崩す" and "ON/OFF" (locked), or brings them all back.
+    void setManualControlsLocked(bool locked);
+    // "停止／再開" and "中止".
+    void setSolveButtonsShown(bool shown);
+    // While deferred, a move drawn at speed 0 goes into the surface without a
+    // repaint of its own; switching back repaints once.
+    void setRepaintsDeferred(bool deferred);
+    // Repaints the cube picture at the next chance (before a dialog opens).
+    void showCurrentDrawing();
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -118,6 +143,7 @@ private:
     void openSpeedDialog();
 
     Engine& engine_;
+    const Clock& clock_;
     Stopwatch stopwatch_;
     view::CubeDrawing drawing_;
     QWidget* client_ = nullptr;
@@ -130,11 +156,20 @@ private:
     int challengeLevel_ = 0;
     bool ended_ = false;
     bool settingsWriteOk_ = false;
+    bool repaintsDeferred_ = false;
 
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;
     QLabel* lblTESUU_ = nullptr;
     QCheckBox* chkRIREKI_ = nullptr;
+    QCheckBox* check1_ = nullptr;
+    QPushButton* cmdStSt_ = nullptr;
+    QPushButton* cmdTYUSI_ = nullptr;
+    // Shown and hidden together by the solve: lblMENN, imgPHOKO, imgMHOKO, Frame1.
+    std::vector<QWidget*> turnControls_;
+    // Disabled together by the solve: cmdModosi, cmdHYOUJI, cmdRND, cmdSTART.
+    std::vector<QPushButton*> lockedButtons_;
+    SolveDriver* solveDriver_ = nullptr;
     std::array<QRadioButton*, 3> option1_{};
     QTimer* timer1_ = nullptr;
     QPointer<HistoryWindow> history_;
