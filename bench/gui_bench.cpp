@@ -1,7 +1,14 @@
 // Figures for the drawing and the waits: one full redraw, a 1,000-move formula
-// drawn at speed 0, and the CPU the program uses while it waits.
+// drawn at speed 0, method 1 solves in the main window at speed 0, and the CPU
+// the program uses while it waits.
 // Run with QT_QPA_PLATFORM=offscreen. `--png PATH` also saves a scrambled view.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +19,8 @@
 
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MessageDialog.h"
 #include "view/CubeDrawing.h"
 #include "view/Wait.h"
 
@@ -60,6 +69,58 @@ std::string randomFormula(int moves, std::mt19937_64& rng) {
         formula += kSuffixes[suffix(rng)];
     }
     return formula;
+}
+
+struct WindowSolves {
+    int solves = 0;
+    int completed = 0;
+    double meanMs = 0, maxMs = 0;
+    double meanMoves = 0;
+};
+
+// "自動解法" with method 1 at speed 0 in a real main window (offscreen), each
+// from a fresh scramble. The completion message is answered with OK as soon as
+// its dialog runs its loop, so the time includes showing it.
+WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    WindowSolves result;
+    {
+        tavio::Engine engine;
+        tavio::ui::MainWindow window(engine);
+        window.show();
+        QApplication::processEvents();
+        engine.turnDelayMs = 0;
+        auto* solveButton = window.findChild<QAbstractButton*>(QStringLiteral("cmdJidou"));
+        window.findChild<QAbstractButton*>(QStringLiteral("Option1_0"))->click();
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* m = qobject_cast<tavio::ui::MessageDialog*>(QApplication::activeModalWidget())) m->okButton()->click();
+        });
+        answer.start();
+        double totalMs = 0, totalMoves = 0;
+        for (int i = 0; i < solves; ++i) {
+            tavio::applyScramble(engine, rng);
+            window.redraw();
+            QApplication::processEvents();
+            const auto start = Clock::now();
+            solveButton->click();
+            const double ms = millisecondsSince(start);
+            totalMs += ms;
+            result.maxMs = std::max(result.maxMs, ms);
+            totalMoves += static_cast<double>(engine.flags.moveCount);
+            if (window.solveDriver().lastEnding() == tavio::solver::Ending::Completed &&
+                tavio::allFacesUniform(engine.cube))
+                ++result.completed;
+            ++result.solves;
+        }
+        result.meanMs = solves ? totalMs / solves : 0;
+        result.meanMoves = solves ? totalMoves / solves : 0;
+    }
+    QDir::setCurrent(previous);
+    return result;
 }
 
 }  // namespace
@@ -111,6 +172,8 @@ int main(int argc, char** argv) {
     const double thousandMovesMs = millisecondsSince(start);
     const long thousandMovesRedraws = hooks.redraws;
 
+    const WindowSolves windowSolves = solveInTheWindow(20, rng);
+
     // CPU used while waiting at the default delay.
     const double cpuBefore = processCpuSeconds();
     start = Clock::now();
@@ -126,8 +189,12 @@ int main(int argc, char** argv) {
         "{\"redraw_ms\": %.4f, \"outlines_ms\": %.4f, \"fill_ms\": %.4f, \"redraws_averaged\": %d, "
         "\"moves_1000_speed0_ms\": %.1f, \"moves_1000_redraws\": %ld, "
         "\"wait_wall_s\": %.2f, \"wait_calls\": %ld, \"wait_mean_ms\": %.2f, \"wait_cpu_s\": %.4f, "
-        "\"wait_cpu_percent_of_core\": %.3f}\n",
+        "\"wait_cpu_percent_of_core\": %.3f, "
+        "\"window_method1_speed0_solves\": %d, \"window_method1_speed0_completed\": %d, "
+        "\"window_method1_speed0_mean_ms\": %.1f, \"window_method1_speed0_max_ms\": %.1f, "
+        "\"window_method1_speed0_mean_moves\": %.1f}\n",
         redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
-        waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds);
+        waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds,
+        windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves);
     return 0;
 }
