@@ -410,6 +410,30 @@ TEST_F(SolveDriverTest, ClicksDuringASolveDoNotDisturbIt) {
     expectManualControls();
 }
 
+// A click on "自動解法" while a manual half turn waits between its quarter
+// turns would leave the second quarter for after the solve: it is ignored.
+TEST_F(SolveDriverTest, SolveClickDuringAManualFormulaIsIgnored) {
+    engine.turnDelayMs = 30;
+    int starts = 0;
+    QObject::connect(&driver(), &SolveDriver::solveStarted, window.get(), [&] { ++starts; });
+    QTimer::singleShot(10, window.get(), [this] { click("cmdJidou"); });
+    DialogAnswerer answerer;
+    click("lblMENN_1");  // R2
+    engine.turnDelayMs = 0;
+
+    EXPECT_EQ(starts, 0);
+    EXPECT_TRUE(answerer.shown.empty());
+    Engine plain;
+    plain.Shokika();
+    plain.Shikiset("R2");
+    EXPECT_EQ(engine.cube.faces, plain.cube.faces);
+    EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+    // Once the formula has ended the click works.
+    click("cmdJidou");
+    EXPECT_EQ(starts, 1);
+    EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+}
+
 // Closing sets the program-wide quitting flag; ctest runs every test in a
 // process of its own, and this one is last in the file. Closed while paused,
 // the pause ends, the solve stops at its next check and no dialog opens.

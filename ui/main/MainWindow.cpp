@@ -487,7 +487,11 @@ void MainWindow::redraw() {
     if (!repaintsDeferred_ || engine_.turnDelayMs > 0) client_->update();
 }
 
-void MainWindow::waitMs(int milliseconds) { view::waitMs(milliseconds); }
+void MainWindow::waitMs(int milliseconds) {
+    ++formulaWaits_;
+    view::waitMs(milliseconds);
+    --formulaWaits_;
+}
 
 void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
 

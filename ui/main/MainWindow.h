@@ -101,6 +101,9 @@ public:
     void setRepaintsDeferred(bool deferred);
     // Repaints the cube picture at the next chance (before a dialog opens).
     void showCurrentDrawing();
+    // True while a formula is waiting between its moves: a handler running
+    // now runs in the middle of that formula.
+    bool formulaWaiting() const { return formulaWaits_ > 0; }
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -157,6 +160,7 @@ private:
     bool ended_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
+    int formulaWaits_ = 0;
 
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;

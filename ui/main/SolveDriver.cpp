@@ -36,7 +36,9 @@ std::string completionTimeText(double seconds) {
 SolveDriver::SolveDriver(MainWindow& window) : QObject(&window), window_(window) {}
 
 void SolveDriver::solve() {
-    if (running_ || window_.ended() || view::applicationQuitting()) return;
+    // A solve started inside a manual formula's wait would be followed by the
+    // rest of that formula (and its count) once the cube is solved.
+    if (running_ || window_.formulaWaiting() || window_.ended() || view::applicationQuitting()) return;
     running_ = true;
     Engine& engine = window_.engine();
 

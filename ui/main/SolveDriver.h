@@ -34,7 +34,8 @@ public:
     explicit SolveDriver(MainWindow& window);
 
     // The click of "自動解法": one whole solve from the current cube. A click
-    // while a solve runs (or once the program is closing) is ignored.
+    // while a solve or a manual formula runs, or once the program is closing,
+    // is ignored.
     void solve();
     // The click of "停止／再開": pauses, staying in here until the next click
     // resumes (or the program closes). Ignored when no solve runs.
