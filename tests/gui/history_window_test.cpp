@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "main_test_clicks.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -85,25 +85,18 @@ TEST(HistoryLines, TypedFormulasAreRewrittenTokenByToken) {
 class HistoryWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         window = std::make_unique<MainWindow>(engine);
         engine.turnDelayMs = 0;
         history = &window->historyWindow();
     }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
+    void TearDown() override { window.reset(); }
     QStringList shownLines() const {
         QStringList lines;
         for (int i = 0; i < history->list()->count(); ++i) lines << history->list()->item(i)->text();
         return lines;
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedWorkingDir dir;
     tavio::Engine engine;
     std::unique_ptr<MainWindow> window;
     HistoryWindow* history = nullptr;

@@ -7,13 +7,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include "engine/Engine.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "main_test_clicks.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -21,25 +21,14 @@ using tavio::Engine;
 using tavio::Face;
 using tavio::ui::MainWindow;
 
-struct FakeClock : tavio::ui::Clock {
-    double now = 0;
-    double secondsSinceMidnight() const override { return now; }
-};
-
 class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         window = std::make_unique<MainWindow>(engine, clock);
         engine.turnDelayMs = 0;
         window->show();
     }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
+    void TearDown() override { window.reset(); }
 
     template <typename W = QWidget>
     W* control(const char* name) {
@@ -60,8 +49,7 @@ protected:
         return plain.cube;
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedWorkingDir dir;
     FakeClock clock;
     Engine engine;
     std::unique_ptr<MainWindow> window;

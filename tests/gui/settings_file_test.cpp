@@ -9,13 +9,13 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <random>
 
 #include "engine/Engine.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsFile.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -23,13 +23,6 @@ using namespace tavio::ui;
 
 class SettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
-    }
-    void TearDown() override { QDir::setCurrent(previous); }
-
     QString path() const { return QDir(dir.path()).filePath(QStringLiteral("RCUBE.INI")); }
     void writeRaw(const QByteArray& bytes) {
         QFile f(path());
@@ -49,8 +42,7 @@ protected:
         window.close();
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedWorkingDir dir;
 };
 
 TEST_F(SettingsTest, FirstStartWritesEighteenLinesByteForByte) {

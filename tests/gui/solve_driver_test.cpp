@@ -10,7 +10,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <random>
@@ -25,6 +24,7 @@
 #include "ui/main/MessageDialog.h"
 #include "ui/main/SolveDriver.h"
 #include "main_test_clicks.h"
+#include "gui_test_support.h"
 
 namespace {
 
@@ -34,11 +34,6 @@ using tavio::solver::Ending;
 using tavio::ui::MainWindow;
 using tavio::ui::MessageDialog;
 using tavio::ui::SolveDriver;
-
-struct FakeClock : tavio::ui::Clock {
-    double now = 0;
-    double secondsSinceMidnight() const override { return now; }
-};
 
 struct ShownDialog {
     bool platformBox;  // QMessageBox rather than the program's own message window
@@ -110,9 +105,6 @@ constexpr double kSecondsPerStage = 1.25;
 class SolveDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir.isValid());
-        previous = QDir::currentPath();
-        QDir::setCurrent(dir.path());
         clock.now = kStartOfDay;
         window = std::make_unique<MainWindow>(engine, clock);
         engine.turnDelayMs = 0;
@@ -123,10 +115,7 @@ protected:
             clock.now += kSecondsPerStage;
         });
     }
-    void TearDown() override {
-        window.reset();
-        QDir::setCurrent(previous);
-    }
+    void TearDown() override { window.reset(); }
 
     SolveDriver& driver() { return window->solveDriver(); }
     template <typename W = QWidget>
@@ -166,8 +155,7 @@ protected:
         EXPECT_FALSE(window->stopRequested());
     }
 
-    QTemporaryDir dir;
-    QString previous;
+    ScopedWorkingDir dir;
     FakeClock clock;
     Engine engine;
     std::unique_ptr<MainWindow> window;
