@@ -11,17 +11,6 @@ namespace tavio::view {
 
 namespace {
 
-bool quitting = false;
-// The waits now running, innermost last; quitting ends them all.
-std::vector<QEventLoop*> runningWaits;
-
-void watchApplicationQuit() {
-    static bool connected = false;
-    if (connected || !QCoreApplication::instance()) return;
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [] { setApplicationQuitting(); });
-    connected = true;
-}
-
 // Runs `loop` until it is quit, with a timer that quits it after `milliseconds` (none when negative).
 void sleepIn(QEventLoop& loop, int milliseconds) {
     QTimer timer;
@@ -36,28 +25,18 @@ void sleepIn(QEventLoop& loop, int milliseconds) {
 
 }  // namespace
 
-bool applicationQuitting() { return quitting; }
-
-void setApplicationQuitting() {
-    quitting = true;
-    for (QEventLoop* loop : runningWaits) loop->quit();
-}
-
 void waitMs(int milliseconds) {
-    if (milliseconds <= 0 || quitting) return;
+    if (milliseconds <= 0) return;
     if (!QCoreApplication::instance()) {  // no event loop to keep alive: plain sleep
         std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         return;
     }
-    watchApplicationQuit();
 
     // A timer inside a nested loop rather than a busy loop: other handlers
     // (buttons, the stopwatch, repaints) run while the move waits, and the
     // program sleeps in between.
     QEventLoop loop;
-    runningWaits.push_back(&loop);
     sleepIn(loop, milliseconds);
-    std::erase(runningWaits, &loop);
 }
 
 void Wait::waitMs(int milliseconds) {

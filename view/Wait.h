@@ -13,10 +13,6 @@ namespace tavio::view {
 // Waits about `milliseconds`. Returns at once for 0 or less.
 void waitMs(int milliseconds);
 
-// Being replaced by Wait::close() of the main window's own wait.
-bool applicationQuitting();
-void setApplicationQuitting();
-
 // The wait of one main window: it can be closed, after which every wait
 // running on it returns and every later one returns at once, until reset().
 // The flag belongs to this object, so each window (and each test) has its own.

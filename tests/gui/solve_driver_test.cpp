@@ -422,9 +422,8 @@ TEST_F(SolveDriverTest, SolveClickDuringAManualFormulaIsIgnored) {
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
 }
 
-// Closing sets the program-wide quitting flag; ctest runs every test in a
-// process of its own, and this one is last in the file. Closed while paused,
-// the pause ends, the solve stops at its next check and no dialog opens.
+// Closed while paused, the pause ends, the solve stops at its next check and
+// no dialog opens. Closing ends only this window's waits.
 TEST_F(SolveDriverTest, ClosingWhilePausedEndsTheSolveAndTheProgram) {
     scramble(77);
     engine.turnDelayMs = 1;

@@ -489,7 +489,7 @@ void MainWindow::redraw() {
 
 void MainWindow::waitMs(int milliseconds) {
     ++formulaWaits_;
-    view::waitMs(milliseconds);
+    wait_.waitMs(milliseconds);
     --formulaWaits_;
 }
 
@@ -533,7 +533,8 @@ void MainWindow::endProgram(bool writeSettings) {
     ended_ = true;
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.
-    view::setApplicationQuitting();
+    wait_.close();
+    if (message_) message_->programClosing();
     if (writeSettings) writeSettingsAtShutDown();
     timer1_->stop();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a

@@ -20,6 +20,7 @@
 #include "ui/main/SolveDriver.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
+#include "view/Wait.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -110,6 +111,9 @@ public:
     // writeSettings the shut-down writes "RCUBE.INI" first.
     void endProgram(bool writeSettings);
     bool ended() const { return ended_; }
+    // The window's wait: closed when the program ends, so every wait returns.
+    view::Wait& wait() { return wait_; }
+    bool closing() const { return wait_.closed(); }
     bool lastSettingsWriteSucceeded() const { return settingsWriteOk_; }
 
     // EngineHooks
@@ -149,6 +153,7 @@ private:
     const Clock& clock_;
     Stopwatch stopwatch_;
     view::CubeDrawing drawing_;
+    view::Wait wait_;
     QWidget* client_ = nullptr;
     SettingsLines settingsLines_;
     QString settingsPath_;

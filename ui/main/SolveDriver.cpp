@@ -38,7 +38,7 @@ SolveDriver::SolveDriver(MainWindow& window) : QObject(&window), window_(window)
 void SolveDriver::solve() {
     // A solve started inside a manual formula's wait would be followed by the
     // rest of that formula (and its count) once the cube is solved.
-    if (running_ || window_.formulaWaiting() || window_.ended() || view::applicationQuitting()) return;
+    if (running_ || window_.formulaWaiting() || window_.closing()) return;
     running_ = true;
     Engine& engine = window_.engine();
 
@@ -77,7 +77,11 @@ void SolveDriver::pauseOrResume() {
     notPaused_ = !notPaused_;
     // The solve below this handler cannot go on until it returns; the click
     // that resumes runs inside this loop and ends it.
-    while (!notPaused_ && !view::applicationQuitting()) view::waitMs(kPausePollMs);
+    if (notPaused_) {
+        window_.wait().notify();
+        return;
+    }
+    window_.wait().waitUntil([this] { return notPaused_; });
 }
 
 void SolveDriver::stageCaption(std::string_view caption) {
@@ -93,7 +97,7 @@ void SolveDriver::confirmStep(std::string_view text) {
 void SolveDriver::failureReport(std::string_view text) { showConfirmation(text); }
 
 void SolveDriver::platformMessage(std::string_view text) {
-    if (view::applicationQuitting()) return;
+    if (window_.closing()) return;
     window_.showCurrentDrawing();
     QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qs(text), QMessageBox::Ok,
                     &window_);
@@ -102,10 +106,10 @@ void SolveDriver::platformMessage(std::string_view text) {
 
 void SolveDriver::historySeparator() { window_.historyWindow().addSeparator(); }
 
-bool SolveDriver::stopRequested() { return window_.stopRequested() || view::applicationQuitting(); }
+bool SolveDriver::stopRequested() { return window_.stopRequested() || window_.closing(); }
 
 void SolveDriver::processEvents() {
-    if (!view::applicationQuitting()) QCoreApplication::processEvents();
+    if (!window_.closing()) QCoreApplication::processEvents();
 }
 
 void SolveDriver::completion() {
@@ -117,7 +121,7 @@ void SolveDriver::completion() {
 }
 
 void SolveDriver::showConfirmation(std::string_view text) {
-    if (view::applicationQuitting()) return;
+    if (window_.closing()) return;
     window_.showCurrentDrawing();
     window_.showMessage(qs(text), qs(kConfirmTitle), false);
 }

@@ -20,10 +20,6 @@ inline constexpr std::string_view kSolvedCaption = "六面完成";
 inline constexpr std::string_view kSolvedMessage = "六面が完成しました。";
 inline constexpr std::string_view kConfirmTitle = "確認";
 
-// How often a paused solve looks whether it was resumed. The pause sleeps in
-// between, so it uses no CPU.
-inline constexpr int kPausePollMs = 50;
-
 // The final time as lblJIKAN shows it: a leading-blank decimal (" 12.3456",
 // "-0.5") cut to its first six characters (" 12.34").
 std::string completionTimeText(double seconds);
