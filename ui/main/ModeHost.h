@@ -76,7 +76,7 @@ public:
     // engine().Shikiset and are never refused by the locks.
     virtual Engine& engine() = 0;
     // The main window, as the parent and placing reference of a mode's windows and dialogs.
-    virtual QWidget& window() = 0;
+    virtual QWidget& mainWidget() = 0;
     // The eighteen settings lines (modes keep their window places there).
     virtual SettingsLines& settingsLines() = 0;
     virtual const Clock& clock() const = 0;
