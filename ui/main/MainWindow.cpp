@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <chrono>
 
+#include "engine/Formula.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
 #include "ui/common/QtText.h"
@@ -95,8 +96,6 @@ QLabel* label(QWidget* parent, const char* name, std::string_view caption, TwipR
 }
 
 void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
-
-char32_t inverseSuffix(char32_t suffix) { return suffix == U'+' ? U'-' : suffix == U'-' ? U'+' : suffix; }
 
 }  // namespace
 
@@ -405,9 +404,9 @@ void MainWindow::undoOneMove() {
     // to what it was without the undone token, so the next undo reaches the
     // move before it.
     UndoRecord kept = engine_.flags.undo;
-    const MoveToken last = kept.newest();
-    const std::u32string inverse{last.letter, inverseSuffix(last.suffix)};
-    engine_.Shikiset(std::u32string_view(inverse));
+    const MoveToken inverse = inverseToken(kept.newest());
+    const std::u32string inverseText{inverse.letter, inverse.suffix};
+    engine_.Shikiset(std::u32string_view(inverseText));
     kept.dropNewest();
     engine_.flags.undo = kept;
 }
