@@ -10,7 +10,7 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
+class QListView;
 class QPushButton;
 
 namespace tavio {
@@ -18,6 +18,8 @@ class Engine;
 }
 
 namespace tavio::ui {
+
+class HistoryModel;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -32,7 +34,12 @@ public:
     void clearList();
 
     const HistoryLines& history() const { return history_; }
-    QListWidget* list() const { return list_; }
+    // List1: a view over the lines, which lays out only what it shows, so
+    // adding a line costs the same at a million lines as at ten.
+    QListView* list() const { return list_; }
+    int lineCount() const { return static_cast<int>(history_.count()); }
+    // A line as the list shows it (a separator is an empty line).
+    QString shownLine(int index) const;
     QLineEdit* formulaField() const { return text_; }
     QPushButton* enterButton() const { return enter_; }
     QPushButton* clearButton() const { return clear_; }
@@ -49,10 +56,11 @@ private:
 
     Engine& engine_;
     HistoryLines history_;
+    HistoryModel* model_ = nullptr;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;
     QPushButton* enter_ = nullptr;
-    QListWidget* list_ = nullptr;
+    QListView* list_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* close_ = nullptr;
 };
