@@ -370,15 +370,28 @@ void MainWindow::sendFormula(std::string_view formula) {
 
 void MainWindow::undoOneMove() {
     if (ended_ || solveDriver_->running() || engine_.flags.undo.empty()) return;
-    // The undo move is executed like any other, then the record is put back
-    // to what it was without the undone token, so the next undo reaches the
-    // move before it.
-    UndoRecord kept = engine_.flags.undo;
-    const MoveToken last = kept.newest();
-    const std::u32string inverse{last.letter, inverseSuffix(last.suffix)};
-    engine_.Shikiset(std::u32string_view(inverse));
-    kept.dropNewest();
-    engine_.flags.undo = kept;
+    // A click while an undo waits between its pictures is one more undo, run
+    // when this one has finished (the record's newest move is still the one
+    // being undone until then).
+    if (undoRunning_) {
+        ++undosPending_;
+        return;
+    }
+    undoRunning_ = true;
+    while (!engine_.flags.undo.empty()) {
+        // The undo move is executed like any other; then just the undone move
+        // and its inverse leave the record, so the next undo reaches the move
+        // before it, and moves made meanwhile stay undoable.
+        const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
+        const MoveToken inverse{mark.undone.letter, inverseSuffix(mark.undone.suffix)};
+        const std::u32string formula{inverse.letter, inverse.suffix};
+        engine_.Shikiset(std::u32string_view(formula));
+        engine_.flags.undo.dropUndone(mark, inverse);
+        if (undosPending_ == 0 || ended_ || solveDriver_->running()) break;
+        --undosPending_;
+    }
+    undosPending_ = 0;
+    undoRunning_ = false;
 }
 
 void MainWindow::resetCounters() {
@@ -528,13 +541,25 @@ void MainWindow::writeSettingsAtShutDown() {
     settingsWriteOk_ = writeSettingsFile(settingsPath_, settingsLines_);
 }
 
+void MainWindow::endProgramBySignal() {
+    endingBySignal_ = true;
+    endProgram(true);
+}
+
 void MainWindow::endProgram(bool writeSettings) {
     if (ended_) return;
     ended_ = true;
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.
+    if (writeSettings) {
+        writeSettingsAtShutDown();
+        // Said once, while a dialog can still be shown; an ending asked for by
+        // the system (a logout) is not held up by a dialog.
+        if (!settingsWriteOk_ && !endingBySignal_)
+            showMessage(QStringLiteral("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
+                        QStringLiteral("注意！"), false);
+    }
     view::setApplicationQuitting();
-    if (writeSettings) writeSettingsAtShutDown();
     timer1_->stop();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a
     // caller may still be inside them.
