@@ -21,14 +21,19 @@ std::optional<SettingsLines> readSettingsFile(const QString& path) {
     qint64 scanned = 0;
     char buffer[4096];
     bool done = false;
+    bool afterCr = false;  // a CR ended the last line; an LF right after it belongs to that end
     while (!done && scanned < kMaxScannedBytes) {
         const qint64 got = file.read(buffer, sizeof buffer);
         if (got <= 0) break;
         scanned += got;
         for (qint64 i = 0; i < got; ++i) {
             const char c = buffer[i];
-            if (c == '\n') {
-                if (!current.empty() && current.back() == '\r') current.pop_back();
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\n' || c == '\r') {
                 lines.setLine(number, std::move(current));
                 current.clear();
                 if (++number > kSettingsLineCount) {
@@ -41,26 +46,33 @@ std::optional<SettingsLines> readSettingsFile(const QString& path) {
         }
     }
     // A last line without its line end still counts.
-    if (!done && !current.empty()) {
-        if (current.back() == '\r') current.pop_back();
-        lines.setLine(number, std::move(current));
-    }
+    if (!done && !current.empty()) lines.setLine(number, std::move(current));
     return lines;
 }
 
 bool writeSettingsFile(const QString& path, const SettingsLines& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     std::string text;
     for (int n = 1; n <= kSettingsLineCount; ++n) {
         text += lines.line(n);
         text += "\r\n";
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
+    const auto size = static_cast<qint64>(text.size());
+    QSaveFile file(path);
+    // In a folder where no temporary file can be made beside it, a file that
+    // can itself be written is written in place rather than not at all.
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (file.write(text.data(), size) != size) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
     }
-    return file.commit();
+    // QSaveFile falls back only where the folder refuses with EACCES; a folder
+    // sealed otherwise (read-only mount, immutable) still lets the file be written.
+    QFile direct(path);
+    if (!direct.exists() || !direct.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return direct.write(text.data(), size) == size && direct.flush();
 }
 
 namespace {

@@ -52,11 +52,13 @@ private:
 };
 
 // The lines of an existing file (missing lines stay empty), or nothing when
-// there is no file to read. Lines end at LF; a CR before it is dropped.
+// there is no file to read. A line ends at CR LF, LF or a lone CR.
 std::optional<SettingsLines> readSettingsFile(const QString& path);
 
 // Writes the eighteen lines, each ended by CR LF, through a temporary file
 // renamed over the old one, so a failed write leaves the old file whole.
+// Where no temporary file can be made, an existing writable file is written
+// in place. False when nothing could be written.
 bool writeSettingsFile(const QString& path, const SettingsLines& lines);
 
 // The longest numeric prefix after leading blanks (sign, digits, point,
