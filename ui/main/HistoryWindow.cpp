@@ -1,9 +1,7 @@
 #include "ui/main/HistoryWindow.h"
 
-#include <QAbstractListModel>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListView>
 #include <QPushButton>
 #include <limits>
 
@@ -15,14 +13,6 @@ namespace tavio::ui {
 
 namespace {
 
-// A separator line is a bare line break; the list shows it as an empty line.
-QString shownText(std::string_view line) {
-    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
-
 QFont entryFont() {
     QFont font(QStringLiteral("IPAGothic"));
     font.setPointSizeF(9.75);
@@ -30,33 +20,6 @@ QFont entryFont() {
 }
 
 }  // namespace
-
-// The lines as the list view reads them: each line becomes a QString only
-// while it is on screen.
-class HistoryModel : public QAbstractListModel {
-public:
-    HistoryModel(const HistoryLines& lines, QObject* parent) : QAbstractListModel(parent), lines_(lines) {}
-
-    int rowCount(const QModelIndex& parent = {}) const override {
-        return parent.isValid() ? 0 : static_cast<int>(lines_.count());
-    }
-    QVariant data(const QModelIndex& index, int role) const override {
-        if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
-        return shownText(lines_.line(static_cast<std::size_t>(index.row())));
-    }
-
-    void beginAdd() { beginInsertRows({}, rowCount(), rowCount()); }
-    void endAdd() { endInsertRows(); }
-    void lastLineChanged() {
-        const QModelIndex last = index(rowCount() - 1);
-        emit dataChanged(last, last, {Qt::DisplayRole});
-    }
-    void beginClear() { beginResetModel(); }
-    void endClear() { endResetModel(); }
-
-private:
-    const HistoryLines& lines_;
-};
 
 HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), engine_(engine) {
@@ -77,12 +40,9 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     enter_ = new QPushButton(QStringLiteral("式入力"), this);
     enter_->setObjectName(QStringLiteral("cmdNYURYOK"));
     enter_->setGeometry(408, 4, 81, 30);
-    model_ = new HistoryModel(history_, this);
-    list_ = new QListView(this);
+    list_ = new HistoryListView(history_, this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(entryFont());
-    list_->setUniformItemSizes(true);
-    list_->setModel(model_);
     list_->setGeometry(8, 40, 481, height() - 48);
     clear_ = new QPushButton(QStringLiteral("履歴クリア"), this);
     clear_->setObjectName(QStringLiteral("cmdCLEAR"));
@@ -100,34 +60,24 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
 }
 
 void HistoryWindow::LISTIN(std::string_view historyText) {
-    const std::u32string text = decodeUtf8(historyText);
-    // A joined text changes the last line; any other adds one.
-    const bool joins = history_.joins(text.size());
-    if (!joins) model_->beginAdd();
-    const auto change = history_.listIn(text);
-    if (joins)
-        model_->lastLineChanged();
-    else
-        model_->endAdd();
-    if (change.firstVisible >= 0 && change.firstVisible < lineCount())
-        list_->scrollTo(model_->index(change.firstVisible), QAbstractItemView::PositionAtTop);
+    const auto change = history_.listIn(decodeUtf8(historyText));
+    list_->linesChanged();
+    if (change.firstVisible >= 0 && change.firstVisible < lineCount()) list_->scrollToTop(change.firstVisible);
 }
 
 void HistoryWindow::addSeparator() {
-    model_->beginAdd();
     history_.addLine(U"\r\n");
-    model_->endAdd();
+    list_->linesChanged();
 }
 
 void HistoryWindow::clearList() {
-    model_->beginClear();
     history_.clear();
-    model_->endClear();
+    list_->linesChanged();
 }
 
 QString HistoryWindow::shownLine(int index) const {
     if (index < 0 || index >= lineCount()) return {};
-    return shownText(history_.line(static_cast<std::size_t>(index)));
+    return shownHistoryText(history_.line(static_cast<std::size_t>(index)));
 }
 
 void HistoryWindow::enterFormula() {

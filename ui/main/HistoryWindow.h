@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "ui/main/HistoryLines.h"
+#include "ui/main/HistoryListView.h"
 
 class QLabel;
 class QLineEdit;
-class QListView;
 class QPushButton;
 
 namespace tavio {
@@ -18,8 +18,6 @@ class Engine;
 }
 
 namespace tavio::ui {
-
-class HistoryModel;
 
 class HistoryWindow : public QWidget {
     Q_OBJECT
@@ -34,9 +32,9 @@ public:
     void clearList();
 
     const HistoryLines& history() const { return history_; }
-    // List1: a view over the lines, which lays out only what it shows, so
-    // adding a line costs the same at a million lines as at ten.
-    QListView* list() const { return list_; }
+    // List1: draws only the lines on screen, so adding a line costs the same
+    // at a million lines as at ten.
+    HistoryListView* list() const { return list_; }
     int lineCount() const { return static_cast<int>(history_.count()); }
     // A line as the list shows it (a separator is an empty line).
     QString shownLine(int index) const;
@@ -56,11 +54,10 @@ private:
 
     Engine& engine_;
     HistoryLines history_;
-    HistoryModel* model_ = nullptr;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;
     QPushButton* enter_ = nullptr;
-    QListView* list_ = nullptr;
+    HistoryListView* list_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* close_ = nullptr;
 };
