@@ -57,8 +57,9 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the desktop matches the windows to the menu
     // entry, shows its icon and groups them.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIO_APP_ID));
-    // The installed theme icon when there is one, else the same drawing painted here.
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(TAVIO_APP_ID), tavio::ui::cubeIcon()));
+    // The cube the installed icon files show, drawn here at whatever sizes
+    // the desktop asks for; no theme lookup at start-up.
+    QApplication::setWindowIcon(tavio::ui::cubeIcon());
     // The main window decides when the program ends (its shut-down writes the
     // settings first), not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -133,8 +133,15 @@ run_launcher "$scratch/home dir/.local/share/tavio333"
 run_launcher "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
 # A relative XDG_DATA_HOME is not valid; the default is used instead.
 run_launcher "$scratch/home dir/.local/share/tavio333" XDG_DATA_HOME="relative/share"
-[ "$("$prefix/bin/tavio333-launch" --version)" = "$("$build/tavio333" --version)" ] ||
-  fail "the launcher does not pass its arguments on"
+# The launcher finds the program beside itself however it is called: by its
+# path, by a relative path, through a link in another folder.
+mkdir -p "$scratch/links"
+ln -s "$prefix/bin/tavio333-launch" "$scratch/links/tavio"
+version=$("$build/tavio333" --version)
+for call in "$prefix/bin/tavio333-launch" "./bin/tavio333-launch" "$scratch/links/tavio"; do
+  [ "$(cd "$prefix" && HOME="$scratch/home dir" "$call" --version)" = "$version" ] ||
+    fail "the launcher called as '$call' does not start the program with its arguments"
+done
 
 # The Debian package.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
