@@ -22,18 +22,28 @@ cmake --build build --target tavio333 tavio-cli tavio-icons tavio-bench-floor >/
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavio-bench.XXXXXX")
 xvfb_pid=
 cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf -- "$scratch"
 }
 trap cleanup EXIT
 cmake --install build --prefix "$scratch/prefix" >/dev/null
 
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+# A display of its own, numbered away from the ones people usually take. A
+# number is free when neither its socket file nor its abstract socket (which
+# clients try first, and which outlives the file while a server shuts down)
+# is there. -noreset: a server that resets whenever its last client leaves
+# refuses the next one for a moment.
+display_taken() {
+  [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+display=77
+while display_taken "$display"; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$scratch/xvfb.log" &
 xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$scratch/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(cat "$scratch/display")
+export DISPLAY=:$display
 for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+xwininfo -root >/dev/null 2>&1 || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
 unset QT_QPA_PLATFORM
 
 mkdir -p "$scratch/runtime" && chmod 700 "$scratch/runtime"
@@ -51,7 +61,7 @@ measure() {
   (cd "$scratch/run" && exec env -u XDG_DATA_HOME HOME="$scratch/home" "$@" >/dev/null 2>"$scratch/stderr") &
   pid=$!
   until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-    kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; echo "the program ended before its window showed" >&2; exit 1; }
+    kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; { kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended" >&2; cat "$scratch/xvfb.log" >&2; }; echo "the program ended before its window showed" >&2; exit 1; }
     sleep 0.005
   done
   ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
