@@ -30,7 +30,7 @@ public:
     int separators = 0;
     bool completed = false;
 
-private:
+protected:
     Engine& engine_;
 };
 

@@ -115,18 +115,19 @@ SupportOutcome Run::run() {
     return outcome_;
 }
 
-// Codes 1 and 12 (the complete layer on top) are turned so that the layer
-// goes down; codes 3 and 23 are taken as held. A complete layer is only a
-// place to begin when it is the white layer and the cube is held as the
-// stages expect; otherwise the run begins with the white edges, which solves
-// from any state, instead of going on with a layer the later stages cannot
-// finish.
+// Codes 1 and 12: the complete layer is on top and is turned down. Codes 3
+// and 23 are taken as held, which is how the first stages leave the cube,
+// white side down. Held white side up, a complete D layer is the layer the
+// method finishes last, and the stages after it cannot finish the white one
+// on top: such a run begins with the white edges, which solves from any
+// state. Held white side down but a quarter turn round, the one "X" of the
+// set-up stands the cube as the middle layer expects.
 SupportStage Run::chooseStart(const Progress& progress) {
     const int code = progress.layerCode;
     const bool upComplete = code == 1 || code == 12;
     const bool downComplete = code == 3 || code == 23;
     if (!upComplete && !downComplete) return SupportStage::TopEdges;
-    if (cube().centerLabel(upComplete ? cU : cD) != "W") return SupportStage::TopEdges;
+    if (downComplete && cube().centerLabel(cU) == "W") return SupportStage::TopEdges;
 
     if (upComplete) execute("Z2");
     bringWhiteCornerToFront();
