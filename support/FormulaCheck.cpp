@@ -1,21 +1,9 @@
 #include "support/FormulaCheck.h"
 
+#include "engine/Formula.h"
 #include "engine/Text.h"
 
 namespace tavio::support {
-
-std::u32string invertFormula(std::u32string_view formula) {
-    std::u32string inverse;
-    for (std::size_t i = 0; i < formula.size(); i += 2) {
-        std::u32string token = std::u32string(formula.substr(i, 2));
-        if (token.size() == 2) {
-            if (token[1] == U'+') token[1] = U'-';
-            else if (token[1] == U'-') token[1] = U'+';
-        }
-        inverse.insert(0, token);
-    }
-    return inverse;
-}
 
 namespace {
 

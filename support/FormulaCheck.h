@@ -10,10 +10,6 @@
 
 namespace tavio::support {
 
-// The inverse of a formula written as two-character tokens, each token's
-// suffix exchanged ("+" for "-", "2" kept), newest first: R+U2F- gives F+U2R-.
-std::u32string invertFormula(std::u32string_view formula);
-
 // awaitUserFormula: shows the formula and returns when the user has performed
 // it exactly, when the program has performed it for the user ("任せる" before
 // any move), or when the user has quit (supportState is then 0). A wrong entry

@@ -1,7 +1,6 @@
 #include "support/SupportRun.h"
 
 #include <array>
-#include <span>
 #include <string>
 
 #include "solver/FirstLayers.h"
@@ -73,17 +72,6 @@ private:
     SupportOutcome outcome_;
 };
 
-// Every slot holding the target counts as found and becomes the current slot
-// (1-based); the current slot is kept across targets, so a missing target is
-// served by the row of the previous one.
-void searchTarget(std::span<const CubieLabel> slots, std::string_view target, int& found, int& current) {
-    for (std::size_t s = 0; s < slots.size(); ++s)
-        if (slots[s] == target) {
-            ++found;
-            current = static_cast<int>(s) + 1;
-        }
-}
-
 std::string joined(std::string_view a, std::string_view b) {
     std::string text(a);
     text += b;
@@ -151,12 +139,10 @@ bool Run::topEdges() {
     hooks_.stageText("まず上段のエッジキューブを移動し、完全クロスにします。");
     int found = 0, current = 0;
     for (std::string_view target : solver::firstLayerEdgeTargets) {
-        searchTarget(cube().edgeLabels(), target, found, current);
-        std::string_view formula;
-        if (current != 0) {
-            const solver::EdgeCase& row = solver::firstLayerEdgeCases[current - 1];
-            formula = shows(row.tested, Face::U) ? row.ifShows : row.otherwise;
-        }
+        current = solver::slotHoldingEdge(cube(), target, kEdgeSlots, current, found);
+        const std::string_view formula =
+            current == 0 ? std::string_view{}
+                         : solver::edgeCaseFormula(cube(), solver::firstLayerEdgeCases[current - 1], Face::U);
         if (!show(joined(formula, "X+"))) return false;
     }
     return found >= 4 || fail(kBadColours);
@@ -166,14 +152,9 @@ bool Run::topCorners() {
     hooks_.stageText("上段に完全クロスができたので、コーナーキューブを揃えます。");
     int found = 0, current = 0;
     for (std::string_view target : solver::firstLayerCornerTargets) {
-        searchTarget(cube().cornerLabels(), target, found, current);
-        std::string_view formula;
-        if (current != 0) {
-            const solver::CornerCase& row = solver::firstLayerCornerCases[current - 1];
-            formula = shows(row.first, Face::U)    ? row.ifFirstShows
-                      : shows(row.second, Face::U) ? row.ifSecondShows
-                                                   : row.otherwise;
-        }
+        current = solver::slotHoldingCorner(cube(), target, current, found);
+        const std::string_view formula =
+            current == 0 ? std::string_view{} : solver::cornerCaseFormula(cube(), solver::firstLayerCornerCases[current - 1]);
         if (!show(joined(formula, "X+"))) return false;
     }
     return found >= 4 || fail(kBadColours);
@@ -184,7 +165,7 @@ bool Run::middleLayer() {
     int found = 0, current = 0;
     for (std::string_view target : solver::middleEdgeTargets) {
         // Only the top and middle layers: the white layer is finished.
-        searchTarget(cube().edgeLabels().first(8), target, found, current);
+        current = solver::slotHoldingEdge(cube(), target, 8, current, found);
         SupportMiddleFormulas formulas;
         if (current != 0) {
             const SupportMiddleCase& row = supportMiddleCases[current - 1];

@@ -133,11 +133,5 @@ TEST(FormulaCheck, EntryCountsFromTheMomentTheFormulaIsShown) {
     EXPECT_EQ(user.entered.front(), "");
 }
 
-TEST(FormulaCheck, InvertFormula) {
-    EXPECT_EQ(invertFormula(U"R+U2F-"), U"F+U2R-");
-    EXPECT_EQ(invertFormula(U"X+r-"), U"r+X-");
-    EXPECT_EQ(invertFormula(U""), U"");
-}
-
 }  // namespace
 }  // namespace tavio::support
