@@ -285,6 +285,17 @@ TEST_F(SupportModeTest, QuitRestoresTheMainWindow) {
     }
 }
 
+// Closing the main window while a formula is shown ends the run at once.
+TEST_F(SupportModeTest, ClosingTheMainWindowEndsTheRun) {
+    setUp("R+U-F2");
+    acts = {type("R+"), [this] { window->close(); }};
+    run();
+    EXPECT_FALSE(mode().running());
+    EXPECT_EQ(engine.flags.supportState, 0);
+    EXPECT_EQ(texts(), std::vector<QString>{kStart});
+    for (const char* name : kLockedButtons) EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
+}
+
 TEST_F(SupportModeTest, SolvedCubeOnlyTellsSo) {
     run();
     EXPECT_EQ(texts(), (std::vector<QString>{kStart, QStringLiteral("６面がすべて揃っています。 ")}));
