@@ -27,6 +27,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
+#include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
 #include "view/Wait.h"
 
@@ -169,7 +170,8 @@ void MainWindow::buildMenus() {
     lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", false));
     lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", false));
     file->addSeparator();
-    lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", false));
+    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
+    connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
     lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", false));
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了", true);
