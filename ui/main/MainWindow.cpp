@@ -5,7 +5,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -21,6 +27,7 @@
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/KeyMapDialog.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
 #include "view/SpeedDialog.h"
@@ -135,6 +142,10 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     engine_.setHooks(this);
     restoreSettings();
+    inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
+    input_ = readInputSettings(inputSettingsPath_);
+    findKeyControls();
+    qApp->installEventFilter(this);
     engine_.updateColorNames();
     engine_.Shokika();
     // Ticking and unticking from here on shows and hides the history window.
@@ -146,7 +157,10 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     });
 }
 
-MainWindow::~MainWindow() { engine_.setHooks(nullptr); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    engine_.setHooks(nullptr);
+}
 
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
@@ -171,6 +185,8 @@ void MainWindow::buildMenus() {
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
+    QAction* keys = add(settings, "mnuKEY", "キー操作", true);
+    connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     add(help, "mnuHELPON", "TAVIOについて", false);
@@ -346,6 +362,12 @@ HistoryWindow& MainWindow::historyWindow() {
             if (history_) history_->hide();
         });
         connect(history_, &HistoryWindow::historyCleared, this, [this] { lblTESUU_->clear(); });
+        history_->setNotation(input_.notation);
+        connect(history_, &HistoryWindow::notationChosen, this, [this](FormulaNotation notation) {
+            InputSettings changed = input_;
+            changed.notation = notation;
+            setInputSettings(changed);
+        });
     }
     return *history_;
 }
@@ -470,6 +492,85 @@ void MainWindow::openSpeedDialog() {
     if (ended_) return;
     view::SpeedDialog dialog(engine_.turnDelayMs, this);
     if (dialog.exec() == QDialog::Accepted && !ended_) engine_.turnDelayMs = dialog.chosenDelayMs();
+}
+
+// ---- turning from the keyboard ----
+
+namespace {
+
+// Where typed characters belong to the text, not to the cube.
+bool takesTyping(const QWidget* w) {
+    if (!w) return false;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    return combo && combo->isEditable();
+}
+
+}  // namespace
+
+void MainWindow::findKeyControls() {
+    // The arrows of the nine layers ("+" and "-"), and the first two holds of
+    // each row of "  面の持ち変え ".
+    for (int i = 0; i < static_cast<int>(kTurnControls.size()); ++i) {
+        const char letter = kTurnControls[i].letter;
+        for (char suffix : {'+', '-'}) {
+            const int move = keyMoveIndex(std::string{letter, suffix});
+            const QString name = (suffix == '+' ? QStringLiteral("imgPHOKO_%1") : QStringLiteral("imgMHOKO_%1")).arg(i);
+            if (move >= 0) keyControls_[move] = client_->findChild<QWidget*>(name);
+        }
+    }
+    for (const HoldControl& h : kHoldControls) {
+        const int move = keyMoveIndex(h.formula);
+        if (move >= 0) keyControls_[move] = client_->findChild<QWidget*>(QStringLiteral("imgKAITEN_%1").arg(h.index));
+    }
+    undoButton_ = client_->findChild<QPushButton*>(QStringLiteral("cmdModosi"));
+}
+
+bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (ended_) return false;
+    const KeyCode code = keyCode(key, modifiers);
+    if (code == kUndoKey) {
+        if (undoButton_ && undoButton_->isVisibleTo(client_)) undoButton_->click();  // nothing when disabled
+        return true;
+    }
+    const int move = input_.keys.moveFor(code);
+    if (move < 0) return false;
+    // Exactly the click on the control: a hidden or disabled control takes none.
+    if (auto* control = qobject_cast<ClickLabel*>(keyControls_[move]);
+        control && control->isVisibleTo(client_) && control->isEnabled())
+        emit control->clicked();
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QMainWindow::eventFilter(watched, event);
+    auto* target = static_cast<QWidget*>(watched);
+    QWidget* window = target->window();
+    if (window != this && (!history_ || window != history_.data())) return false;
+    // Typing goes to the text box: neither the box nor its window turns the cube then.
+    if (takesTyping(target) || takesTyping(window->focusWidget())) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    if (press->isAutoRepeat())  // a held key turns once
+        return keyCode(press->key(), press->modifiers()) == kUndoKey ||
+               input_.keys.moveFor(keyCode(press->key(), press->modifiers())) >= 0;
+    return keyPressed(press->key(), press->modifiers());
+}
+
+void MainWindow::setInputSettings(const InputSettings& settings) {
+    input_ = settings;
+    writeInputSettings(inputSettingsPath_, input_);
+}
+
+void MainWindow::openKeyMapDialog() {
+    if (ended_) return;
+    KeyMapDialog dialog(input_.keys, this);
+    if (dialog.exec() == QDialog::Accepted && !ended_) {
+        InputSettings changed = input_;
+        changed.keys = dialog.chosenMap();
+        setInputSettings(changed);
+    }
 }
 
 // ---- engine hooks ----
