@@ -183,7 +183,7 @@ private:
         const std::size_t innerTokens = inner.formula.size() / 2;
         pending_ -= innerTokens;
         if (innerTokens != 0 && count > (kMaxCommonExpansion - pending_) / innerTokens) {
-            tooLong(countAt);
+            tooLong(countAt, true);
             return;
         }
         pending_ += innerTokens * count;
@@ -193,9 +193,10 @@ private:
 
     static bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-    void tooLong(std::size_t index) {
-        fail(index, at(index + 1) + "ところで手数が " + std::to_string(kMaxCommonExpansion) +
-                        " 手を超えます。繰り返しを減らしてください。");
+    void tooLong(std::size_t index, bool repeat) {
+        fail(index, std::to_string(index + 1) + (repeat ? "文字目の繰り返しで" : "文字目で") + "手数が上限の " +
+                        std::to_string(kMaxCommonExpansion) + " 手を超えます。" +
+                        (repeat ? "繰り返しを減らしてください。" : "式を分けてください。"));
     }
 
     void move() {
@@ -232,7 +233,7 @@ private:
         }
 
         if (pending_ + static_cast<std::size_t>(m->partCount) > kMaxCommonExpansion) {
-            tooLong(start);
+            tooLong(start, false);
             return;
         }
         pending_ += static_cast<std::size_t>(m->partCount);
