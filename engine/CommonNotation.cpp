@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/Formula.h"
 #include "engine/Text.h"
 
 namespace tavio {
@@ -265,31 +266,18 @@ CommonReading commonToFormula(std::string_view utf8) {
 }
 
 std::string formulaToCommon(std::u32string_view formula) {
-    // Trimmed of blanks at both ends, then one token per character with the
-    // "+", "-" or "2" after it as its suffix: the executor's reading.
-    const auto first = formula.find_first_not_of(U' ');
-    if (first == std::u32string_view::npos) return {};
-    const auto text = formula.substr(first, formula.find_last_not_of(U' ') - first + 1);
-
+    // Token by token as the executor reads the formula.
     std::string out;
-    for (std::size_t pos = 0; pos < text.size();) {
-        const char32_t letter = text[pos];
-        char32_t suffix = U'+';
-        if (pos + 1 < text.size() && (text[pos + 1] == U'+' || text[pos + 1] == U'-' || text[pos + 1] == U'2')) {
-            suffix = text[pos + 1];
-            pos += 2;
-        } else {
-            pos += 1;
-        }
+    for (const MoveToken& token : tokenizeFormula(trimFormulaSpaces(formula))) {
         const CommonMove* m = nullptr;
         for (const auto& candidate : kSingleMoves)
-            if (candidate.parts[0].letter == letter) m = &candidate;
+            if (candidate.parts[0].letter == token.letter) m = &candidate;
         if (!m) continue;  // changes nothing on the cube
         if (!out.empty()) out.push_back(' ');
         appendUtf8(out, m->common);
-        if (suffix == U'2')
+        if (token.suffix == U'2')
             out.push_back('2');
-        else if ((suffix == U'+') != m->parts[0].clockwise)
+        else if ((token.suffix == U'+') != m->parts[0].clockwise)
             out.push_back('\'');
     }
     return out;

@@ -28,7 +28,7 @@
 #include "ui/main/KeyMapDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/SolveDriver.h"
+#include "ui/main/AutoSolveMode.h"
 
 namespace {
 
@@ -150,7 +150,7 @@ TEST_F(KeyboardTurningTest, KeysAreRefusedWhileTheAutomaticSolveRuns) {
     tavio::applyScramble(side.engine, rng);
     side.window.redraw();
     bool pressed = false;
-    QObject::connect(&side.window.solveDriver(), &SolveDriver::stageShown, &side.window, [&] {
+    QObject::connect(&side.window.autoSolve(), &AutoSolveMode::stageShown, &side.window, [&] {
         if (pressed) return;
         pressed = true;
         const tavio::CubeState before = side.engine.cube;

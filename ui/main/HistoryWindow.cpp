@@ -10,6 +10,7 @@
 
 #include "engine/CommonNotation.h"
 #include "engine/Engine.h"
+#include "engine/Formula.h"
 #include "engine/Text.h"
 #include "ui/main/Twips.h"
 
@@ -93,11 +94,14 @@ void HistoryWindow::clearList() {
 
 void HistoryWindow::enterFormula() {
     const std::u32string typed = text_->text().toStdU32String();
-    const auto formula = trimSpaces(typed);
+    const auto formula = trimFormulaSpaces(typed);
     if (formula.empty()) return;  // blank entries stay in the field untouched
     const auto program = typedFormula(formula);
     if (!program) return;
-    engine_.Shikiset(std::u32string_view(*program));
+    if (send_)
+        send_(*program);
+    else
+        engine_.Shikiset(std::u32string_view(*program));
     text_->clear();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // bare line break (a later single move may still join it, as LISTIN says).
     void addSeparator();
     void clearList();
+    // Where a typed formula goes; by default straight to the executor. The
+    // main window routes it through its own check of the mode's locks.
+    void setFormulaSender(std::function<void(std::u32string_view)> send) { send_ = std::move(send); }
 
     const HistoryLines& history() const { return history_; }
     QListWidget* list() const { return list_; }
@@ -71,6 +75,7 @@ private:
     std::optional<std::u32string> typedFormula(std::u32string_view typed);
 
     Engine& engine_;
+    std::function<void(std::u32string_view)> send_;
     HistoryLines history_;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;
