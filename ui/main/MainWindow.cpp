@@ -7,7 +7,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,12 +25,14 @@
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
+#include "model/Turns.h"
 #include "engine/Text.h"
 #include "ui/common/QtText.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/KeyMapDialog.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
 #include "ui/support/SupportMode.h"
@@ -142,6 +150,9 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     engine_.setHooks(this);
     restoreSettings();
+    inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
+    input_ = readInputSettings(inputSettingsPath_);
+    qApp->installEventFilter(this);
     engine_.updateColorNames();
     engine_.Shokika();
     // Ticking and unticking from here on shows and hides the history window.
@@ -153,7 +164,10 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     });
 }
 
-MainWindow::~MainWindow() { engine_.setHooks(nullptr); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    engine_.setHooks(nullptr);
+}
 
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
@@ -183,6 +197,8 @@ void MainWindow::buildMenus() {
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
+    QAction* keys = add(settings, "mnuKEY", "キー操作", true);
+    connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     add(help, "mnuHELPON", "TAVIOについて", false);
@@ -373,6 +389,12 @@ HistoryWindow& MainWindow::historyWindow() {
         history_->setFormulaSender(
             [this](std::u32string_view formula) { sendUserFormula(Control::HistoryEntry, formula); });
         if (!sessions_.empty()) applyLocks();  // opened during a mode: its entry is locked too
+        history_->setNotation(input_.notation);
+        connect(history_, &HistoryWindow::notationChosen, this, [this](FormulaNotation notation) {
+            InputSettings changed = input_;
+            changed.notation = notation;
+            setInputSettings(changed);
+        });
     }
     return *history_;
 }
@@ -605,6 +627,69 @@ void MainWindow::openSpeedDialog() {
     if (ended_) return;
     view::SpeedDialog dialog(engine_.turnDelayMs, this);
     if (dialog.exec() == QDialog::Accepted && !ended_) engine_.turnDelayMs = dialog.chosenDelayMs();
+}
+
+// ---- turning from the keyboard ----
+
+namespace {
+
+// Where typed characters belong to the text, not to the cube.
+bool takesTyping(const QWidget* w) {
+    if (!w) return false;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    return combo && combo->isEditable();
+}
+
+}  // namespace
+
+bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (ended_) return false;
+    const KeyCode code = keyCode(key, modifiers);
+    if (code == kUndoKey) {
+        // "１手戻す" from the keyboard; undo refuses itself where the button is locked.
+        if (!locked(Control::Keys)) undoOneMove();
+        return true;
+    }
+    const int move = input_.keys.moveFor(code);
+    if (move < 0) return false;
+    if (locked(Control::Keys)) return true;  // refused, and not passed on either
+    const std::string formula(kKeyMoves[static_cast<std::size_t>(move)]);
+    // A whole-cube turn puts the mode label back to manual first, as a hold does.
+    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qs(kManualMode));
+    sendUserFormula(Control::Keys, formula);
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QMainWindow::eventFilter(watched, event);
+    auto* target = static_cast<QWidget*>(watched);
+    QWidget* window = target->window();
+    if (window != this && (!history_ || window != history_.data())) return false;
+    // Typing goes to the text box: neither the box nor its window turns the cube then.
+    if (takesTyping(target) || takesTyping(window->focusWidget())) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    if (press->isAutoRepeat())  // a held key turns once
+        return keyCode(press->key(), press->modifiers()) == kUndoKey ||
+               input_.keys.moveFor(keyCode(press->key(), press->modifiers())) >= 0;
+    return keyPressed(press->key(), press->modifiers());
+}
+
+void MainWindow::setInputSettings(const InputSettings& settings) {
+    input_ = settings;
+    writeInputSettings(inputSettingsPath_, input_);
+}
+
+void MainWindow::openKeyMapDialog() {
+    if (ended_) return;
+    KeyMapDialog dialog(input_.keys, this);
+    if (dialog.exec() == QDialog::Accepted && !ended_) {
+        InputSettings changed = input_;
+        changed.keys = dialog.chosenMap();
+        setInputSettings(changed);
+    }
 }
 
 // ---- engine hooks ----
