@@ -21,8 +21,12 @@
 #include "engine/Scramble.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
+#include "model/Turns.h"
 #include "view/CubeDrawing.h"
+#include "view/TurnAnimation.h"
 #include "view/Wait.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -123,6 +127,69 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
     return result;
 }
 
+// ---- turn animation ----
+
+constexpr char32_t kAnimatedLetters[] = U"RFUBLDrfuXYZ";
+
+// Every frame of every letter and sense from the cube `formula` makes, one row
+// per letter and sense: the picture before, frames 1..3, the picture after.
+bool writeContactSheet(const QString& path, const std::string& formula) {
+    tavio::Engine engine;
+    engine.Shokika();
+    engine.flags.quietMode = true;
+    engine.Shikiset(formula);
+    const QRect crop(222, 72, 196, 204);
+    constexpr int kColumns = 5, kLabelWidth = 40;
+    const int rows = 24;
+    QImage sheet(kLabelWidth + 2 * kColumns * crop.width(), rows / 2 * crop.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    tavio::view::CubeDrawing drawing(QSize(640, 480));
+    int row = 0;
+    for (char32_t letter : std::u32string_view(kAnimatedLetters)) {
+        for (char32_t suffix : {U'+', U'-'}) {
+            const int x0 = kLabelWidth + (suffix == U'+' ? 0 : kColumns * crop.width());
+            const int y0 = (row / 2) * crop.height();
+            const auto place = [&](int column) {
+                painter.drawImage(QPoint(x0 + column * crop.width(), y0), drawing.surface().copy(crop));
+            };
+            drawing.redraw(engine.cube);
+            place(0);
+            const auto colours = tavio::view::TurnColours::of(engine.cube);
+            const auto sense = suffix == U'+' ? tavio::view::TurnSense::Plus : tavio::view::TurnSense::Minus;
+            const QRect start = tavio::view::animationEraseRect();
+            drawing.fillRect(start.topLeft(), start.bottomRight(), tavio::view::kBackgroundColour);
+            for (int frame = 1; frame <= 3; ++frame) {
+                if (frame > 1) {
+                    const QRect area = tavio::view::frameEraseRect(letter, sense, frame);
+                    drawing.fillRect(area.topLeft(), area.bottomRight(), tavio::view::kBackgroundColour);
+                }
+                tavio::view::drawTurnFrame(drawing, colours, letter, sense, frame);
+                place(frame);
+            }
+            tavio::CubeState after = engine.cube;
+            if (letter == U'X' || letter == U'Y' || letter == U'Z')
+                tavio::KAITEN(after, letter, suffix);
+            else
+                tavio::MAWASI(after, letter, suffix);
+            drawing.redraw(after);
+            place(4);
+            painter.setPen(Qt::black);
+            std::string name;
+            name += static_cast<char>(letter);
+            name += static_cast<char>(suffix);
+            painter.drawText(QPoint(x0 - (suffix == U'+' ? kLabelWidth - 6 : -4), y0 + 20), QString::fromStdString(name));
+            ++row;
+        }
+    }
+    painter.setPen(QColor(160, 160, 160));
+    for (int c = 0; c <= 2 * kColumns; ++c)
+        painter.drawLine(kLabelWidth + c * crop.width(), 0, kLabelWidth + c * crop.width(), sheet.height());
+    for (int r = 0; r <= rows / 2; ++r) painter.drawLine(0, r * crop.height(), sheet.width(), r * crop.height());
+    painter.end();
+    return sheet.save(path);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -130,6 +197,16 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::string pngPath;
     double waitSeconds = 10.0;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--frames" && i + 1 < argc) {
+            const std::string formula = i + 2 < argc ? argv[i + 2] : "";
+            if (!writeContactSheet(QString::fromLocal8Bit(argv[i + 1]), formula)) {
+                std::fprintf(stderr, "could not write %s\n", argv[i + 1]);
+                return 1;
+            }
+            return 0;
+        }
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--png") pngPath = argv[i + 1];
         if (std::string(argv[i]) == "--wait-seconds") waitSeconds = std::atof(argv[i + 1]);
