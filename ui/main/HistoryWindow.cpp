@@ -90,8 +90,12 @@ void HistoryWindow::enterFormula() {
     const std::u32string typed = text_->text().toStdU32String();
     const auto formula = trimSpaces(typed);
     if (formula.empty()) return;  // blank entries stay in the field untouched
-    engine_.Shikiset(std::u32string_view(rewriteFormula(formula)));
+    const std::u32string rewritten = rewriteFormula(formula);
     text_->clear();
+    if (formulaSender_)
+        formulaSender_(rewritten);
+    else
+        engine_.Shikiset(std::u32string_view(rewritten));
 }
 
 }  // namespace tavio::ui

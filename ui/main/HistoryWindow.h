@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "ui/main/HistoryLines.h"
@@ -31,6 +32,10 @@ public:
     void addSeparator();
     void clearList();
 
+    // Where a typed formula goes; the engine's executor until the main window
+    // sets its own path.
+    void setFormulaSender(std::function<void(std::u32string_view)> sender) { formulaSender_ = std::move(sender); }
+
     const HistoryLines& history() const { return history_; }
     QListWidget* list() const { return list_; }
     QLineEdit* formulaField() const { return text_; }
@@ -48,6 +53,7 @@ private:
     void enterFormula();
 
     Engine& engine_;
+    std::function<void(std::u32string_view)> formulaSender_;
     HistoryLines history_;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;

@@ -24,6 +24,7 @@
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
 #include "view/SpeedDialog.h"
+#include "view/TurnAnimation.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
@@ -229,7 +230,7 @@ void MainWindow::buildControls(QWidget* client) {
     lockedButtons_ = {undo, reset, scrambleButton, start};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(undo, &QPushButton::clicked, this, &MainWindow::undoOneMove);
+    connect(undo, &QPushButton::clicked, this, [this] { moveQueue_.submit([this] { undoOneMove(); }); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
@@ -346,6 +347,7 @@ HistoryWindow& MainWindow::historyWindow() {
             if (history_) history_->hide();
         });
         connect(history_, &HistoryWindow::historyCleared, this, [this] { lblTESUU_->clear(); });
+        history_->setFormulaSender([this](std::u32string_view formula) { sendFormula(encodeUtf8(formula)); });
     }
     return *history_;
 }
@@ -365,7 +367,10 @@ bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCa
 
 void MainWindow::sendFormula(std::string_view formula) {
     if (ended_) return;
-    engine_.Shikiset(formula);
+    // Held while a quarter turn is on screen, so it never draws over the frames.
+    moveQueue_.submit([this, held = std::string(formula)] {
+        if (!ended_) engine_.Shikiset(held);
+    });
 }
 
 void MainWindow::undoOneMove() {
@@ -474,9 +479,13 @@ void MainWindow::openSpeedDialog() {
 
 // ---- engine hooks ----
 
-void MainWindow::animateTurn(char32_t, char32_t) {
-    // The quarter-turn frames belong to the drawing side; until they are
-    // there a move shows as the picture before it, then the picture after it.
+void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
+    if (ended_) return;
+    moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
+    moveQueue_.turnStarted();
+    view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
+                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(); }});
+    moveQueue_.turnEnded();
 }
 
 void MainWindow::redraw() {
@@ -493,7 +502,10 @@ void MainWindow::waitMs(int milliseconds) {
     --formulaWaits_;
 }
 
-void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
+void MainWindow::listIn(std::string_view historyText) {
+    historyWindow().LISTIN(historyText);
+    moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
+}
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qs(caption)); }
 
@@ -531,6 +543,7 @@ void MainWindow::writeSettingsAtShutDown() {
 void MainWindow::endProgram(bool writeSettings) {
     if (ended_) return;
     ended_ = true;
+    moveQueue_.clear();
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.
     view::setApplicationQuitting();

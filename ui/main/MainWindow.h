@@ -16,6 +16,7 @@
 #include "engine/Hooks.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/MoveQueue.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/SolveDriver.h"
 #include "ui/main/Stopwatch.h"
@@ -104,6 +105,8 @@ public:
     // True while a formula is waiting between its moves: a handler running
     // now runs in the middle of that formula.
     bool formulaWaiting() const { return formulaWaits_ > 0; }
+    // The user's moves held while a quarter turn is animated.
+    MoveQueue& moveQueue() { return moveQueue_; }
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -161,6 +164,7 @@ private:
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
     int formulaWaits_ = 0;
+    MoveQueue moveQueue_;
 
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;
