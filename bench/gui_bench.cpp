@@ -190,6 +190,72 @@ bool writeContactSheet(const QString& path, const std::string& formula) {
     return sheet.save(path);
 }
 
+struct AnimationFigures {
+    double drawMs = 0;        // erase and three frames of one quarter turn, waits excluded
+    double pacingMax = 0;     // largest measured / nominal time of a ten-move formula
+    int pacingWorstDelayMs = 0;
+    double cpuPercentOfCore = 0;  // while a formula animates at "とても遅い"
+};
+
+// The drawing cost of an animated quarter turn: the waits do nothing here.
+double animationDrawMs(const tavio::CubeState& cube) {
+    tavio::view::CubeDrawing drawing(QSize(640, 480));
+    drawing.redraw(cube);
+    tavio::view::TurnPacing noWaits;
+    noWaits.waitMs = [](int) {};
+    // The best of five batches: the machine is shared, and the figure is the
+    // cost of the drawing, not of waiting for a processor.
+    constexpr int kBatches = 5, kRounds = 40;
+    double best = 1e9;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        int turns = 0;
+        const auto start = Clock::now();
+        for (int round = 0; round < kRounds; ++round)
+            for (char32_t letter : std::u32string_view(kAnimatedLetters))
+                for (char32_t suffix : {U'+', U'-'}) {
+                    tavio::view::animateTurn(drawing, cube, letter, suffix, false, 100, noWaits);
+                    ++turns;
+                }
+        best = std::min(best, millisecondsSince(start) / turns);
+    }
+    return best;
+}
+
+// A ten-move formula animated in the main window at every speed but 0: each
+// quarter turn waits five times (the hold, three frames, the pause after the
+// redraw), so its nominal time is 50 waits of turnDelayMs.
+AnimationFigures measureAnimation(const tavio::CubeState& cube) {
+    AnimationFigures figures;
+    figures.drawMs = animationDrawMs(cube);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        tavio::Engine engine;
+        tavio::ui::MainWindow window(engine);
+        window.show();
+        QApplication::processEvents();
+        const std::string formula = "R+U-F+D-L+B-r+u-f+X+";
+        constexpr int kWaits = 10 * 5;
+        for (int delay : {25, 50, 100, 150, 300}) {
+            engine.turnDelayMs = delay;
+            const double cpuBefore = processCpuSeconds();
+            const auto start = Clock::now();
+            engine.Shikiset(formula);
+            const double ms = millisecondsSince(start);
+            const double cpuSeconds = processCpuSeconds() - cpuBefore;
+            const double ratio = ms / (kWaits * delay);
+            if (ratio > figures.pacingMax) {
+                figures.pacingMax = ratio;
+                figures.pacingWorstDelayMs = delay;
+            }
+            if (delay == 300) figures.cpuPercentOfCore = 100.0 * cpuSeconds / (ms / 1000.0);
+        }
+    }
+    QDir::setCurrent(previous);
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -207,6 +273,15 @@ int main(int argc, char** argv) {
             return 0;
         }
     }
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--anim-draw-only") {  // the drawing figure alone, for quick checks
+            tavio::Engine e;
+            e.Shokika();
+            std::mt19937_64 r(333);
+            tavio::applyScramble(e, r);
+            std::printf("{\"anim_draw_ms\": %.4f}\n", animationDrawMs(e.cube));
+            return 0;
+        }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--png") pngPath = argv[i + 1];
         if (std::string(argv[i]) == "--wait-seconds") waitSeconds = std::atof(argv[i + 1]);
@@ -250,6 +325,7 @@ int main(int argc, char** argv) {
     const long thousandMovesRedraws = hooks.redraws;
 
     const WindowSolves windowSolves = solveInTheWindow(20, rng);
+    const AnimationFigures animation = measureAnimation(engine.cube);
 
     // CPU used while waiting at the default delay.
     const double cpuBefore = processCpuSeconds();
@@ -269,9 +345,12 @@ int main(int argc, char** argv) {
         "\"wait_cpu_percent_of_core\": %.3f, "
         "\"window_method1_speed0_solves\": %d, \"window_method1_speed0_completed\": %d, "
         "\"window_method1_speed0_mean_ms\": %.1f, \"window_method1_speed0_max_ms\": %.1f, "
-        "\"window_method1_speed0_mean_moves\": %.1f}\n",
+        "\"window_method1_speed0_mean_moves\": %.1f, ",
         redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
         waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds,
         windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves);
+    std::printf("\"anim_draw_ms\": %.4f, \"anim_pacing_max\": %.4f, \"anim_pacing_worst_delay_ms\": %d, "
+                "\"anim_cpu_percent_of_core\": %.3f}\n",
+                animation.drawMs, animation.pacingMax, animation.pacingWorstDelayMs, animation.cpuPercentOfCore);
     return 0;
 }

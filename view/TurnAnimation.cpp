@@ -1,6 +1,7 @@
 #include "view/TurnAnimation.h"
 
 #include <QImage>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 
@@ -191,6 +192,12 @@ void drawTurnFrame(CubeDrawing& drawing, const TurnColours& colours, char32_t le
 
 QRect animationEraseRect() { return unitsRect(-6.2, -2, 6.2, 12.2); }
 
+QRect animatedArea() {
+    QRect area = animationEraseRect();
+    for (const EraseRange& e : kEraseRanges) area |= unitsRect(e.left, e.top, e.right, 12.4);
+    return area;
+}
+
 QRect frameEraseRect(char32_t letter, TurnSense sense, int frame) {
     for (const EraseRange& e : kEraseRanges) {
         if (e.letter != letter) continue;
@@ -207,8 +214,18 @@ void animateTurn(CubeDrawing& drawing, const CubeState& cube, char32_t letter, c
                  int turnDelayMs, const TurnPacing& pacing) {
     if (quietMode || turnDelayMs <= 0) return;
     const auto stopped = [&] { return pacing.stopped && pacing.stopped(); };
+    // The four waits keep to one timeline from the start of the call, so the
+    // time spent drawing a frame comes off the wait after it and a quarter
+    // turn takes four delays however busy the machine is. Each wait lasts at
+    // least a millisecond, so the window shows every frame.
+    using SteadyClock = std::chrono::steady_clock;
+    const auto begin = SteadyClock::now();
+    int waitsDone = 0;
     const auto wait = [&] {
-        if (pacing.waitMs) pacing.waitMs(turnDelayMs);
+        ++waitsDone;
+        const auto due = begin + std::chrono::milliseconds(static_cast<long long>(waitsDone) * turnDelayMs);
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+        if (pacing.waitMs) pacing.waitMs(static_cast<int>(std::clamp<long long>(left, 1, turnDelayMs)));
     };
     const auto show = [&] {
         if (pacing.show) pacing.show();

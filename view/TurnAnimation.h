@@ -57,6 +57,8 @@ void drawFrameSegment(CubeDrawing& drawing, QPoint from, QPoint to);
 
 // Erased before frame 1 (pixels, corners included).
 QRect animationEraseRect();
+// Everything any frame may touch: the part of the window to show again.
+QRect animatedArea();
 // Erased before frames 2 and 3 of a letter.
 QRect frameEraseRect(char32_t letter, TurnSense sense, int frame);
 
@@ -69,7 +71,8 @@ struct TurnPacing {
 
 // animateTurn: unless quiet or at delay 0, holds the picture before the move,
 // erases the main area and plays the letter's three frames, each followed by a
-// wait. "+" and "2" play the "+" quarter turn, "-" the "-" one.
+// wait. "+" and "2" play the "+" quarter turn, "-" the "-" one. The waits are
+// measured from the start of the call, so drawing time does not add to them.
 void animateTurn(CubeDrawing& drawing, const CubeState& cube, char32_t letter, char32_t suffix, bool quietMode,
                  int turnDelayMs, const TurnPacing& pacing);
 

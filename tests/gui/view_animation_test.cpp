@@ -328,7 +328,8 @@ TEST(TurnAnimation, ThreeFramesAfterAHoldWithTheSmallPicturesUntouched) {
     Recorded r;
     tavio::view::TurnPacing pacing;
     pacing.waitMs = [&](int ms) {
-        EXPECT_EQ(ms, 150);
+        EXPECT_GT(ms, 0);  // the time spent drawing comes off the wait
+        EXPECT_LE(ms, 150);
         ++r.waits;
         for (int i = 0; i < 3; ++i)  // left, right, bottom
             if (drawing.surface().copy(areas[i]) != before.copy(areas[i])) r.smallPicturesKept = false;

@@ -484,7 +484,7 @@ void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
     moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
     moveQueue_.turnStarted();
     view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
-                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(); }});
+                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
     moveQueue_.turnEnded();
 }
 
