@@ -388,6 +388,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SilentCase{"NotASuffix", U'R', U'x', false, 100, 1, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TurnAnimation, EndsAtOnceWhenTheProgramCloses) {
+    CubeDrawing drawing;
+    const CubeState cube = solvedCube();
+    drawing.redraw(cube);
+    int waits = 0;
+    tavio::view::TurnPacing pacing;
+    pacing.waitMs = [&](int) { ++waits; };
+    pacing.stopped = [&] { return waits >= 2; };  // closed while frame 1 is on screen
+    tavio::view::animateTurn(drawing, cube, U'U', U'+', false, 100, pacing);
+    EXPECT_EQ(waits, 2);
+    // Frame 1 stays; frames 2 and 3 never come.
+    CubeDrawing first;
+    first.fillRect(tavio::view::animationEraseRect().topLeft(), tavio::view::animationEraseRect().bottomRight(),
+                   tavio::view::kBackgroundColour);
+    tavio::view::drawTurnFrame(first, tavio::view::TurnColours::of(cube), U'U', TurnSense::Plus, 1);
+    const QRect main = CubeDrawing::pictureAreas()[3];
+    EXPECT_EQ(blackMask(drawing.surface().copy(main)), blackMask(first.surface().copy(main)));
+}
+
 // ---- in the main window ----
 
 class AnimatedWindow : public ::testing::Test {
