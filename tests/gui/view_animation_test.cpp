@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
 #include <deque>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +15,7 @@
 
 #include "engine/Engine.h"
 #include "model/Palette.h"
+#include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "view/CubeDrawing.h"
 #include "view/TurnAnimation.h"
@@ -430,15 +434,47 @@ protected:
     std::unique_ptr<tavio::ui::MainWindow> window;
 };
 
-TEST_F(AnimatedWindow, AClickDuringAFrameRunsAfterTheQuarterTurn) {
-    engine.turnDelayMs = 30;
-    // 45 ms is inside frame 1 of R+ (the hold before it ends at 30 ms).
-    QTimer::singleShot(45, window.get(), [this] { clickControl(window->findChild<QWidget*>("imgPHOKO_0")); });
-    QTimer::singleShot(75, window.get(), [this] { clickControl(window->findChild<QWidget*>("imgMHOKO_0")); });
+// Does the actions one by one, each at a moment a frame is on screen.
+class DuringFrames {
+public:
+    DuringFrames(tavio::ui::MainWindow& window, std::vector<std::function<void()>> actions)
+        : actions_(std::move(actions)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
+            if (done_ < actions_.size() && window.moveQueue().turning()) actions_[done_++]();
+        });
+        timer_.start(2);
+    }
+    std::size_t done() const { return done_; }
+
+private:
+    std::vector<std::function<void()>> actions_;
+    std::size_t done_ = 0;
+    QTimer timer_;
+};
+
+TEST_F(AnimatedWindow, ClicksDuringAFrameRunAfterTheQuarterTurnInOrder) {
+    engine.turnDelayMs = 50;
+    DuringFrames clicks(*window, {[this] { clickControl(window->findChild<QWidget*>("imgPHOKO_0")); },
+                                  [this] { clickControl(window->findChild<QWidget*>("imgMHOKO_0")); }});
     engine.Shikiset("R+");
+    ASSERT_EQ(clicks.done(), 2u);
+    // Both ran after R+ was applied and recorded, in the order clicked.
     EXPECT_EQ(engine.cube.faces, reference("R+U+U-").faces);
     EXPECT_EQ(engine.flags.undo.text(), "U-U+R+");
     EXPECT_EQ(window->moveQueue().waitingCount(), 0u);
+}
+
+TEST_F(AnimatedWindow, HoldsAndTypedFormulasDuringAFrameWaitTheirTurnToo) {
+    engine.turnDelayMs = 50;
+    DuringFrames actions(*window, {[this] { clickControl(window->findChild<QWidget*>("imgKAITEN_0")); },
+                                   [this] {
+                                       window->historyWindow().formulaField()->setText(QStringLiteral("F-"));
+                                       window->historyWindow().enterButton()->click();
+                                   }});
+    engine.Shikiset("R+");
+    ASSERT_EQ(actions.done(), 2u);
+    EXPECT_EQ(engine.cube.faces, reference("R+X+F-").faces);
+    EXPECT_EQ(engine.flags.undo.text(), "F-X+R+");
 }
 
 TEST_F(AnimatedWindow, SmallPicturesStayDuringAnAnimatedMove) {
