@@ -477,6 +477,18 @@ TEST_F(AnimatedWindow, HoldsAndTypedFormulasDuringAFrameWaitTheirTurnToo) {
     EXPECT_EQ(engine.flags.undo.text(), "F-X+R+");
 }
 
+TEST_F(AnimatedWindow, NothingOfTheFramesIsLeftOnceTheMoveIsDrawn) {
+    engine.turnDelayMs = 1;
+    engine.Shikiset("R+U-F2D+L-B2r+u-f2");  // scrambled, so every sticker shows its own colour
+    for (const char* token : {"R+", "R-", "F+", "F-", "U+", "U-", "B+", "B-", "L+", "L-", "D+", "D-", "r+", "r-",
+                              "f+", "f-", "u+", "u-", "X+", "X-", "Y+", "Y-", "Z+", "Z-"}) {
+        engine.Shikiset(token);
+        CubeDrawing plain(window->drawing().surface().size());
+        plain.redraw(engine.cube);
+        EXPECT_EQ(window->drawing().surface(), plain.surface()) << token;
+    }
+}
+
 TEST_F(AnimatedWindow, SmallPicturesStayDuringAnAnimatedMove) {
     engine.turnDelayMs = 50;
     const auto areas = CubeDrawing::pictureAreas();
