@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "engine/Engine.h"
+#include "engine/Formula.h"
 #include "engine/Text.h"
 #include "ui/main/Twips.h"
 
@@ -88,14 +89,14 @@ void HistoryWindow::clearList() {
 
 void HistoryWindow::enterFormula() {
     const std::u32string typed = text_->text().toStdU32String();
-    const auto formula = trimSpaces(typed);
+    const auto formula = trimFormulaSpaces(typed);
     if (formula.empty()) return;  // blank entries stay in the field untouched
     const std::u32string rewritten = rewriteFormula(formula);
-    text_->clear();
-    if (formulaSender_)
-        formulaSender_(rewritten);
+    if (send_)
+        send_(rewritten);
     else
         engine_.Shikiset(std::u32string_view(rewritten));
+    text_->clear();
 }
 
 }  // namespace tavio::ui

@@ -31,10 +31,9 @@ public:
     // bare line break (a later single move may still join it, as LISTIN says).
     void addSeparator();
     void clearList();
-
-    // Where a typed formula goes; the engine's executor until the main window
-    // sets its own path.
-    void setFormulaSender(std::function<void(std::u32string_view)> sender) { formulaSender_ = std::move(sender); }
+    // Where a typed formula goes; by default straight to the executor. The
+    // main window routes it through its own check of the mode's locks.
+    void setFormulaSender(std::function<void(std::u32string_view)> send) { send_ = std::move(send); }
 
     const HistoryLines& history() const { return history_; }
     QListWidget* list() const { return list_; }
@@ -53,7 +52,7 @@ private:
     void enterFormula();
 
     Engine& engine_;
-    std::function<void(std::u32string_view)> formulaSender_;
+    std::function<void(std::u32string_view)> send_;
     HistoryLines history_;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;
