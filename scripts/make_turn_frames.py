@@ -469,9 +469,9 @@ def picture_data(letter, picture):
     return segs, spots, problems, black, (big("dark"), big("grey"))
 
 
-def expand(spec):
+def expand(listing):
     out = set()
-    for part in spec.split(","):
+    for part in listing.split(","):
         part = part.strip()
         if not part:
             continue
