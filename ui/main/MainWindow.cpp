@@ -37,6 +37,7 @@
 #include "ui/main/Twips.h"
 #include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
+#include "view/TurnAnimation.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
@@ -262,7 +263,7 @@ void MainWindow::buildControls(QWidget* client) {
     controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(undo, &QPushButton::clicked, this, &MainWindow::undoOneMove);
+    connect(undo, &QPushButton::clicked, this, [this] { moveQueue_.submit([this] { undoOneMove(); }); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
@@ -413,13 +414,16 @@ bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCa
 // ---- manual controls ----
 
 void MainWindow::sendUserFormula(Control source, std::string_view formula) {
-    if (ended_ || locked(source)) return;
-    engine_.Shikiset(formula);
+    sendUserFormula(source, std::u32string_view(decodeUtf8(formula)));
 }
 
 void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     if (ended_ || locked(source)) return;
-    engine_.Shikiset(formula);
+    // Held while a quarter turn is on screen, so it never draws over the frames;
+    // the control may be locked by the time its turn comes.
+    moveQueue_.submit([this, source, held = std::u32string(formula)] {
+        if (!ended_ && !locked(source)) engine_.Shikiset(std::u32string_view(held));
+    });
 }
 
 void MainWindow::undoOneMove() {
@@ -694,9 +698,13 @@ void MainWindow::openKeyMapDialog() {
 
 // ---- engine hooks ----
 
-void MainWindow::animateTurn(char32_t, char32_t) {
-    // The quarter-turn frames belong to the drawing side; until they are
-    // there a move shows as the picture before it, then the picture after it.
+void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
+    if (ended_) return;
+    moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
+    moveQueue_.turnStarted();
+    view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
+                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
+    moveQueue_.turnEnded();
 }
 
 void MainWindow::redraw() {
@@ -713,7 +721,10 @@ void MainWindow::waitMs(int milliseconds) {
     --formulaWaits_;
 }
 
-void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
+void MainWindow::listIn(std::string_view historyText) {
+    historyWindow().LISTIN(historyText);
+    moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
+}
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qs(caption)); }
 
@@ -764,6 +775,7 @@ void MainWindow::endProgramBySignal() {
 void MainWindow::endProgram(bool writeSettings) {
     if (ended_) return;
     ended_ = true;
+    moveQueue_.clear();
     if (writeSettings) {
         writeSettingsAtShutDown();
         // Said once, while a dialog can still be shown; an ending asked for by

@@ -17,6 +17,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/MoveQueue.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/AutoSolveMode.h"
 #include "ui/main/ModeHost.h"
@@ -76,6 +77,8 @@ public:
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
     MessageDialog& messageDialog();
+    // The user's moves held while a quarter turn is animated.
+    MoveQueue& moveQueue() { return moveQueue_; }
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -195,6 +198,7 @@ private:
     bool endingBySignal_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
+    MoveQueue moveQueue_;
 
     struct OpenSession {
         int id;
