@@ -17,7 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver/SolveDriver.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
@@ -351,7 +351,7 @@ TEST_F(SolveDriverTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
 // corner turning and goes on, then reports the failure in "確認" although the
 // confirmations are off; the clock keeps running.
 TEST_F(SolveDriverTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureReport) {
-    const auto reading = tavio::solver::readNetLetters("WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR",
+    const auto reading = tavio::colours::readNetLetters("WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR",
                                                        engine.faceColors);
     ASSERT_TRUE(reading.cube.has_value());
     engine.cube = *reading.cube;

@@ -1,8 +1,8 @@
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 
 #include <algorithm>
 
-namespace tavio::solver {
+namespace tavio::colours {
 
 namespace {
 
@@ -153,4 +153,4 @@ NetReading readNetLetters(std::string_view letters, const FaceColours& faceColou
     return reading;
 }
 
-}  // namespace tavio::solver
+}  // namespace tavio::colours

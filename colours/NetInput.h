@@ -13,7 +13,7 @@
 #include "model/CubeState.h"
 #include "model/Palette.h"
 
-namespace tavio::solver {
+namespace tavio::colours {
 
 using NetColours = std::array<Colour, 54>;  // by sticker code: U1..U9, F1..F9, B, L, R, D
 
@@ -45,4 +45,4 @@ struct NetReading {
 // on more than nine stickers.
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours);
 
-}  // namespace tavio::solver
+}  // namespace tavio::colours
