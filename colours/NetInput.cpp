@@ -126,6 +126,15 @@ CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColo
     return cube;
 }
 
+NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceColours) {
+    NetConfirmation result;
+    if (const auto letter = overusedLetter(colours, faceColours))
+        result.warning = tooManyMessage(*letter, faceColours);
+    else
+        result.cube = cubeFromColours(colours, faceColours);
+    return result;
+}
+
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
     NetReading reading;
     if (letters.size() != 54) {
@@ -145,11 +154,9 @@ NetReading readNetLetters(std::string_view letters, const FaceColours& faceColou
     }
     FaceColours named = faceColours;
     named.updateColorNames();
-    if (const auto letter = overusedLetter(colours, named)) {
-        reading.message = tooManyMessage(*letter, named);
-        return reading;
-    }
-    reading.cube = cubeFromColours(colours, named);
+    NetConfirmation confirmed = confirmNet(colours, named);
+    reading.cube = std::move(confirmed.cube);
+    reading.message = std::move(confirmed.warning);
     return reading;
 }
 

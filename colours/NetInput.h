@@ -35,6 +35,14 @@ LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceCol
 // The state the colour input loads: faces, labels, strips and snapshots.
 CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColours);
 
+// What confirming a painted net gives: the cube to load, or the warning that
+// some colour is on more than nine stickers (and nothing to load).
+struct NetConfirmation {
+    std::optional<CubeState> cube;
+    std::string warning;  // "<colour name>色が多すぎます！"
+};
+NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceColours);
+
 struct NetReading {
     std::optional<CubeState> cube;  // empty when refused
     std::string message;            // why it was refused

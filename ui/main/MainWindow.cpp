@@ -17,11 +17,15 @@
 
 #include "engine/Scramble.h"
 #include "engine/Text.h"
+#include "ui/colours/ColourInputWindow.h"
+#include "ui/colours/FaceColourDialog.h"
+#include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/StateFileMenu.h"
 #include "ui/main/Twips.h"
 #include "view/SpeedDialog.h"
 #include "view/Wait.h"
@@ -156,8 +160,10 @@ void MainWindow::buildMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    add(file, "mnuLOAD", "読み出し", false);
-    add(file, "mnuSAVE", "状態保存", false);
+    QAction* load = add(file, "mnuLOAD", "読み出し", true);
+    connect(load, &QAction::triggered, this, [this] { if (!ended_) loadStateFromMenu(*this); });
+    QAction* save = add(file, "mnuSAVE", "状態保存", true);
+    connect(save, &QAction::triggered, this, [this] { if (!ended_) saveStateFromMenu(*this); });
     file->addSeparator();
     add(file, "mnuSHIEN", "支援モード", false);
     add(file, "mnuPuzzle", "チャレンジモード", false);
@@ -166,15 +172,19 @@ void MainWindow::buildMenus() {
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    add(settings, "mnuCOLOR", "面の色設定", false);
-    add(settings, "mnuMENSHITEI", "キューブの色を入れる", false);
+    QAction* colours = add(settings, "mnuCOLOR", "面の色設定", true);
+    connect(colours, &QAction::triggered, this, [this] { if (!ended_) openFaceColours(*this); });
+    QAction* paint = add(settings, "mnuMENSHITEI", "キューブの色を入れる", true);
+    connect(paint, &QAction::triggered, this, [this] { if (!ended_) openColourInput(*this); });
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    add(help, "mnuHELPON", "TAVIOについて", false);
-    add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", false);
+    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて", true);
+    connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
+    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", true);
+    connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -419,6 +429,15 @@ void MainWindow::toggleStopwatch() {
         timer1_->start(kTimer1IntervalMs);
         stopwatch_.start();
     }
+}
+
+void MainWindow::Shokika2(const CubeState& written) {
+    engine_.cube = written;
+    engine_.cube.refreshSideStrips();
+    engine_.cube.takeSnapshot();
+    // Outlines too, not the fills alone: a sticker that showed black before
+    // would otherwise stop its own fill.
+    redraw();
 }
 
 void MainWindow::onTimer1Tick() {

@@ -79,6 +79,10 @@ public:
     void showMessage(const QString& text, const QString& title, bool withCancel);
     bool dialogCancelled() const;
 
+    // Finishes loading a state written without moves (the colour input, the
+    // state file): the new cube, its strips and snapshots, drawn anew.
+    void Shokika2(const CubeState& written);
+
     // The tick of Timer1: the elapsed seconds in lblJIKAN.
     void onTimer1Tick();
 
