@@ -37,9 +37,13 @@ QString stateFilePath() { return QDir::current().absoluteFilePath(QString::fromL
 
 StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
     const std::string text = stateFileText(main.engine().cube);
+    const auto length = static_cast<qint64>(text.size());
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) &&
-        file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) && file.commit())
+    // The explicit flush and the size check before commit: a write cut short
+    // (a full disk) can otherwise pass unnoticed and the commit would put a
+    // truncated file over the last good one.
+    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), length) == length && file.flush() &&
+        file.size() == length && file.commit())
         return {true, {}};
     file.cancelWriting();
     return {false, QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。")};
