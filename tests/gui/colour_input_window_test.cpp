@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 #include "colours/NetInput.h"
@@ -31,13 +32,13 @@ protected:
         engine.turnDelayMs = 0;
         window->show();
     }
-    void TearDown() override {
-        input.reset();
-        window.reset();
-    }
+    void TearDown() override { window.reset(); }
 
+    // A window of its own for each showing; the main window owns it, and a
+    // window that loaded its painting deletes itself.
     ColourInputWindow& open() {
-        input = std::make_unique<ColourInputWindow>(*window);
+        if (input) input->deleteLater();
+        input = new ColourInputWindow(*window);
         input->setNetFromCube();
         input->show();
         return *input;
@@ -59,7 +60,7 @@ protected:
     FakeClock clock;
     Engine engine;
     std::unique_ptr<MainWindow> window;
-    std::unique_ptr<ColourInputWindow> input;
+    QPointer<ColourInputWindow> input;
 };
 
 // The face letter of each palette colour, as `tavio-cli solve --net` takes them.
@@ -215,6 +216,33 @@ TEST_F(ColourInputWindowTest, BackDiscardsThePaintingAndResetRestoresTheCube) {
     auto* kept = window->findChild<ColourInputWindow*>(QStringLiteral("Colsen2"));
     ASSERT_NE(kept, nullptr);
     EXPECT_TRUE(kept->input().colorChosen());
+}
+
+TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversReportIt) {
+    for (int method = 1; method <= 3; ++method) {
+        engine.Shokika();
+        open();
+        // U6 green and R9 white: the edge UF reads G, O and becomes "OG", the
+        // label FR already has; the corner FRD reads "YOW", no cubie at all.
+        pick(Face::R);
+        paint(5);   // U6
+        pick(Face::U);
+        paint(26);  // R9
+        {
+            DialogAnswers answers;
+            click(QStringLiteral("Command1"));
+        }
+        ASSERT_EQ(engine.cube.edgeLabel(tavio::eUF), "OG") << method;
+        ASSERT_EQ(engine.cube.edgeLabel(tavio::eFR), "OG") << method;
+        ASSERT_EQ(engine.cube.cornerLabel(tavio::kFRD), "YOW") << method;
+
+        clickControl(window->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(method - 1)));
+        DialogAnswers answers;  // OK to every message of the solve
+        clickControl(window->findChild<QWidget*>(QStringLiteral("cmdJidou")));
+        EXPECT_EQ(window->solveDriver().lastEnding(), tavio::solver::Ending::Failed) << method;
+        ASSERT_FALSE(answers.shown.empty()) << method;
+        EXPECT_EQ(answers.shown.back().text, QStringLiteral("面の色が正しくありません")) << method;
+    }
 }
 
 TEST_F(ColourInputWindowTest, ThePaintingSurvivesARepaint) {
