@@ -1,6 +1,6 @@
 #include "model/StateFile.h"
 
-#include "engine/Text.h"
+#include "engine/LineRules.h"
 
 namespace tavio {
 
@@ -8,12 +8,12 @@ std::string stateFileText(const CubeState& cube) {
     std::string text;
     for (Face face : kStateFileFaces)
         for (int index = 1; index <= 9; ++index) {
-            text += blankSignedNumber(cube.sticker(face, index));
-            text += "\r\n";
+            text += numberText(cube.sticker(face, index));
+            text += kLineEnd;
         }
     for (const CubieLabel& label : cube.labels) {
         text += label.text();
-        text += "\r\n";
+        text += kLineEnd;
     }
     return text;
 }
@@ -29,25 +29,20 @@ StateFileLines splitStateFile(std::string_view contents) {
             result.problem = StateFileProblem::NotText;
             return result;
         }
-    int count = 0;
-    std::size_t start = 0;
-    while (count < kStateFileLineCount && start < contents.size()) {
-        const std::size_t end = contents.find('\n', start);
-        std::string_view line = contents.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        result.lines[static_cast<std::size_t>(count++)] = std::string(line);
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+    std::vector<std::string> lines = splitLines(contents);
+    if (lines.size() < static_cast<std::size_t>(kStateFileLineCount)) {
+        result.problem = StateFileProblem::Short;
+        return result;
     }
-    if (count < kStateFileLineCount) result.problem = StateFileProblem::Short;
+    for (std::size_t i = 0; i < result.lines.size(); ++i) result.lines[i] = std::move(lines[i]);
     return result;
 }
 
-CubeState stateFromLines(const std::array<std::string, kStateFileLineCount>& lines, ColourReader readColour) {
+CubeState stateFromLines(const std::array<std::string, kStateFileLineCount>& lines) {
     CubeState cube;
     std::size_t n = 0;
     for (Face face : kStateFileFaces)
-        for (int index = 1; index <= 9; ++index) cube.setSticker(face, index, readColour(lines[n++]));
+        for (int index = 1; index <= 9; ++index) cube.setSticker(face, index, readInt32(lines[n++]));
     for (CubieLabel& label : cube.labels) label = CubieLabel(lines[n++]);
     cube.refreshSideStrips();
     cube.takeSnapshot();

@@ -7,7 +7,6 @@
 
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -47,13 +46,10 @@ struct StateFileLines {
 // not read.
 StateFileLines splitStateFile(std::string_view contents);
 
-// How a sticker line becomes a colour: the lenient number reading of the
-// program's text files (an empty or non-numeric line reads as 0, black).
-using ColourReader = std::int32_t (*)(std::string_view text);
-
 // The cube the 80 lines describe: faces and labels as read, strips and
-// snapshots in step. Nothing is checked: whatever the lines hold becomes the
-// state.
-CubeState stateFromLines(const std::array<std::string, kStateFileLineCount>& lines, ColourReader readColour);
+// snapshots in step. Sticker lines are read as the program reads every number
+// line (an empty or non-numeric line is 0, black). Nothing is checked:
+// whatever the lines hold becomes the state.
+CubeState stateFromLines(const std::array<std::string, kStateFileLineCount>& lines);
 
 }  // namespace tavio

@@ -2,7 +2,6 @@
 // that are no state file.
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <string>
 #include <vector>
 
@@ -11,15 +10,6 @@
 
 namespace tavio {
 namespace {
-
-// A plain reading of the number lines this test writes (the window uses the
-// program's lenient reading).
-std::int32_t plainNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    std::int32_t value = 0;
-    std::from_chars(text.data(), text.data() + text.size(), value);
-    return value;
-}
 
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
@@ -71,7 +61,7 @@ TEST(StateFileFormat, TextReadsBackAsTheSameCube) {
         engine.Shikiset(formula);
         const StateFileLines read = splitStateFile(stateFileText(engine.cube));
         ASSERT_EQ(read.problem, StateFileProblem::None) << formula;
-        EXPECT_EQ(stateFromLines(read.lines, &plainNumber), engine.cube) << formula;
+        EXPECT_EQ(stateFromLines(read.lines), engine.cube) << formula;
     }
 }
 
@@ -114,7 +104,7 @@ TEST(StateFileFormat, WhateverTheLinesHoldBecomesTheState) {
     text.replace(text.find("WO\r\n"), 2, "ZZ");
     const StateFileLines read = splitStateFile(text);
     ASSERT_EQ(read.problem, StateFileProblem::None);
-    const CubeState cube = stateFromLines(read.lines, &plainNumber);
+    const CubeState cube = stateFromLines(read.lines);
     EXPECT_EQ(cube.sticker(Face::U, 1), 0);
     EXPECT_EQ(cube.leftStrip[0], 0);  // the strips follow the faces
     EXPECT_EQ(cube.edgeLabel(eUF), "ZZ");

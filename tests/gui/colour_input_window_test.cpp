@@ -239,7 +239,7 @@ TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversRep
         clickControl(window->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(method - 1)));
         DialogAnswers answers;  // OK to every message of the solve
         clickControl(window->findChild<QWidget*>(QStringLiteral("cmdJidou")));
-        EXPECT_EQ(window->solveDriver().lastEnding(), tavio::solver::Ending::Failed) << method;
+        EXPECT_EQ(window->autoSolve().lastEnding(), tavio::solver::Ending::Failed) << method;
         ASSERT_FALSE(answers.shown.empty()) << method;
         EXPECT_EQ(answers.shown.back().text, QStringLiteral("面の色が正しくありません")) << method;
     }

@@ -100,7 +100,7 @@ TEST_F(FaceColourDialogTest, SwappingUpAndDownGivesASolvedCubeInTheNewColours) {
     EXPECT_EQ(window->settingsLines().line(6), line10);
     EXPECT_EQ(window->settingsLines().line(10), line6);
     EXPECT_EQ(window->settingsLines().line(6), " 16777215");
-    EXPECT_FALSE(window->dialogCancelled());
+    EXPECT_FALSE(window->messageDialog().dialogCancelled());
     // The main picture shows it.
     const QPoint u5 = window->drawing().stickerPoint(Face::U, 5);
     EXPECT_EQ(window->drawing().surface().pixel(u5) & 0x00FFFFFF, tavio::view::toQRgb(kYellow) & 0x00FFFFFF);
@@ -164,7 +164,7 @@ TEST_F(FaceColourDialogTest, CancelKeepsTheCubeScrambleIncluded) {
     });
     EXPECT_EQ(engine.cube, cube);
     EXPECT_EQ(engine.faceColors.colors, colours);
-    EXPECT_TRUE(window->dialogCancelled());
+    EXPECT_TRUE(window->messageDialog().dialogCancelled());
 }
 
 TEST_F(FaceColourDialogTest, DefaultsRestoreTheColoursAndResetTheCube) {

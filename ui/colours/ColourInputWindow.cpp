@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/MainWindow.h"
@@ -13,8 +14,6 @@
 namespace tavio::ui {
 
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The window's inside, in pixels (8190 × 6030 twips less the frame).
 constexpr QSize kNetClientSize{540, 372};
@@ -104,7 +103,7 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     front->move(kFrontTitle);
     back->move(kBackTitle);
     for (const PlacedCaption& c : kFaceNames) {
-        auto* l = new QLabel(qs(c.caption), this);
+        auto* l = new QLabel(qtText(c.caption), this);
         l->setObjectName(QString::fromLatin1(c.name));
         l->adjustSize();
         l->move(c.place);
@@ -192,7 +191,7 @@ void ColourInputWindow::NURI1(colours::NetPoint p, Colour colour) {
 
 void ColourInputWindow::pickPalette(int slot) {
     const std::string name = input_.pickPalette(slot, main_.engine().faceColors);
-    chosen_->setText(qs(name));
+    chosen_->setText(qtText(name));
     fillWith(chosen_, input_.selectedColor());
 }
 
@@ -205,14 +204,14 @@ void ColourInputWindow::paintTarget(int target) {
 }
 
 bool ColourInputWindow::userConfirms() {
-    return confirmOkCancel(this, qs(kConfirmText), qs(kNetConfirmTitle));
+    return confirmOkCancel(this, qtText(kConfirmText), qtText(kNetConfirmTitle));
 }
 
 bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
     if (!result.cube) {
-        main_.showMessage(qs(result.warning), qs(kWarningTitle), false);
+        static_cast<ModeHost&>(main_).showMessage(qtText(result.warning), qtText(kWarningTitle), false);
         return false;
     }
     main_.Shokika2(*result.cube);

@@ -6,7 +6,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 
+#include "engine/LineRules.h"
+#include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsFile.h"
@@ -15,8 +18,6 @@
 namespace tavio::ui {
 
 namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // 5535 × 3435 twips less the frame.
 constexpr QSize kColourDialogSize{363, 205};
@@ -75,7 +76,7 @@ FaceColourDialog::FaceColourDialog(const std::array<Colour, kFaceCount>& faceCol
     const std::array<QString, kFaceCount> texts = colourNumberTexts(faceColors);
     for (int i = 0; i < kFaceCount; ++i) {
         const int left = kColumnLeft + (i % 3) * kColumnStep, top = kRowTop + (i / 3) * kRowStep;
-        auto* caption = new QLabel(qs(kBoxCaptions[i]), this);
+        auto* caption = new QLabel(qtText(kBoxCaptions[i]), this);
         caption->adjustSize();
         caption->move(left, top + 6);
         auto* box = new QLineEdit(texts[i], this);
@@ -86,7 +87,7 @@ FaceColourDialog::FaceColourDialog(const std::array<Colour, kFaceCount>& faceCol
     }
     for (int i = 0; i < kFaceCount; ++i) {
         const int left = kPaletteLeft + i * kPaletteStep;
-        auto* number = new QLabel(qs(kPaletteNumbers[i]), this);
+        auto* number = new QLabel(qtText(kPaletteNumbers[i]), this);
         number->adjustSize();
         number->move(left, kPaletteTop + 6);
         auto* swatch = new QLabel(this);

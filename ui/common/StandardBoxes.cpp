@@ -2,12 +2,9 @@
 
 #include <QMessageBox>
 
-#include "view/Wait.h"
-
 namespace tavio::ui {
 
 bool confirmOkCancel(QWidget* parent, const QString& text, const QString& title) {
-    if (view::applicationQuitting()) return false;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.setDefaultButton(QMessageBox::Ok);
     box.setEscapeButton(QMessageBox::Cancel);
@@ -15,7 +12,6 @@ bool confirmOkCancel(QWidget* parent, const QString& text, const QString& title)
 }
 
 void notifyOk(QWidget* parent, const QString& text, const QString& title) {
-    if (view::applicationQuitting()) return;
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, parent);
     box.exec();
 }

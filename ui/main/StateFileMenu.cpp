@@ -8,7 +8,6 @@
 #include "model/StateFile.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsFile.h"
 
 namespace tavio::ui {
 
@@ -16,8 +15,6 @@ namespace {
 
 const QString kStateConfirmTitle = QStringLiteral("確認");
 const QString kStateProblemTitle = QStringLiteral("注意！");
-
-std::int32_t readColour(std::string_view text) { return readInt32(text); }
 
 QString problemMessage(StateFileProblem problem) {
     switch (problem) {
@@ -57,7 +54,7 @@ StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {
     const QByteArray bytes = file.read(static_cast<qint64>(kMaxStateFileBytes) + 1);
     const StateFileLines read = splitStateFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     if (read.problem != StateFileProblem::None) return {false, problemMessage(read.problem)};
-    main.Shokika2(stateFromLines(read.lines, &readColour));
+    main.Shokika2(stateFromLines(read.lines));
     return {true, {}};
 }
 
