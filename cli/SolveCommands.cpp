@@ -13,7 +13,7 @@
 #include "cli/Json.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver/SolveDriver.h"
 
 namespace tavio::cli {
@@ -115,7 +115,7 @@ int solveCommand(std::span<const std::string_view> args) {
     Engine engine;
     engine.Shokika();
     if (byNet) {
-        const solver::NetReading reading = solver::readNetLetters(*parsed->net, engine.faceColors);
+        const colours::NetReading reading = colours::readNetLetters(*parsed->net, engine.faceColors);
         if (!reading.cube) {
             std::cerr << "tavio-cli solve: " << reading.message << "\n";
             return 2;

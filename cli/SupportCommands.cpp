@@ -6,7 +6,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "engine/Engine.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "support/ExactUser.h"
 #include "support/Progress.h"
 
@@ -37,7 +37,7 @@ int supportCommand(std::span<const std::string_view> args) {
     Engine engine;
     if (args.size() == 2 && args[0] == "--net") {
         engine.Shokika();
-        const solver::NetReading reading = solver::readNetLetters(args[1], engine.faceColors);
+        const colours::NetReading reading = colours::readNetLetters(args[1], engine.faceColors);
         if (!reading.cube) {
             std::cerr << "tavio-cli support: " << reading.message << "\n";
             return 2;

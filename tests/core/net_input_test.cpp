@@ -4,11 +4,15 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver_test_support.h"
 
 namespace tavio::solver {
 namespace {
+
+using colours::faceLetterOf;
+using colours::NetReading;
+using colours::readNetLetters;
 
 using testing::kSolvedNet;
 using testing::painted;

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "engine/Engine.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver_test_support.h"
 #include "solver/SolveDriver.h"
 
 namespace tavio::solver {
 namespace {
+
+using colours::NetReading;
+using colours::readNetLetters;
 
 class Outcome : public SolverServices {
 public:

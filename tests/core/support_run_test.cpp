@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/Scramble.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver_test_support.h"
 #include "support/ExactUser.h"
 #include "support/Progress.h"
@@ -34,7 +34,7 @@ struct Supported {
     }
     void fromNet(const std::string& net) {
         engine.Shokika();
-        const solver::NetReading reading = solver::readNetLetters(net, engine.faceColors);
+        const colours::NetReading reading = colours::readNetLetters(net, engine.faceColors);
         ASSERT_TRUE(reading.cube.has_value()) << reading.message;
         engine.cube = *reading.cube;
         run();

@@ -20,7 +20,7 @@
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 #include "solver/SolveDriver.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
@@ -388,7 +388,7 @@ TEST_F(AutoSolveModeTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
 // corner turning and goes on, then reports the failure in "確認" although the
 // confirmations are off; the clock keeps running.
 TEST_F(AutoSolveModeTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureReport) {
-    const auto reading = tavio::solver::readNetLetters("WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR",
+    const auto reading = tavio::colours::readNetLetters("WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR",
                                                        engine.faceColors);
     ASSERT_TRUE(reading.cube.has_value());
     engine.cube = *reading.cube;
@@ -572,7 +572,7 @@ TEST_F(AutoSolveModeTest, EveryEndingGivesBackEveryControlAndCaption) {
         window->historyWindow();  // its entry is one of the controls a solve locks
         engine.turnDelayMs = c.way == Way::ClosingWhilePaused ? 1 : 0;
         if (c.way == Way::Failure) {
-            const auto reading = tavio::solver::readNetLetters(
+            const auto reading = tavio::colours::readNetLetters(
                 "WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR", engine.faceColors);
             ASSERT_TRUE(reading.cube.has_value());
             engine.cube = *reading.cube;

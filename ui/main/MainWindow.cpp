@@ -27,13 +27,17 @@
 #include "engine/Scramble.h"
 #include "model/Turns.h"
 #include "engine/Text.h"
+#include "ui/colours/ColourInputWindow.h"
+#include "ui/colours/FaceColourDialog.h"
 #include "ui/common/QtText.h"
+#include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMapDialog.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/StateFileMenu.h"
 #include "ui/main/Twips.h"
 #include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
@@ -182,8 +186,14 @@ void MainWindow::buildMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", false));
-    lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", false));
+    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", true));
+    connect(load, &QAction::triggered, this, [this] {
+        if (!ended_ && !locked(Control::LoadMenu)) loadStateFromMenu(*this);
+    });
+    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", true));
+    connect(save, &QAction::triggered, this, [this] {
+        if (!ended_ && !locked(Control::SaveMenu)) saveStateFromMenu(*this);
+    });
     file->addSeparator();
     QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
     connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
@@ -193,8 +203,14 @@ void MainWindow::buildMenus() {
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定", false));
-    lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる", false));
+    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定", true));
+    connect(colours, &QAction::triggered, this, [this] {
+        if (!ended_ && !locked(Control::FaceColourMenu)) openFaceColours(*this);
+    });
+    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる", true));
+    connect(paint, &QAction::triggered, this, [this] {
+        if (!ended_ && !locked(Control::ColourInputMenu)) openColourInput(*this);
+    });
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
@@ -202,8 +218,10 @@ void MainWindow::buildMenus() {
     connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    add(help, "mnuHELPON", "TAVIOについて", false);
-    add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", false);
+    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて", true);
+    connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
+    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", true);
+    connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -489,6 +507,15 @@ void MainWindow::toggleStopwatch() {
         secondsTimer_->start(kTimer1IntervalMs);
         stopwatch_.start();
     }
+}
+
+void MainWindow::Shokika2(const CubeState& written) {
+    engine_.cube = written;
+    engine_.cube.refreshSideStrips();
+    engine_.cube.takeSnapshot();
+    // Outlines too, not the fills alone: a sticker that showed black before
+    // would otherwise stop its own fill.
+    redraw();
 }
 
 void MainWindow::showElapsedSeconds() {

@@ -80,6 +80,10 @@ public:
     // The user's moves held while a quarter turn is animated.
     MoveQueue& moveQueue() { return moveQueue_; }
 
+    // Finishes loading a state written without moves (the colour input, the
+    // state file): the new cube, its strips and snapshots, drawn anew.
+    void Shokika2(const CubeState& written);
+
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
     // writeSettings the shut-down writes "RCUBE.INI" first.

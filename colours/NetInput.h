@@ -13,7 +13,7 @@
 #include "model/CubeState.h"
 #include "model/Palette.h"
 
-namespace tavio::solver {
+namespace tavio::colours {
 
 using NetColours = std::array<Colour, 54>;  // by sticker code: U1..U9, F1..F9, B, L, R, D
 
@@ -35,6 +35,14 @@ LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceCol
 // The state the colour input loads: faces, labels, strips and snapshots.
 CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColours);
 
+// What confirming a painted net gives: the cube to load, or the warning that
+// some colour is on more than nine stickers (and nothing to load).
+struct NetConfirmation {
+    std::optional<CubeState> cube;
+    std::string warning;  // "<colour name>色が多すぎます！"
+};
+NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceColours);
+
 struct NetReading {
     std::optional<CubeState> cube;  // empty when refused
     std::string message;            // why it was refused
@@ -45,4 +53,4 @@ struct NetReading {
 // on more than nine stickers.
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours);
 
-}  // namespace tavio::solver
+}  // namespace tavio::colours

@@ -1,10 +1,10 @@
-#include "solver/NetInput.h"
+#include "colours/NetInput.h"
 
 #include <algorithm>
 
 #include "engine/Text.h"
 
-namespace tavio::solver {
+namespace tavio::colours {
 
 namespace {
 
@@ -128,6 +128,15 @@ CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColo
     return cube;
 }
 
+NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceColours) {
+    NetConfirmation result;
+    if (const auto letter = overusedLetter(colours, faceColours))
+        result.warning = tooManyMessage(*letter, faceColours);
+    else
+        result.cube = cubeFromColours(colours, faceColours);
+    return result;
+}
+
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
     NetReading reading;
     if (letters.size() != 54) {
@@ -148,12 +157,10 @@ NetReading readNetLetters(std::string_view letters, const FaceColours& faceColou
     }
     FaceColours named = faceColours;
     named.updateColorNames();
-    if (const auto letter = overusedLetter(colours, named)) {
-        reading.message = tooManyMessage(*letter, named);
-        return reading;
-    }
-    reading.cube = cubeFromColours(colours, named);
+    NetConfirmation confirmed = confirmNet(colours, named);
+    reading.cube = std::move(confirmed.cube);
+    reading.message = std::move(confirmed.warning);
     return reading;
 }
 
-}  // namespace tavio::solver
+}  // namespace tavio::colours

@@ -1,0 +1,258 @@
+// The colour input window 色入力, clicked as the user clicks it: painting,
+// confirming, the warning, "戻る", and the same labels as `solve --net`.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+#include "colours/NetInput.h"
+#include "engine/Engine.h"
+#include "ui/colours/ColourInputWindow.h"
+#include "ui/main/ClickLabel.h"
+#include "ui/main/MainWindow.h"
+#include "dialog_answers.h"
+#include "gui_test_support.h"
+#include "main_test_clicks.h"
+
+namespace {
+
+using tavio::CubeState;
+using tavio::Engine;
+using tavio::Face;
+using tavio::ui::ColourInputWindow;
+using tavio::ui::MainWindow;
+namespace colours = tavio::colours;
+
+class ColourInputWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(engine, clock);
+        engine.turnDelayMs = 0;
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    // A window of its own for each showing; the main window owns it, and a
+    // window that loaded its painting deletes itself.
+    ColourInputWindow& open() {
+        if (input) input->deleteLater();
+        input = new ColourInputWindow(*window);
+        input->setNetFromCube();
+        input->show();
+        return *input;
+    }
+    void click(const QString& name) {
+        QWidget* w = input->findChild<QWidget*>(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        clickControl(w);
+    }
+    void pick(Face face) {
+        for (int i = 0; i < tavio::kFaceCount; ++i)
+            if (colours::kPaletteFaces[static_cast<std::size_t>(i)] == face) click(QStringLiteral("picCOL_%1").arg(i));
+    }
+    void paint(int target) { click(QStringLiteral("Label2_%1").arg(target)); }
+    QRgb pixelAt(colours::NetPoint p) const { return input->surface().pixel(p.x, p.y) & 0x00FFFFFF; }
+    static QRgb rgb(tavio::Colour c) { return tavio::view::toQRgb(c) & 0x00FFFFFF; }
+
+    ScopedWorkingDir dir;
+    FakeClock clock;
+    Engine engine;
+    std::unique_ptr<MainWindow> window;
+    QPointer<ColourInputWindow> input;
+};
+
+// The face letter of each palette colour, as `tavio-cli solve --net` takes them.
+char letterOfFace(Face face) {
+    switch (face) {
+        case Face::U: return 'W';
+        case Face::F: return 'O';
+        case Face::R: return 'G';
+        case Face::B: return 'R';
+        case Face::L: return 'B';
+        case Face::D: return 'Y';
+    }
+    return '?';
+}
+
+TEST_F(ColourInputWindowTest, PaintingClickedInTheWindowLoadsWhatSolveNetReads) {
+    // A scrambled cube's net as letters, painted by hand onto the solved net.
+    Engine scrambled;
+    scrambled.Shokika();
+    scrambled.Shikiset("R+U+F-D2L+B-r+U2");
+    std::string letters(54, ' ');
+    for (int code = 0; code < 54; ++code) {
+        for (int f = 0; f < tavio::kFaceCount; ++f)
+            if (scrambled.faceColors.colors[f] == scrambled.cube.faces[code]) letters[code] = letterOfFace(static_cast<Face>(f));
+    }
+    open();
+    for (int n = 0; n < colours::kTargetCount; ++n) {
+        const int code = tavio::stickerCode(colours::targetFace(n), colours::targetIndex(n));
+        for (int f = 0; f < tavio::kFaceCount; ++f)
+            if (letterOfFace(static_cast<Face>(f)) == letters[code]) pick(static_cast<Face>(f));
+        paint(n);
+    }
+    DialogAnswers answers;
+    answers.queue({DialogAnswers::Ok});
+    click(QStringLiteral("Command1"));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_TRUE(answers.shown[0].platformBox);
+    EXPECT_EQ(answers.shown[0].title, QStringLiteral("確認"));
+    EXPECT_EQ(answers.shown[0].text, QStringLiteral("この配色でよいですか？"));
+    EXPECT_EQ(answers.shown[0].buttons, 2);
+
+    const colours::NetReading reading = colours::readNetLetters(letters, engine.faceColors);
+    ASSERT_TRUE(reading.cube.has_value()) << reading.message;
+    EXPECT_EQ(engine.cube, *reading.cube);
+    EXPECT_EQ(engine.cube, scrambled.cube);
+    EXPECT_EQ(input->result(), QDialog::Accepted);
+    // The main picture shows the loaded cube: U1's fill point has its colour.
+    const QPoint u1 = window->drawing().stickerPoint(Face::U, 1);
+    EXPECT_EQ(window->drawing().surface().pixel(u1) & 0x00FFFFFF, rgb(scrambled.cube.sticker(Face::U, 1)));
+}
+
+TEST_F(ColourInputWindowTest, TenStickersOfOneColourWarnAndLoadNothing) {
+    engine.Shikiset("R+U+");
+    const CubeState before = engine.cube;
+    open();
+    pick(Face::U);
+    EXPECT_EQ(input->findChild<QLabel*>(QStringLiteral("Label3"))->text(), QStringLiteral("白"));
+    int painted = 0;
+    for (int n = 0; n < colours::kTargetCount && painted < 10; ++n)
+        if (input->input().netColour(colours::targetFace(n), colours::targetIndex(n)) != engine.faceColors.of(Face::U)) {
+            paint(n);
+            ++painted;
+        }
+    DialogAnswers answers;
+    click(QStringLiteral("Command1"));
+    ASSERT_EQ(answers.shown.size(), 2u);
+    EXPECT_FALSE(answers.shown[1].platformBox);
+    EXPECT_EQ(answers.shown[1].title, QStringLiteral("警告"));
+    EXPECT_EQ(answers.shown[1].text, QStringLiteral("白色が多すぎます！"));
+    EXPECT_EQ(answers.shown[1].buttons, 1);
+    EXPECT_EQ(engine.cube, before);
+    EXPECT_TRUE(input->isVisible());  // open for correction, painting kept
+    EXPECT_NE(input->input().netColours(), before.faces);
+}
+
+TEST_F(ColourInputWindowTest, CancelInTheConfirmationLoadsNothing) {
+    open();
+    pick(Face::D);
+    paint(4);  // U's centre
+    DialogAnswers answers;
+    answers.queue({DialogAnswers::Cancel});
+    click(QStringLiteral("Command1"));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(engine.cube.sticker(Face::U, 5), engine.faceColors.of(Face::U));
+    EXPECT_TRUE(input->isVisible());
+}
+
+TEST_F(ColourInputWindowTest, StickersAreFilledEdgeToEdgeAndOnlyTheirOwn) {
+    // Every sticker a colour of its own: a fill that leaked into a neighbour
+    // would leave that neighbour's point in the wrong colour.
+    for (int code = 0; code < 54; ++code) engine.cube.faces[code] = 0x010203 * (code + 1) + 0x100000;
+    open();
+    for (int n = 0; n < colours::kTargetCount; ++n) {
+        const Face f = colours::targetFace(n);
+        const int i = colours::targetIndex(n);
+        EXPECT_EQ(pixelAt(colours::netFillPoint(f, i)), rgb(engine.cube.sticker(f, i))) << n;
+    }
+    // Inside a sticker, right next to its outline, the colour reaches the line.
+    const colours::NetPoint u5 = colours::netFillPoint(Face::U, 5);
+    EXPECT_EQ(pixelAt({u5.x, u5.y - 12}), rgb(engine.cube.sticker(Face::U, 5)));
+    EXPECT_EQ(pixelAt({u5.x - 20, u5.y}), rgb(engine.cube.sticker(Face::U, 5)));
+}
+
+TEST_F(ColourInputWindowTest, ClicksPaintOnlyAfterAColourIsChosen) {
+    open();
+    const QRgb before = pixelAt(colours::netFillPoint(Face::F, 5));
+    paint(13);  // F5
+    EXPECT_EQ(pixelAt(colours::netFillPoint(Face::F, 5)), before);
+    pick(Face::L);
+    paint(13);
+    EXPECT_EQ(pixelAt(colours::netFillPoint(Face::F, 5)), rgb(engine.faceColors.of(Face::L)));
+    EXPECT_EQ(input->input().netColour(Face::F, 5), engine.faceColors.of(Face::L));
+}
+
+TEST_F(ColourInputWindowTest, ABlackStickerCanBePaintedOver) {
+    engine.cube.setSticker(Face::R, 5, 0);  // as a state file line left empty loads it
+    open();
+    pick(Face::R);
+    paint(22);  // R5
+    EXPECT_EQ(pixelAt(colours::netFillPoint(Face::R, 5)), rgb(engine.faceColors.of(Face::R)));
+}
+
+TEST_F(ColourInputWindowTest, BackDiscardsThePaintingAndResetRestoresTheCube) {
+    auto* menu = window->findChild<QAction*>(QStringLiteral("mnuMENSHITEI"));
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->isEnabled());
+    const CubeState before = engine.cube;
+    bool painted = false;
+    int showings = 0;
+    DialogAnswers answers;
+    answers.otherDialog = [&](QWidget* w) {
+        auto* colsen2 = qobject_cast<ColourInputWindow*>(w);
+        ASSERT_NE(colsen2, nullptr);
+        ++showings;
+        // Every showing starts from the cube.
+        EXPECT_EQ(colsen2->input().netColours(), before.faces);
+        if (!painted) {
+            colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("picCOL_2"))->clicked();
+            colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("Label2_0"))->clicked();
+            EXPECT_NE(colsen2->input().netColours(), before.faces);
+            colsen2->findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // 初期色
+            EXPECT_EQ(colsen2->input().netColours(), before.faces);
+            colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("Label2_0"))->clicked();
+            painted = true;
+        }
+        colsen2->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // 戻る
+    };
+    menu->trigger();
+    menu->trigger();
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(engine.cube, before);
+    // Hidden, not destroyed: the chosen colour is still there.
+    auto* kept = window->findChild<ColourInputWindow*>(QStringLiteral("Colsen2"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->input().colorChosen());
+}
+
+TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversReportIt) {
+    for (int method = 1; method <= 3; ++method) {
+        engine.Shokika();
+        open();
+        // U6 green and R9 white: the edge UF reads G, O and becomes "OG", the
+        // label FR already has; the corner FRD reads "YOW", no cubie at all.
+        pick(Face::R);
+        paint(5);   // U6
+        pick(Face::U);
+        paint(26);  // R9
+        {
+            DialogAnswers answers;
+            click(QStringLiteral("Command1"));
+        }
+        ASSERT_EQ(engine.cube.edgeLabel(tavio::eUF), "OG") << method;
+        ASSERT_EQ(engine.cube.edgeLabel(tavio::eFR), "OG") << method;
+        ASSERT_EQ(engine.cube.cornerLabel(tavio::kFRD), "YOW") << method;
+
+        clickControl(window->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(method - 1)));
+        DialogAnswers answers;  // OK to every message of the solve
+        clickControl(window->findChild<QWidget*>(QStringLiteral("cmdJidou")));
+        EXPECT_EQ(window->autoSolve().lastEnding(), tavio::solver::Ending::Failed) << method;
+        ASSERT_FALSE(answers.shown.empty()) << method;
+        EXPECT_EQ(answers.shown.back().text, QStringLiteral("面の色が正しくありません")) << method;
+    }
+}
+
+TEST_F(ColourInputWindowTest, ThePaintingSurvivesARepaint) {
+    open();
+    pick(Face::B);
+    paint(0);
+    input->repaint();
+    const QImage shown = input->grab().toImage();
+    const colours::NetPoint u1 = colours::netFillPoint(Face::U, 1);
+    EXPECT_EQ(shown.pixel(u1.x, u1.y) & 0x00FFFFFF, rgb(engine.faceColors.of(Face::B)));
+}
+
+}  // namespace

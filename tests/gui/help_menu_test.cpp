@@ -1,0 +1,142 @@
+// The Help menu: the About box, and the help text opened with the desktop's
+// viewer or, where none opens it, in the program's own window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QUrl>
+
+#include "engine/Engine.h"
+#include "ui/help/HelpMenu.h"
+#include "ui/main/MainWindow.h"
+#include "dialog_answers.h"
+#include "gui_test_support.h"
+
+namespace {
+
+using tavio::Engine;
+using tavio::ui::AboutBox;
+using tavio::ui::HelpShown;
+using tavio::ui::MainWindow;
+
+class HelpMenuTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(engine, clock);
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    void writeHelp(const QByteArray& text) {
+        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(tavio::ui::kHelpFileName)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(text);
+    }
+
+    ScopedWorkingDir dir;
+    FakeClock clock;
+    Engine engine;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(HelpMenuTest, AboutBoxShowsItsTextsOnPaleYellowCentred) {
+    AboutBox about(window.get());
+    const auto text = [&](const char* name) { return about.findChild<QLabel*>(QString::fromLatin1(name)); };
+    ASSERT_NE(text("Label1"), nullptr);
+    EXPECT_EQ(text("Label1")->text(), QStringLiteral("TAVIO 3×3 "));
+    EXPECT_TRUE(text("Label1")->font().bold());
+    EXPECT_TRUE(text("Label1")->font().italic());
+    EXPECT_EQ(text("Label1")->font().pointSizeF(), 24.0);
+    EXPECT_EQ(text("Label6")->text(), QStringLiteral("for Windows"));
+    EXPECT_TRUE(text("Label6")->font().italic());
+    EXPECT_EQ(text("Label2")->text(), QStringLiteral("Version  4.1"));
+    EXPECT_EQ(text("Label2")->font().pointSizeF(), 14.25);
+    auto* ok = about.findChild<QPushButton*>(QStringLiteral("Command1"));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    EXPECT_EQ(about.palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0x80));
+
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(about.x(), (screen.width() - about.width()) / 2);
+    EXPECT_EQ(about.y(), (screen.height() - about.height()) / 2);
+}
+
+TEST_F(HelpMenuTest, VersionItemShowsTheAboutBoxUntilOk) {
+    auto* item = window->findChild<QAction*>(QStringLiteral("mnuVER"));
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    DialogAnswers answers;
+    QString shownTitle;
+    answers.otherDialog = [&](QWidget* w) {
+        if (auto* about = qobject_cast<AboutBox*>(w)) {
+            shownTitle = about->findChild<QLabel*>(QStringLiteral("Label1"))->text();
+            about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+        }
+    };
+    item->trigger();  // returns once OK is pressed
+    EXPECT_EQ(shownTitle, QStringLiteral("TAVIO 3×3 "));
+}
+
+TEST_F(HelpMenuTest, HelpFileIsHandedToTheDesktopAsAFileUrl) {
+    writeHelp("ヘルプ\n");
+    QList<QUrl> opened;
+    const HelpShown shown = tavio::ui::openHelpText(window.get(), [&](const QUrl& url) {
+        opened << url;
+        return true;
+    });
+    EXPECT_EQ(shown, HelpShown::Desktop);
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened[0].isLocalFile());
+    EXPECT_EQ(opened[0].toLocalFile(), QDir(dir.path()).filePath(QStringLiteral("TAVIO33 help.txt")));
+    EXPECT_EQ(window->findChild<QDialog*>(QStringLiteral("HelpText")), nullptr);
+}
+
+TEST_F(HelpMenuTest, WithoutAViewerTheTextShowsInTheProgramsOwnWindow) {
+    writeHelp("TAVIO 333 ヘルプ\n回しかた\n");
+    const HelpShown shown = tavio::ui::openHelpText(window.get(), [](const QUrl&) { return false; });
+    EXPECT_EQ(shown, HelpShown::OwnWindow);
+    auto* own = window->findChild<QDialog*>(QStringLiteral("HelpText"));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(own->isVisible());
+    auto* view = own->findChild<QPlainTextEdit*>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(view->isReadOnly());
+    EXPECT_EQ(view->toPlainText(), QStringLiteral("TAVIO 333 ヘルプ\n回しかた\n"));
+
+    // Asked again, the same window shows the text again.
+    own->hide();
+    tavio::ui::openHelpText(window.get(), [](const QUrl&) { return false; });
+    EXPECT_TRUE(own->isVisible());
+    EXPECT_EQ(window->findChildren<QDialog*>(QStringLiteral("HelpText")).size(), 1);
+}
+
+TEST_F(HelpMenuTest, AMissingHelpFileIsSaidSo) {
+    bool asked = false;
+    DialogAnswers answers;
+    const HelpShown shown = tavio::ui::openHelpText(window.get(), [&](const QUrl&) { return asked = true; });
+    EXPECT_EQ(shown, HelpShown::Missing);
+    EXPECT_FALSE(asked);
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_TRUE(answers.shown[0].text.contains(QStringLiteral("TAVIO33 help.txt")));
+}
+
+TEST_F(HelpMenuTest, TheShippedHelpTextIsJapaneseUtf8) {
+    const QDir sources = QFileInfo(QString::fromUtf8(__FILE__)).dir();  // tests/gui
+    QFile shipped(sources.filePath(QStringLiteral("../../data/TAVIO33 help.txt")));
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    const QByteArray bytes = shipped.readAll();
+    const QString text = QString::fromUtf8(bytes);
+    EXPECT_EQ(text.toUtf8(), bytes);  // valid UTF-8 throughout
+    for (const char* topic : {"自動解法", "解法１", "解法２", "解法３", "支援モード", "チャレンジモード",
+                              "面の色設定", "キューブの色を入れる", "状態保存", "RCUBE.INI", "TAVIO60_save.tmp"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+}
+
+}  // namespace

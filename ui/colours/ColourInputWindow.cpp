@@ -1,0 +1,231 @@
+#include "ui/colours/ColourInputWindow.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+
+#include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
+#include "ui/main/ClickLabel.h"
+#include "ui/main/MainWindow.h"
+
+namespace tavio::ui {
+
+namespace {
+
+// The window's inside, in pixels (8190 × 6030 twips less the frame).
+constexpr QSize kNetClientSize{540, 372};
+// Background &H00FFFFC0.
+constexpr Colour kNetBackground = 0x00FFFFC0;
+
+constexpr std::string_view kConfirmText = "この配色でよいですか？";
+constexpr std::string_view kNetConfirmTitle = "確認";
+constexpr std::string_view kWarningTitle = "警告";
+
+struct PlacedCaption {
+    const char* name;
+    std::string_view caption;
+    QPoint place;
+};
+
+// Face names beside the faces of the two views.
+constexpr std::array<PlacedCaption, 6> kFaceNames{{
+    {"Label1_0", "上面", {62, 48}},
+    {"Label1_1", "前面", {36, 150}},
+    {"Label1_2", "右面", {250, 150}},
+    {"Label1_3", "下面", {446, 196}},
+    {"Label1_4", "後面", {262, 62}},
+    {"Label1_5", "左面", {466, 62}},
+}};
+
+constexpr QPoint kFrontTitle{136, 8}, kBackTitle{356, 8};
+constexpr int kPaletteLeft = 36, kPaletteTop = 246, kPaletteStep = 44;
+constexpr QSize kPaletteBox{36, 28};
+
+// The persistent surface: shown as it is, so a covered and uncovered window
+// keeps what the user has painted.
+class NetSurface : public QWidget {
+public:
+    NetSurface(const view::CubeDrawing& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.drawImage(event->rect(), drawing_.surface(), event->rect());
+    }
+
+private:
+    const view::CubeDrawing& drawing_;
+};
+
+void fillWith(QWidget* w, Colour colour) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, QColor::fromRgb(view::toQRgb(colour)));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+QFont gothic(double points, bool bold = false) {
+    QFont f(QStringLiteral("IPAGothic"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+}  // namespace
+
+ColourInputWindow::ColourInputWindow(MainWindow& main)
+    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      main_(main),
+      drawing_(kNetClientSize) {
+    setObjectName(QStringLiteral("Colsen2"));
+    setWindowTitle(QStringLiteral("色入力"));
+    setModal(true);
+    setFixedSize(kNetClientSize);
+    setFont(gothic(9));
+    fillWith(this, kNetBackground);
+
+    surfaceWidget_ = new NetSurface(drawing_, this);
+    surfaceWidget_->setGeometry(QRect(QPoint(0, 0), kNetClientSize));
+
+    auto* front = new QLabel(QStringLiteral("表側"), this);
+    front->setObjectName(QStringLiteral("Label7"));
+    auto* back = new QLabel(QStringLiteral("裏側"), this);
+    back->setObjectName(QStringLiteral("Label8"));
+    for (QLabel* title : {front, back}) {
+        title->setFont(gothic(14.25, true));
+        title->adjustSize();
+    }
+    front->move(kFrontTitle);
+    back->move(kBackTitle);
+    for (const PlacedCaption& c : kFaceNames) {
+        auto* l = new QLabel(qtText(c.caption), this);
+        l->setObjectName(QString::fromLatin1(c.name));
+        l->adjustSize();
+        l->move(c.place);
+    }
+
+    // Click targets over every sticker; they show nothing.
+    for (int n = 0; n < colours::kTargetCount; ++n) {
+        auto* target = new ClickLabel(this);
+        target->setObjectName(QStringLiteral("Label2_%1").arg(n));
+        const colours::NetPoint p = colours::targetTopLeft(n);
+        target->setGeometry(p.x, p.y, colours::kTargetWidth, colours::kTargetHeight);
+        connect(target, &ClickLabel::clicked, this, [this, n] { paintTarget(n); });
+    }
+
+    for (int i = 0; i < kFaceCount; ++i) {
+        auto* box = new ClickLabel(this);
+        box->setObjectName(QStringLiteral("picCOL_%1").arg(i));
+        box->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        box->setGeometry(QRect(QPoint(kPaletteLeft + i * kPaletteStep, kPaletteTop), kPaletteBox));
+        connect(box, &ClickLabel::clicked, this, [this, i] { pickPalette(i); });
+        palette_[static_cast<std::size_t>(i)] = box;
+    }
+    auto* chosenCaption = new QLabel(QStringLiteral("選択した色："), this);
+    chosenCaption->setObjectName(QStringLiteral("Label4"));
+    chosenCaption->adjustSize();
+    chosenCaption->move(316, 252);
+    chosen_ = new QLabel(QStringLiteral("なし"), this);
+    chosen_->setObjectName(QStringLiteral("Label3"));
+    chosen_->setFrameStyle(QFrame::Box | QFrame::Plain);
+    chosen_->setAlignment(Qt::AlignCenter);
+    chosen_->setGeometry(410, 246, 64, 28);
+    fillWith(chosen_, kNetBackground);
+    auto* instruction = new QLabel(QStringLiteral("色を選択し、面をクリックしてください"), this);
+    instruction->setObjectName(QStringLiteral("Label5"));
+    instruction->setFrameStyle(QFrame::Box | QFrame::Plain);
+    instruction->setMargin(4);
+    instruction->adjustSize();
+    instruction->move(kPaletteLeft, 288);
+
+    auto* confirm = new QPushButton(QStringLiteral("配色決定"), this);
+    confirm->setObjectName(QStringLiteral("Command1"));
+    confirm->setGeometry(36, 326, 120, 32);
+    auto* reset = new QPushButton(QStringLiteral("初期色"), this);
+    reset->setObjectName(QStringLiteral("Command3"));
+    reset->setGeometry(176, 326, 120, 32);
+    auto* close = new QPushButton(QStringLiteral("戻る"), this);
+    close->setObjectName(QStringLiteral("Command2"));
+    close->setGeometry(384, 326, 120, 32);
+    confirm->setAutoDefault(false);
+    reset->setAutoDefault(false);
+    close->setAutoDefault(false);
+    connect(confirm, &QPushButton::clicked, this, &ColourInputWindow::confirmPainting);
+    connect(reset, &QPushButton::clicked, this, &ColourInputWindow::setNetFromCube);
+    connect(close, &QPushButton::clicked, this, &ColourInputWindow::reject);  // hidden, not destroyed
+
+    main_.engine().updateColorNames();
+}
+
+void ColourInputWindow::setNetFromCube() {
+    // The names again too: the face colours may have changed since the window
+    // was first shown.
+    main_.engine().updateColorNames();
+    input_.setFromCube(main_.engine().cube, main_.engine().faceColors);
+    for (int i = 0; i < kFaceCount; ++i) fillWith(palette_[static_cast<std::size_t>(i)], input_.paletteColour(i));
+    drawNet();
+}
+
+void ColourInputWindow::drawNet() {
+    drawing_.fillRect(QPoint(0, 0), QPoint(kNetClientSize.width() - 1, kNetClientSize.height() - 1), kNetBackground);
+    drawing_.setLineWidth(view::kOutlineWidth);
+    for (const colours::NetLine& l : colours::netLines())
+        drawing_.line(QPoint(l.from.x, l.from.y), QPoint(l.from.x + l.step.x, l.from.y + l.step.y));
+    for (int n = 0; n < colours::kTargetCount; ++n) {
+        const Face face = colours::targetFace(n);
+        const int index = colours::targetIndex(n);
+        NURI1(colours::netFillPoint(face, index), input_.netColour(face, index));
+    }
+    surfaceWidget_->update();
+}
+
+void ColourInputWindow::NURI1(colours::NetPoint p, Colour colour) {
+    drawing_.NURI(p.x, p.y, colour);
+    surfaceWidget_->update();
+}
+
+void ColourInputWindow::pickPalette(int slot) {
+    const std::string name = input_.pickPalette(slot, main_.engine().faceColors);
+    chosen_->setText(qtText(name));
+    fillWith(chosen_, input_.selectedColor());
+}
+
+void ColourInputWindow::paintTarget(int target) {
+    if (!input_.paintTarget(target)) return;
+    // The whole net again rather than one fill: a sticker that showed black
+    // (a state file line left empty) is itself an outline, and a fill started
+    // on it would change nothing.
+    drawNet();
+}
+
+bool ColourInputWindow::userConfirms() {
+    return confirmOkCancel(this, qtText(kConfirmText), qtText(kNetConfirmTitle));
+}
+
+bool ColourInputWindow::confirmPainting() {
+    if (!userConfirms()) return false;
+    const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
+    if (!result.cube) {
+        static_cast<ModeHost&>(main_).showMessage(qtText(result.warning), qtText(kWarningTitle), false);
+        return false;
+    }
+    main_.Shokika2(*result.cube);
+    accept();
+    setObjectName(QString());  // no longer found by the menu
+    deleteLater();  // unloaded: the next showing starts afresh
+    return true;
+}
+
+void openColourInput(MainWindow& main) {
+    auto* window = main.findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
+    if (!window) window = new ColourInputWindow(main);
+    window->setNetFromCube();
+    window->exec();
+}
+
+}  // namespace tavio::ui

@@ -1,0 +1,56 @@
+// Colsen2 "色入力": the user paints a real cube's 54 stickers on two views of
+// the net and loads the painting as the current cube. The painting itself
+// (colours, palette, chosen colour) and the reading of the labels live in
+// colours::ColourInput; this window draws it and forwards the clicks.
+#pragma once
+
+#include <QDialog>
+#include <array>
+
+#include "colours/ColourInput.h"
+#include "view/CubeDrawing.h"
+
+class QLabel;
+class QPushButton;
+
+namespace tavio::ui {
+
+class MainWindow;
+class ClickLabel;
+
+class ColourInputWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit ColourInputWindow(MainWindow& main);
+
+    // Shows the cube's current colours on the net and on the palette
+    // (every showing, and "初期色").
+    void setNetFromCube();
+
+    // "配色決定": asks, checks and loads. Returns true when the cube was loaded.
+    bool confirmPainting();
+
+    const colours::ColourInput& input() const { return input_; }
+    const QImage& surface() const { return drawing_.surface(); }
+
+private:
+    // The user's yes to "この配色でよいですか？".
+    bool userConfirms();
+    void drawNet();
+    void NURI1(colours::NetPoint p, Colour colour);
+    void pickPalette(int slot);
+    void paintTarget(int target);
+
+    MainWindow& main_;
+    colours::ColourInput input_;
+    view::CubeDrawing drawing_;
+    QWidget* surfaceWidget_ = nullptr;
+    std::array<QLabel*, kFaceCount> palette_{};
+    QLabel* chosen_ = nullptr;  // Label3
+};
+
+// The menu item "キューブの色を入れる": shows the window (created on first use,
+// hidden by "戻る", gone once a painting is loaded).
+void openColourInput(MainWindow& main);
+
+}  // namespace tavio::ui

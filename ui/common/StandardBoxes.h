@@ -1,0 +1,17 @@
+// The platform's standard message box, as the confirmations of the File menu
+// and the colour windows use it: a text, a title, OK or OK and Cancel.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tavio::ui {
+
+// True when OK is chosen; Cancel, Escape and closing the box are all "no".
+bool confirmOkCancel(QWidget* parent, const QString& text, const QString& title);
+
+// A note with an OK button.
+void notifyOk(QWidget* parent, const QString& text, const QString& title);
+
+}  // namespace tavio::ui

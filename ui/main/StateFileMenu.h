@@ -1,0 +1,31 @@
+// "状態保存" and "読み出し" of the File menu: the one state file
+// "TAVIO60_save.tmp" in the working folder.
+#pragma once
+
+#include <QString>
+
+namespace tavio::ui {
+
+class MainWindow;
+
+// What became of a save or a load; the menu items show the message.
+struct StateFileOutcome {
+    bool done = false;
+    QString message;  // empty when done
+};
+
+// Writes the cube through a temporary file renamed over the old one, so a
+// failed write leaves the last saved state whole.
+StateFileOutcome saveStateFile(MainWindow& main, const QString& path);
+// Loads the cube from the file; a missing, short, overlong or binary file
+// changes nothing.
+StateFileOutcome loadStateFile(MainWindow& main, const QString& path);
+
+// The state file's place: the working folder.
+QString stateFilePath();
+
+// The menu items: confirmation, then the save or load, then a message when it failed.
+void saveStateFromMenu(MainWindow& main);
+void loadStateFromMenu(MainWindow& main);
+
+}  // namespace tavio::ui
