@@ -53,10 +53,10 @@ CaseCode cornerTwistCode1(const CubeState& cube) {
         StickerRef top, side;
     };
     static constexpr std::array<CornerStickers, 4> kCorners{{
-        {{Face::U, 9}, {Face::F, 7}},  // UFR
-        {{Face::U, 7}, {Face::R, 1}},  // URB
-        {{Face::U, 1}, {Face::B, 1}},  // UBL
-        {{Face::U, 3}, {Face::L, 7}},  // UFL
+        {sticker("U9"), sticker("F7")},  // UFR
+        {sticker("U7"), sticker("R1")},  // URB
+        {sticker("U1"), sticker("B1")},  // UBL
+        {sticker("U3"), sticker("L7")},  // UFL
     }};
     const auto showsUp = [&cube](StickerRef s) { return cube.sticker(s.face, s.index) == cube.sticker(Face::U, 5); };
     CaseCode code;
@@ -72,7 +72,7 @@ CaseCode cornerTwistCode1(const CubeState& cube) {
 }
 
 CaseCode edgeFlipCode(const CubeState& cube) {
-    static constexpr std::array<StickerRef, 4> kEdgeTops{{{Face::U, 6}, {Face::U, 8}, {Face::U, 4}, {Face::U, 2}}};
+    static constexpr std::array<StickerRef, 4> kEdgeTops{{sticker("U6"), sticker("U8"), sticker("U4"), sticker("U2")}};
     CaseCode code;
     for (int s = 0; s < 4; ++s)
         if (cube.sticker(kEdgeTops[s].face, kEdgeTops[s].index) == cube.sticker(Face::U, 5))
