@@ -14,4 +14,9 @@ int solveCommand(std::span<const std::string_view> args);
 // bench --method M [--count K] [--seed S] (arguments after "bench").
 int benchCommand(std::span<const std::string_view> args);
 
+// progress FORMULA (arguments after "progress").
+int progressCommand(std::span<const std::string_view> args);
+// support FORMULA | support --net NET (arguments after "support").
+int supportCommand(std::span<const std::string_view> args);
+
 }  // namespace tavio::cli

@@ -10,6 +10,8 @@
 
 namespace tavio::solver {
 
+using tavio::StickerRef;  // the tables' stickers, written sticker("U9")
+
 // One row per edge slot: the sticker tested and the formulas for either answer.
 struct EdgeCase {
     std::string_view place;
