@@ -26,23 +26,23 @@ using enum Face;
 // Stickers of each edge slot (UF .. LD) and corner slot (UFR .. FLD), in the
 // order their letters are read.
 constexpr std::array<std::array<std::uint8_t, 2>, kEdgeSlots> kEdgeStickers{{
-    {stickerCode(U, 6), stickerCode(F, 4)}, {stickerCode(U, 8), stickerCode(R, 4)},
-    {stickerCode(U, 4), stickerCode(B, 4)}, {stickerCode(U, 2), stickerCode(L, 4)},
-    {stickerCode(F, 8), stickerCode(R, 8)}, {stickerCode(R, 2), stickerCode(B, 8)},
-    {stickerCode(B, 2), stickerCode(L, 2)}, {stickerCode(F, 2), stickerCode(L, 8)},
-    {stickerCode(F, 6), stickerCode(D, 6)}, {stickerCode(R, 6), stickerCode(D, 8)},
-    {stickerCode(B, 6), stickerCode(D, 4)}, {stickerCode(L, 6), stickerCode(D, 2)},
+    {stickerCode("U6"), stickerCode("F4")}, {stickerCode("U8"), stickerCode("R4")},
+    {stickerCode("U4"), stickerCode("B4")}, {stickerCode("U2"), stickerCode("L4")},
+    {stickerCode("F8"), stickerCode("R8")}, {stickerCode("R2"), stickerCode("B8")},
+    {stickerCode("B2"), stickerCode("L2")}, {stickerCode("F2"), stickerCode("L8")},
+    {stickerCode("F6"), stickerCode("D6")}, {stickerCode("R6"), stickerCode("D8")},
+    {stickerCode("B6"), stickerCode("D4")}, {stickerCode("L6"), stickerCode("D2")},
 }};
 
 constexpr std::array<std::array<std::uint8_t, 3>, kCornerSlots> kCornerStickers{{
-    {stickerCode(U, 9), stickerCode(F, 7), stickerCode(R, 7)},
-    {stickerCode(U, 7), stickerCode(R, 1), stickerCode(B, 7)},
-    {stickerCode(U, 1), stickerCode(B, 1), stickerCode(L, 1)},
-    {stickerCode(U, 3), stickerCode(F, 1), stickerCode(L, 7)},
-    {stickerCode(D, 9), stickerCode(F, 9), stickerCode(R, 9)},
-    {stickerCode(D, 7), stickerCode(R, 3), stickerCode(B, 9)},
-    {stickerCode(D, 1), stickerCode(B, 3), stickerCode(L, 3)},
-    {stickerCode(D, 3), stickerCode(F, 3), stickerCode(L, 9)},
+    {stickerCode("U9"), stickerCode("F7"), stickerCode("R7")},
+    {stickerCode("U7"), stickerCode("R1"), stickerCode("B7")},
+    {stickerCode("U1"), stickerCode("B1"), stickerCode("L1")},
+    {stickerCode("U3"), stickerCode("F1"), stickerCode("L7")},
+    {stickerCode("D9"), stickerCode("F9"), stickerCode("R9")},
+    {stickerCode("D7"), stickerCode("R3"), stickerCode("B9")},
+    {stickerCode("D1"), stickerCode("B3"), stickerCode("L3")},
+    {stickerCode("D3"), stickerCode("F3"), stickerCode("L9")},
 }};
 
 std::string sortedLetters(std::string_view text) {

@@ -11,13 +11,13 @@ FaceGrid CubeState::faceGrid(Face face) const {
 }
 
 void CubeState::refreshSideStrips() {
-    constexpr auto s = stickerCode;
-    constexpr std::array<std::uint8_t, 6> left{s(Face::U, 1), s(Face::U, 2), s(Face::U, 3),
-                                               s(Face::F, 1), s(Face::F, 2), s(Face::F, 3)};
-    constexpr std::array<std::uint8_t, 6> right{s(Face::U, 1), s(Face::U, 4), s(Face::U, 7),
-                                                s(Face::R, 1), s(Face::R, 2), s(Face::R, 3)};
-    constexpr std::array<std::uint8_t, 6> bottom{s(Face::R, 3), s(Face::R, 6), s(Face::R, 9),
-                                                 s(Face::F, 9), s(Face::F, 6), s(Face::F, 3)};
+    constexpr auto s = [](std::string_view name) { return stickerCode(name); };
+    constexpr std::array<std::uint8_t, 6> left{s("U1"), s("U2"), s("U3"),
+                                               s("F1"), s("F2"), s("F3")};
+    constexpr std::array<std::uint8_t, 6> right{s("U1"), s("U4"), s("U7"),
+                                                s("R1"), s("R2"), s("R3")};
+    constexpr std::array<std::uint8_t, 6> bottom{s("R3"), s("R6"), s("R9"),
+                                                 s("F9"), s("F6"), s("F3")};
     for (int i = 0; i < 6; ++i) {
         leftStrip[i] = faces[left[i]];
         rightStrip[i] = faces[right[i]];

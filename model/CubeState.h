@@ -22,6 +22,26 @@ constexpr std::uint8_t stickerCode(Face face, int index) {
     return static_cast<std::uint8_t>(static_cast<int>(face) * 9 + index - 1);
 }
 
+// A sticker by face and index 1..9.
+struct StickerRef {
+    Face face;
+    int index;
+};
+
+// A sticker by its name, face letter and index, as the cube's cycle notation
+// writes it ("U1 U7 U9 U3"): sticker("U9"). Used for constant tables; a wrong
+// name there does not compile.
+constexpr StickerRef sticker(std::string_view name) {
+    if (name.size() != 2 || name[1] < '1' || name[1] > '9') throw "a sticker is a face letter and 1..9";
+    for (int f = 0; f < kFaceCount; ++f)
+        if (kFaceLetters[f] == name[0]) return {static_cast<Face>(f), name[1] - '0'};
+    throw "a sticker's face is one of U F B L R D";
+}
+constexpr std::uint8_t stickerCode(std::string_view name) {
+    const StickerRef s = sticker(name);
+    return stickerCode(s.face, s.index);
+}
+
 using FaceGrid = std::array<Colour, 9>;
 
 // Names one cubie by the letters of its solved colours ("W", "WO", "WOG").

@@ -17,11 +17,6 @@ struct Permutation {
     std::uint8_t labelCycles = 0;
 };
 
-constexpr std::uint8_t st(char face, int index) {
-    constexpr std::string_view order = "UFBLRD";
-    return static_cast<std::uint8_t>(order.find(face) * 9 + index - 1);
-}
-
 // Label places by name, in the flat slot numbering of CubeState.
 constexpr std::uint8_t lb(std::string_view place) {
     constexpr std::array<std::string_view, kLabelSlots> places{
@@ -48,7 +43,7 @@ constexpr Permutation perm(std::string_view stickers, std::string_view labels) {
     };
     std::array<std::uint8_t, 52> s{};
     int n = 0;
-    words(stickers, [&](std::string_view w) { s[n++] = st(w[0], w[1] - '0'); });
+    words(stickers, [&](std::string_view w) { s[n++] = stickerCode(w); });
     for (int i = 0; i + 3 < n; i += 4) p.stickers[p.stickerCycles++] = {s[i], s[i + 1], s[i + 2], s[i + 3]};
     std::array<std::uint8_t, 24> l{};
     n = 0;

@@ -104,3 +104,12 @@ bool foundAllTargets(SolveRun& run, StageResult result) {
 }
 
 }  // namespace tavio::solver
+
+namespace tavio::solver {
+
+bool firstLayerEdgesStage(SolveRun& run) { return foundAllTargets(run, firstLayerEdges(run)); }
+bool firstLayerCornersStage(SolveRun& run) { return foundAllTargets(run, firstLayerCorners(run, true)); }
+bool firstLayerCornersWithoutChecks(SolveRun& run) { return foundAllTargets(run, firstLayerCorners(run, false)); }
+bool middleLayerEdgesStage(SolveRun& run) { return foundAllTargets(run, middleLayerEdges(run)); }
+
+}  // namespace tavio::solver

@@ -10,11 +10,7 @@
 
 namespace tavio::solver {
 
-// A sticker by face and index 1..9.
-struct StickerRef {
-    Face face;
-    int index;
-};
+using tavio::StickerRef;  // the tables' stickers, written sticker("U9")
 
 // One row per edge slot: the sticker tested and the formulas for either answer.
 struct EdgeCase {
@@ -36,42 +32,42 @@ struct CornerCase {
 
 // Stage A: the white edge goes to UR, white up. Sticker compared with U5.
 inline constexpr std::array<EdgeCase, 12> firstLayerEdgeCases{{
-    {"UF", {Face::U, 6}, "F+U+F-U-", "F+R+"},
-    {"UR", {Face::U, 8}, "", "R-U+F-U-"},
-    {"UB", {Face::U, 4}, "B-U-B+U+", "B-R-"},
-    {"UL", {Face::U, 2}, "L2D2R2", "L+U+F+U-"},
-    {"FR", {Face::F, 8}, "R+", "U+F-U-"},
-    {"RB", {Face::R, 2}, "U-B+U+", "R-"},
-    {"BL", {Face::B, 2}, "B2R-B2", "U-B-U+"},
-    {"FL", {Face::F, 2}, "F2R+F2", "U+F+U-"},
-    {"FD", {Face::D, 6}, "D+R2", "F-R+F+"},
-    {"RD", {Face::D, 8}, "R2", "D-F-R+F+"},
-    {"BD", {Face::D, 4}, "D-R2", "D2F-R+F+"},
-    {"LD", {Face::D, 2}, "D2R2", "D+F-R+F+"},
+    {"UF", sticker("U6"), "F+U+F-U-", "F+R+"},
+    {"UR", sticker("U8"), "", "R-U+F-U-"},
+    {"UB", sticker("U4"), "B-U-B+U+", "B-R-"},
+    {"UL", sticker("U2"), "L2D2R2", "L+U+F+U-"},
+    {"FR", sticker("F8"), "R+", "U+F-U-"},
+    {"RB", sticker("R2"), "U-B+U+", "R-"},
+    {"BL", sticker("B2"), "B2R-B2", "U-B-U+"},
+    {"FL", sticker("F2"), "F2R+F2", "U+F+U-"},
+    {"FD", sticker("D6"), "D+R2", "F-R+F+"},
+    {"RD", sticker("D8"), "R2", "D-F-R+F+"},
+    {"BD", sticker("D4"), "D-R2", "D2F-R+F+"},
+    {"LD", sticker("D2"), "D2R2", "D+F-R+F+"},
 }};
 
 // Stage B: the white corner goes to UFR, white up. Stickers compared with U5.
 inline constexpr std::array<CornerCase, 8> firstLayerCornerCases{{
-    {"UFR", {Face::U, 9}, "", {Face::F, 7}, "F+D+F-D-F+D+F-", "R-D-R+D+R-D-R+"},
-    {"URB", {Face::U, 7}, "B-D-B+F+D+F-", {Face::R, 1}, "R+D2R-D+F+D+F-", "B-D-B+R-D-R+"},
-    {"UBL", {Face::U, 1}, "L-D-L+D-F+D+F-", {Face::B, 1}, "B+D+B-R-D+R+", "L-D-L+F+D-F-"},
-    {"UFL", {Face::U, 3}, "L+D+L-R-D-R+", {Face::F, 1}, "F-D2F+D-R-D-R+", "L+D+L-F+D+F-"},
-    {"FRD", {Face::D, 9}, "R-D2R+D+R-D-R+", {Face::F, 9}, "F+D+F-", "R-D-R+"},
-    {"RBD", {Face::D, 7}, "D-R-D2R+D+R-D-R+", {Face::R, 3}, "D-F+D+F-", "D-R-D-R+"},
-    {"BLD", {Face::D, 1}, "D2R-D2R+D+R-D-R+", {Face::B, 3}, "D2F+D+F-", "D2R-D-R+"},
-    {"FLD", {Face::D, 3}, "D+F+D2F-D-F+D+F-", {Face::F, 3}, "D+R-D-R+", "D+F+D+F-"},
+    {"UFR", sticker("U9"), "", sticker("F7"), "F+D+F-D-F+D+F-", "R-D-R+D+R-D-R+"},
+    {"URB", sticker("U7"), "B-D-B+F+D+F-", sticker("R1"), "R+D2R-D+F+D+F-", "B-D-B+R-D-R+"},
+    {"UBL", sticker("U1"), "L-D-L+D-F+D+F-", sticker("B1"), "B+D+B-R-D+R+", "L-D-L+F+D-F-"},
+    {"UFL", sticker("U3"), "L+D+L-R-D-R+", sticker("F1"), "F-D2F+D-R-D-R+", "L+D+L-F+D+F-"},
+    {"FRD", sticker("D9"), "R-D2R+D+R-D-R+", sticker("F9"), "F+D+F-", "R-D-R+"},
+    {"RBD", sticker("D7"), "D-R-D2R+D+R-D-R+", sticker("R3"), "D-F+D+F-", "D-R-D-R+"},
+    {"BLD", sticker("D1"), "D2R-D2R+D+R-D-R+", sticker("B3"), "D2F+D+F-", "D2R-D-R+"},
+    {"FLD", sticker("D3"), "D+F+D2F-D-F+D+F-", sticker("F3"), "D+R-D-R+", "D+F+D+F-"},
 }};
 
 // Stage C, cube upside down: the middle edge goes to FR. Sticker compared with R5.
 inline constexpr std::array<EdgeCase, 8> middleEdgeCases{{
-    {"UF", {Face::U, 6}, "U+R+U+R-U-F-U-F+", "U2F-U-F+U+R+U+R-"},
-    {"UR", {Face::U, 8}, "U2R+U+R-U-F-U-F+", "U-F-U-F+U+R+U+R-"},
-    {"UB", {Face::U, 4}, "U-R+U+R-U-F-U-F+", "F-U-F+U+R+U+R-"},
-    {"UL", {Face::U, 2}, "R+U+R-U-F-U-F+", "U+F-U-F+U+R+U+R-"},
-    {"FR", {Face::R, 8}, "", "R+U+R-U-F-U-F+U-R+U+R-U-F-U-F+"},
-    {"RB", {Face::R, 2}, "R2D2L2U2L2D2", "D+B+U+R-U-B-D-F-R+F+"},
-    {"BL", {Face::L, 2}, "L2B-U-D+R2U+D-F2B+L2", "L+R+B+L+F+U-F-L-B-R-U+L-"},
-    {"FL", {Face::F, 2}, "D-L-U-F+U+L+D+R+F-R-", "F2D2B2U2B2D2"},
+    {"UF", sticker("U6"), "U+R+U+R-U-F-U-F+", "U2F-U-F+U+R+U+R-"},
+    {"UR", sticker("U8"), "U2R+U+R-U-F-U-F+", "U-F-U-F+U+R+U+R-"},
+    {"UB", sticker("U4"), "U-R+U+R-U-F-U-F+", "F-U-F+U+R+U+R-"},
+    {"UL", sticker("U2"), "R+U+R-U-F-U-F+", "U+F-U-F+U+R+U+R-"},
+    {"FR", sticker("R8"), "", "R+U+R-U-F-U-F+U-R+U+R-U-F-U-F+"},
+    {"RB", sticker("R2"), "R2D2L2U2L2D2", "D+B+U+R-U-B-D-F-R+F+"},
+    {"BL", sticker("L2"), "L2B-U-D+R2U+D-F2B+L2", "L+R+B+L+F+U-F-L-B-R-U+L-"},
+    {"FL", sticker("F2"), "D-L-U-F+U+L+D+R+F-R-", "F2D2B2U2B2D2"},
 }};
 
 // A stage's decisions for one target. The slot (1-based, among the first

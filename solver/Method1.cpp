@@ -6,6 +6,7 @@
 #include "solver/FirstLayers.h"
 #include "solver/Method1.h"
 #include "solver/Methods.h"
+#include "solver/StageScript.h"
 
 namespace tavio::solver {
 
@@ -52,10 +53,10 @@ CaseCode cornerTwistCode1(const CubeState& cube) {
         StickerRef top, side;
     };
     static constexpr std::array<CornerStickers, 4> kCorners{{
-        {{Face::U, 9}, {Face::F, 7}},  // UFR
-        {{Face::U, 7}, {Face::R, 1}},  // URB
-        {{Face::U, 1}, {Face::B, 1}},  // UBL
-        {{Face::U, 3}, {Face::L, 7}},  // UFL
+        {sticker("U9"), sticker("F7")},  // UFR
+        {sticker("U7"), sticker("R1")},  // URB
+        {sticker("U1"), sticker("B1")},  // UBL
+        {sticker("U3"), sticker("L7")},  // UFL
     }};
     const auto showsUp = [&cube](StickerRef s) { return cube.sticker(s.face, s.index) == cube.sticker(Face::U, 5); };
     CaseCode code;
@@ -71,7 +72,7 @@ CaseCode cornerTwistCode1(const CubeState& cube) {
 }
 
 CaseCode edgeFlipCode(const CubeState& cube) {
-    static constexpr std::array<StickerRef, 4> kEdgeTops{{{Face::U, 6}, {Face::U, 8}, {Face::U, 4}, {Face::U, 2}}};
+    static constexpr std::array<StickerRef, 4> kEdgeTops{{sticker("U6"), sticker("U8"), sticker("U4"), sticker("U2")}};
     CaseCode code;
     for (int s = 0; s < 4; ++s)
         if (cube.sticker(kEdgeTops[s].face, kEdgeTops[s].index) == cube.sticker(Face::U, 5))
@@ -143,53 +144,48 @@ void flipLastEdges(SolveRun& run) {
 
 bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
 
+// Stages D to G, each going on unless it ended the run.
+bool placeLastCornersStage(SolveRun& run) { return placeLastCorners(run), !ended(run); }
+bool placeLastEdgesStage(SolveRun& run) { return placeLastEdges(run), !ended(run); }
+bool twistLastCornersStage(SolveRun& run) { return twistLastCorners(run), !ended(run); }
+bool flipLastEdgesStage(SolveRun& run) { return flipLastEdges(run), !ended(run); }
+
+constexpr ScriptStep kMethod1Script[] = {
+    confirm("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。"),
+    caption("上段の二面体（辺）移動中"),
+    stage(firstLayerEdgesStage),
+    confirm("上段の二面体が揃ったので三面体を揃えます。"),
+    stopCheck(),
+    caption("上段の三面体（角）移動中"),
+    stage(firstLayerCornersStage),
+    confirm("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。"),
+    separator(),
+    stopCheck(),
+    caption("中段の二面体（辺）移動中"),
+    stage(middleLayerEdgesStage),
+    confirm("中段の二面体が揃いました。\r\n上段の三面体を正しい位置に移動します。"),
+    separator(),
+    stopCheck(),
+    caption("上段の三面体（角）移動中"),
+    stage(placeLastCornersStage),
+    stopCheck(),
+    confirm("上段の二面体を正しい位置に移動します。"),
+    caption("上段の二面体（辺）移動中"),
+    stage(placeLastEdgesStage),
+    stopCheck(),
+    confirm("上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。"),
+    separator(),
+    caption("上段の三面体（角）の向き変え中"),
+    stage(twistLastCornersStage),
+    stopCheck(),
+    confirm("最後に二面体の向きを変えます。"),
+    caption("上段の二面体（辺）の向き変え中"),
+    stage(flipLastEdgesStage),
+    complete("Y-Y-X-"),
+};
+
 }  // namespace
 
-void solveMethod1(SolveRun& run) {
-    SolverServices& services = run.services();
-
-    services.confirmStep("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。");
-    services.stageCaption("上段の二面体（辺）移動中");
-    if (!foundAllTargets(run, firstLayerEdges(run))) return;
-
-    services.confirmStep("上段の二面体が揃ったので三面体を揃えます。");
-    if (run.stopCheck()) return;
-
-    services.stageCaption("上段の三面体（角）移動中");
-    if (!foundAllTargets(run, firstLayerCorners(run, true))) return;
-
-    services.confirmStep("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。");
-    services.historySeparator();
-    if (run.stopCheck()) return;
-
-    services.stageCaption("中段の二面体（辺）移動中");
-    if (!foundAllTargets(run, middleLayerEdges(run))) return;
-
-    services.confirmStep("中段の二面体が揃いました。\r\n上段の三面体を正しい位置に移動します。");
-    services.historySeparator();
-    if (run.stopCheck()) return;
-
-    services.stageCaption("上段の三面体（角）移動中");
-    placeLastCorners(run);
-    if (ended(run) || run.stopCheck()) return;
-
-    services.confirmStep("上段の二面体を正しい位置に移動します。");
-    services.stageCaption("上段の二面体（辺）移動中");
-    placeLastEdges(run);
-    if (ended(run) || run.stopCheck()) return;
-
-    services.confirmStep("上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。");
-    services.historySeparator();
-    services.stageCaption("上段の三面体（角）の向き変え中");
-    twistLastCorners(run);
-    if (ended(run) || run.stopCheck()) return;
-
-    services.confirmStep("最後に二面体の向きを変えます。");
-    services.stageCaption("上段の二面体（辺）の向き変え中");
-    flipLastEdges(run);
-    if (ended(run)) return;
-
-    run.complete("Y-Y-X-");
-}
+void solveMethod1(SolveRun& run) { runScript(run, kMethod1Script); }
 
 }  // namespace tavio::solver

@@ -2,6 +2,7 @@
 // turned up, the corners placed and the edges placed.
 #include "solver/LastLayer.h"
 #include "solver/Methods.h"
+#include "solver/StageScript.h"
 
 namespace tavio::solver {
 
@@ -36,45 +37,47 @@ bool placeLastEdges2(SolveRun& run) {
     return true;
 }
 
-void solveMethod2(SolveRun& run) {
-    SolverServices& say = run.services();
+namespace {
 
-    say.confirmStep("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。");
-    say.stageCaption("上段の二面体（辺）移動中");
-    if (!foundAllTargets(run, firstLayerEdges(run))) return;
+bool placeLastCornersStage2(SolveRun& run) { return placeLastCorners(run, kMethod2Corners); }
 
-    say.confirmStep("上段の二面体が揃ったので三面体を揃えます。");
-    if (run.stopCheck()) return;
-    say.stageCaption("上段の三面体（角）移動中");
-    if (!foundAllTargets(run, firstLayerCorners(run, true))) return;
-
-    say.confirmStep("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。");
-    say.historySeparator();
-    if (run.stopCheck()) return;
-    say.stageCaption("中段の二面体（辺）移動中");
-    if (!foundAllTargets(run, middleLayerEdges(run))) return;
-
-    say.confirmStep("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。");
-    say.historySeparator();
-    if (run.stopCheck()) return;
-    say.stageCaption("上段の二面体の色揃え中");
-    if (!topLayerCross(run) || run.stopCheck()) return;
-
-    say.confirmStep("上段にクロスができました。\r\n上段の三面体の色を揃えます。");
-    say.stageCaption("上段の三面体の色揃え中");
-    if (!turnLastCorners2(run) || run.stopCheck()) return;
-
-    say.confirmStep("上段の一面の色は揃いました。\r\n三面体の位置を変えます。");
-    say.historySeparator();
-    say.stageCaption("上段の三面体移動中");
-    if (!placeLastCorners(run, kMethod2Corners) || run.stopCheck()) return;
-
-    say.confirmStep("最後に上段の二面体を移動します。");
-    say.stageCaption("上段の二面体移動中");
-    if (!placeLastEdges2(run)) return;
-
+constexpr ScriptStep kMethod2Script[] = {
+    confirm("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。"),
+    caption("上段の二面体（辺）移動中"),
+    stage(firstLayerEdgesStage),
+    confirm("上段の二面体が揃ったので三面体を揃えます。"),
+    stopCheck(),
+    caption("上段の三面体（角）移動中"),
+    stage(firstLayerCornersStage),
+    confirm("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。"),
+    separator(),
+    stopCheck(),
+    caption("中段の二面体（辺）移動中"),
+    stage(middleLayerEdgesStage),
+    confirm("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。"),
+    separator(),
+    stopCheck(),
+    caption("上段の二面体の色揃え中"),
+    stage(topLayerCross),
+    stopCheck(),
+    confirm("上段にクロスができました。\r\n上段の三面体の色を揃えます。"),
+    caption("上段の三面体の色揃え中"),
+    stage(turnLastCorners2),
+    stopCheck(),
+    confirm("上段の一面の色は揃いました。\r\n三面体の位置を変えます。"),
+    separator(),
+    caption("上段の三面体移動中"),
+    stage(placeLastCornersStage2),
+    stopCheck(),
+    confirm("最後に上段の二面体を移動します。"),
+    caption("上段の二面体移動中"),
+    stage(placeLastEdges2),
     // "Y-Y-" brings "W" back to U with "O" in front.
-    run.complete("Y-Y-");
-}
+    complete("Y-Y-"),
+};
+
+}  // namespace
+
+void solveMethod2(SolveRun& run) { runScript(run, kMethod2Script); }
 
 }  // namespace tavio::solver

@@ -3,6 +3,7 @@
 // whole-cube rotations.
 #include "solver/LastLayer.h"
 #include "solver/Methods.h"
+#include "solver/StageScript.h"
 
 namespace tavio::solver {
 
@@ -41,46 +42,47 @@ bool placeLastEdges3(SolveRun& run) {
     return true;
 }
 
-void solveMethod3(SolveRun& run) {
-    SolverServices& say = run.services();
+namespace {
 
-    say.confirmStep("まず上段のエッジキューブを移動し\r\n完全クロスにします。");
-    say.stageCaption("上段のエッジキューブ移動中");
-    if (!foundAllTargets(run, firstLayerEdges(run))) return;
+// This variant holds its own stop check, before its formula.
+bool placeLastCornersStage3(SolveRun& run) { return placeLastCorners(run, kMethod3Corners); }
 
-    say.confirmStep("上段に完全クロスができたので\r\nコーナーキューブを揃えます。");
-    say.stageCaption("上段のコーナーキューブ移動中");
-    if (run.stopCheck()) return;
-    if (!foundAllTargets(run, firstLayerCorners(run, false))) return;
-
-    say.confirmStep("完全１面ができました。\r\n逆さまにして中段を揃えます。");
-    say.stageCaption("中段のエッジキューブ移動中");
-    say.historySeparator();
-    if (run.stopCheck()) return;
-    if (!foundAllTargets(run, middleLayerEdges(run))) return;
-
-    say.confirmStep("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。");
-    say.historySeparator();
-    say.confirmStep("下段と中段が揃いました。\r\n上段をクロスにします。");
-    say.stageCaption("上段のエッジキューブ色揃え中");
-    if (!topLayerCross(run) || run.stopCheck()) return;
-
-    say.confirmStep("上段にクロスができました。\r\n上段のコーナーキューブの色を揃えます。");
-    say.stageCaption("上段のコーナーキューブ色揃え中");
-    if (!turnLastCorners3(run) || run.stopCheck()) return;
-
-    say.confirmStep("上段の一面の色は揃いました。\r\nコーナーキューブの位置を変えます。");
-    say.stageCaption("上段のコーナーキューブ移動中");
-    say.historySeparator();
-    // This variant holds its own stop check, before its formula.
-    if (!placeLastCorners(run, kMethod3Corners)) return;
-
-    say.confirmStep("最後に上段のエッジキューブを移動します。");
-    say.stageCaption("上段のエッジキューブを移動中");
-    if (!placeLastEdges3(run)) return;
-
+constexpr ScriptStep kMethod3Script[] = {
+    confirm("まず上段のエッジキューブを移動し\r\n完全クロスにします。"),
+    caption("上段のエッジキューブ移動中"),
+    stage(firstLayerEdgesStage),
+    confirm("上段に完全クロスができたので\r\nコーナーキューブを揃えます。"),
+    caption("上段のコーナーキューブ移動中"),
+    stopCheck(),
+    stage(firstLayerCornersWithoutChecks),
+    confirm("完全１面ができました。\r\n逆さまにして中段を揃えます。"),
+    caption("中段のエッジキューブ移動中"),
+    separator(),
+    stopCheck(),
+    stage(middleLayerEdgesStage),
+    confirm("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。"),
+    separator(),
+    confirm("下段と中段が揃いました。\r\n上段をクロスにします。"),
+    caption("上段のエッジキューブ色揃え中"),
+    stage(topLayerCross),
+    stopCheck(),
+    confirm("上段にクロスができました。\r\n上段のコーナーキューブの色を揃えます。"),
+    caption("上段のコーナーキューブ色揃え中"),
+    stage(turnLastCorners3),
+    stopCheck(),
+    confirm("上段の一面の色は揃いました。\r\nコーナーキューブの位置を変えます。"),
+    caption("上段のコーナーキューブ移動中"),
+    separator(),
+    stage(placeLastCornersStage3),
+    confirm("最後に上段のエッジキューブを移動します。"),
+    caption("上段のエッジキューブを移動中"),
+    stage(placeLastEdges3),
     // Stage J stood the cube with "O" in front, so this ends with "B" in front.
-    run.complete("Y-Y-X-");
-}
+    complete("Y-Y-X-"),
+};
+
+}  // namespace
+
+void solveMethod3(SolveRun& run) { runScript(run, kMethod3Script); }
 
 }  // namespace tavio::solver

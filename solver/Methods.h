@@ -22,6 +22,12 @@ StageResult middleLayerEdges(SolveRun& run);
 // fewer than four targets were found, which is reported as wrong colours.
 bool foundAllTargets(SolveRun& run, StageResult result);
 
+// Stages A, B and C as script stages: false once the run has ended.
+bool firstLayerEdgesStage(SolveRun& run);
+bool firstLayerCornersStage(SolveRun& run);           // a stop check before each target
+bool firstLayerCornersWithoutChecks(SolveRun& run);   // no stop check inside
+bool middleLayerEdgesStage(SolveRun& run);
+
 void solveMethod1(SolveRun& run);
 void solveMethod2(SolveRun& run);
 void solveMethod3(SolveRun& run);

@@ -98,8 +98,8 @@ TEST(TopLayerCross, CrossAlreadyUpExecutesNothing) {
 // One or three edges flipped: no row fits, and the stage ends with the report.
 TEST(TopLayerCross, OddNumberOfEdgesUpEndsWithTheReport) {
     const std::vector<std::vector<StickerRef>> flips{
-        {{Face::U, 6}, {Face::F, 4}},
-        {{Face::U, 8}, {Face::R, 4}},
+        {sticker("U6"), sticker("F4")},
+        {sticker("U8"), sticker("R4")},
     };
     for (std::size_t flipped = 1; flipped <= flips.size() + 1; flipped += 2) {
         LastLayerRun s(flipped == 3 ? kFlipAllEdges : "");
@@ -136,7 +136,7 @@ TEST(PlaceLastCorners, TwoOfThreeCornersHomeEndsWithTheReport) {
     // UFL turned in place: UBL, UFR and URB are home, UFL's F sticker is not.
     for (const auto& variant : {kMethod2Corners, kMethod3Corners}) {
         LastLayerRun s("X+");  // orange in front already
-        cycleStickers(s.engine.cube, {{Face::U, 3}, {Face::L, 7}, {Face::F, 1}});
+        cycleStickers(s.engine.cube, {sticker("U3"), sticker("L7"), sticker("F1")});
         settle(s.engine.cube);
         ASSERT_EQ(lastCornerCode(s.engine.cube).text, "12");
         EXPECT_FALSE(placeLastCorners(s.run, variant));
@@ -174,21 +174,21 @@ struct ImpossibleCube {
 };
 
 void flip(CubeState& c, StickerRef a, StickerRef b) { cycleStickers(c, {a, b}); }
-void twistUfr(CubeState& c) { cycleStickers(c, {{Face::U, 9}, {Face::F, 7}, {Face::R, 7}}); }
-void twistUrb(CubeState& c) { cycleStickers(c, {{Face::U, 7}, {Face::R, 1}, {Face::B, 7}}); }
-void twistUbl(CubeState& c) { cycleStickers(c, {{Face::U, 1}, {Face::B, 1}, {Face::L, 1}}); }
+void twistUfr(CubeState& c) { cycleStickers(c, {sticker("U9"), sticker("F7"), sticker("R7")}); }
+void twistUrb(CubeState& c) { cycleStickers(c, {sticker("U7"), sticker("R1"), sticker("B7")}); }
+void twistUbl(CubeState& c) { cycleStickers(c, {sticker("U1"), sticker("B1"), sticker("L1")}); }
 
 constexpr const char* kBad = "面の色が正しくありません";
 constexpr const char* kBadArrangement = "色の配置が正しくありません。";
 
 const ImpossibleCube kImpossibleCubes[] = {
-    {"last-layer edge flipped", true, [](CubeState& c) { flip(c, {Face::U, 6}, {Face::F, 4}); },
+    {"last-layer edge flipped", true, [](CubeState& c) { flip(c, sticker("U6"), sticker("F4")); },
      kBad, "", kBad},
     {"three last-layer edges flipped", true,
      [](CubeState& c) {
-         flip(c, {Face::U, 6}, {Face::F, 4});
-         flip(c, {Face::U, 8}, {Face::R, 4});
-         flip(c, {Face::U, 4}, {Face::B, 4});
+         flip(c, sticker("U6"), sticker("F4"));
+         flip(c, sticker("U8"), sticker("R4"));
+         flip(c, sticker("U4"), sticker("B4"));
      },
      kBad, "", kBad},
     {"last-layer corner twisted", true, twistUfr, kBad, "", kBad},
@@ -198,27 +198,27 @@ const ImpossibleCube kImpossibleCubes[] = {
      [](CubeState& c) { twistUfr(c), twistUrb(c), twistUbl(c), twistUbl(c); }, kBad, "異常?",
      kBadArrangement},
     {"two stickers of a last-layer corner swapped", true,
-     [](CubeState& c) { flip(c, {Face::U, 9}, {Face::F, 7}); }, kBad, "", kBad},
+     [](CubeState& c) { flip(c, sticker("U9"), sticker("F7")); }, kBad, "", kBad},
     {"two last-layer edges swapped", true,
      [](CubeState& c) {
-         flip(c, {Face::U, 6}, {Face::U, 8});
-         flip(c, {Face::F, 4}, {Face::R, 4});
+         flip(c, sticker("U6"), sticker("U8"));
+         flip(c, sticker("F4"), sticker("R4"));
          std::swap(c.edgeLabel(eUF), c.edgeLabel(eUR));
      },
      kBad, "", kBad},
     {"two last-layer corners swapped", true,
      [](CubeState& c) {
-         flip(c, {Face::U, 9}, {Face::U, 7});
-         flip(c, {Face::F, 7}, {Face::R, 1});
-         flip(c, {Face::R, 7}, {Face::B, 7});
+         flip(c, sticker("U9"), sticker("U7"));
+         flip(c, sticker("F7"), sticker("R1"));
+         flip(c, sticker("R7"), sticker("B7"));
          std::swap(c.cornerLabel(kUFR), c.cornerLabel(kURB));
      },
      kBad, "", kBad},
-    {"white edge flipped", false, [](CubeState& c) { flip(c, {Face::U, 8}, {Face::R, 4}); }, kBad,
+    {"white edge flipped", false, [](CubeState& c) { flip(c, sticker("U8"), sticker("R4")); }, kBad,
      "", kBad},
     // The twist travels with the corner into the last layer.
     {"white corner twisted", false, twistUfr, kBad, kBadArrangement, kBadArrangement},
-    {"middle edge flipped", false, [](CubeState& c) { flip(c, {Face::F, 8}, {Face::R, 8}); }, kBad,
+    {"middle edge flipped", false, [](CubeState& c) { flip(c, sticker("F8"), sticker("R8")); }, kBad,
      "", kBad},
     {"one sticker painted the U colour", false,
      [](CubeState& c) { c.setSticker(Face::D, 1, c.sticker(Face::U, 5)); }, kBad, "", kBad},

@@ -107,10 +107,7 @@ inline std::string randomFormula(std::mt19937_64& rng, int tokens) {
 inline constexpr std::string_view kLastLayerUp = "Y-Y-X-";
 
 // Sticker edits for colourings no real cube can have.
-struct StickerRef {
-    Face face;
-    int index;
-};
+using tavio::StickerRef;
 
 // The colours move one place along the list (a to b, b to c, ..., last to a).
 inline void cycleStickers(CubeState& cube, std::initializer_list<StickerRef> places) {

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/common/QtText.h"
 #include "ui/main/HistoryLines.h"
 
 namespace tavio::ui {
@@ -16,7 +17,7 @@ constexpr int kTextMargin = 3;
 }  // namespace
 
 QString shownHistoryText(std::string_view line) {
-    QString text = QString::fromUtf8(line.data(), static_cast<qsizetype>(line.size()));
+    QString text = qtText(line);
     text.remove(QLatin1Char('\r'));
     text.remove(QLatin1Char('\n'));
     return text;

@@ -48,8 +48,6 @@ namespace tavio::ui {
 
 namespace {
 
-QString qs(std::string_view text) { return qtText(text); }
-
 // The client area shows the persistent drawing surface; the controls lie on it.
 class ClientArea : public QWidget {
 public:
@@ -92,14 +90,14 @@ constexpr int kTimer1IntervalMs = 1000;
 constexpr std::array<std::string_view, 3> kMethodCaptions{"解法１", "解法２", "解法３"};
 
 QPushButton* button(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* b = new QPushButton(qs(caption), parent);
+    auto* b = new QPushButton(qtText(caption), parent);
     b->setObjectName(QString::fromLatin1(name));
     b->setGeometry(toPixels(place));
     return b;
 }
 
 QLabel* label(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* l = new QLabel(qs(caption), parent);
+    auto* l = new QLabel(qtText(caption), parent);
     l->setObjectName(QString::fromLatin1(name));
     l->move(toPixels(place).topLeft());
     if (place.width > 0)
@@ -176,7 +174,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
-        QAction* action = menu->addAction(qs(caption));
+        QAction* action = menu->addAction(qtText(caption));
         action->setObjectName(QString::fromLatin1(name));
         action->setEnabled(built);  // features of later work stay visible but greyed
         return action;
@@ -257,7 +255,7 @@ void MainWindow::buildControls(QWidget* client) {
 
     QPushButton* jidou = button(client, "cmdJidou", "自動解法", kCmdJidou);
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(qs(kMethodCaptions[i]), client);
+        auto* option = new QRadioButton(qtText(kMethodCaptions[i]), client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
         option->move(twipsToPixels(kOption1Left[i]), twipsToPixels(kOption1Top));
         option->adjustSize();
@@ -301,7 +299,7 @@ void MainWindow::buildTurnControls(QWidget* client) {
         const std::string letter(1, c.letter);
         auto* face = new ClickLabel(client);
         face->setObjectName(QStringLiteral("lblMENN_%1").arg(i));
-        face->setText(qs(c.caption));
+        face->setText(qtText(c.caption));
         face->setGeometry(toPixels(c.label));
         connect(face, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "2"); });
 
@@ -336,11 +334,11 @@ void MainWindow::buildHoldFrame(QWidget* client) {
         const std::string formula(h.formula);
         connect(hold, &ClickLabel::clicked, this, [this, formula] {
             if (ended_ || locked(Control::Holds)) return;
-            setModeCaption(qs(kManualMode));
+            setModeCaption(qtText(kManualMode));
             sendUserFormula(Control::Holds, formula);
         });
         if (!h.caption.empty()) {
-            auto* caption = new QLabel(qs(h.caption), frame);
+            auto* caption = new QLabel(qtText(h.caption), frame);
             caption->adjustSize();
             caption->move(place.left() + (place.width() - caption->width()) / 2, place.top() - caption->height() - 1);
         }
@@ -350,7 +348,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
 void MainWindow::buildClickZones(QWidget* client) {
     for (const ClickZone& z : kClickZones) {
         auto* zone = new ClickLabel(client);
-        zone->setObjectName(QStringLiteral("%1_%2").arg(qs(z.array)).arg(z.index));
+        zone->setObjectName(QStringLiteral("%1_%2").arg(qtText(z.array)).arg(z.index));
         zone->setGeometry(toPixels(z.place));
         zone->setText(QString());  // the zones show nothing and stay clickable
         const std::string formula(z.formula);
@@ -502,7 +500,7 @@ void MainWindow::toggleStopwatch() {
         secondsTimer_->stop();
         engine_.flags.timerRunning = false;
     } else {
-        setModeCaption(qs(kManualMode));
+        setModeCaption(qtText(kManualMode));
         engine_.flags.timerRunning = true;
         secondsTimer_->start(kTimer1IntervalMs);
         stopwatch_.start();
@@ -519,7 +517,7 @@ void MainWindow::Shokika2(const CubeState& written) {
 }
 
 void MainWindow::showElapsedSeconds() {
-    lblJIKAN_->setText(qs(numberText(stopwatch_.elapsedSeconds())));
+    lblJIKAN_->setText(qtText(numberText(stopwatch_.elapsedSeconds())));
 }
 
 // ---- the modes' side of the window ----
@@ -689,7 +687,7 @@ bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (locked(Control::Keys)) return true;  // refused, and not passed on either
     const std::string formula(kKeyMoves[static_cast<std::size_t>(move)]);
     // A whole-cube turn puts the mode label back to manual first, as a hold does.
-    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qs(kManualMode));
+    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qtText(kManualMode));
     sendUserFormula(Control::Keys, formula);
     return true;
 }
@@ -753,7 +751,7 @@ void MainWindow::listIn(std::string_view historyText) {
     moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
 }
 
-void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qs(caption)); }
+void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
 
 void MainWindow::showSupportEntered(std::string_view caption) {
     if (ModeEvents* events = modeEvents()) events->showSupportEntered(caption);

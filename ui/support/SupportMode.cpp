@@ -8,16 +8,11 @@
 
 #include "engine/Engine.h"
 #include "support/SupportRun.h"
+#include "ui/common/QtText.h"
 #include "ui/main/SettingsFile.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
-
-namespace {
-
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-}  // namespace
 
 SupportMode::SupportMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
@@ -42,7 +37,7 @@ SupportWindow& SupportMode::openWindow() {
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     Engine& engine = host_.engine();
-    host_.showMessage(qs(support::kStartQuestion), qs(support::kConfirmTitle), true);
+    host_.showMessage(qtText(support::kStartQuestion), qtText(support::kConfirmTitle), true);
     if (host_.closing()) return;
     if (host_.dialogCancelled()) {
         engine.flags.supportState = 0;
@@ -57,7 +52,7 @@ void SupportMode::start() {
         engine.flags.moveCount = 0;
         host_.startClock();
         host_.clearTimeAndCount();
-        session.setCaption(qs(support::kModeCaption));
+        session.setCaption(qtText(support::kModeCaption));
         openWindow();
         engine.flags.supportState = -1;
         support::runSupportMode(engine, *this);
@@ -98,18 +93,18 @@ void SupportMode::quit() {
 // ---- what the run shows ----
 
 void SupportMode::showSupportEntered(std::string_view caption) {
-    if (window_) window_->setEntered(qs(caption));
+    if (window_) window_->setEntered(qtText(caption));
     host_.wait().notify();
 }
 
 void SupportMode::showFormula(std::string_view formula) {
     SupportWindow& window = openWindow();
-    window.setInstruction(qs(support::kShowInstruction));
-    window.setFormula(qs(formula));
+    window.setInstruction(qtText(support::kShowInstruction));
+    window.setFormula(qtText(formula));
 }
 
 void SupportMode::showEntered(std::string_view entry) {
-    if (window_) window_->setEntered(qs(entry));
+    if (window_) window_->setEntered(qtText(entry));
 }
 
 void SupportMode::showMovePictures(std::string_view formula) {
@@ -126,21 +121,21 @@ bool SupportMode::waitForEntry() {
 }
 
 void SupportMode::stageText(std::string_view text) {
-    if (window_) window_->setStageText(qs(text));
+    if (window_) window_->setStageText(qtText(text));
 }
 
-void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qs(text)); }
+void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qtText(text)); }
 
 void SupportMode::showMessage(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    host_.showMessage(qs(text), qs(support::kConfirmTitle), false);
+    host_.showMessage(qtText(text), qtText(support::kConfirmTitle), false);
 }
 
 void SupportMode::platformMessage(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qs(text), QMessageBox::Ok,
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qtText(text), QMessageBox::Ok,
                     &host_.mainWidget());
     box.exec();
 }
@@ -153,7 +148,7 @@ void SupportMode::completion() {
     host_.stopClock(time ? time->text() : QString());
     if (window_) {
         window_->setFormula(QString());
-        window_->setInstruction(qs(support::kCongratulations));
+        window_->setInstruction(qtText(support::kCongratulations));
     }
 }
 
