@@ -13,5 +13,9 @@ int usage();
 int solveCommand(std::span<const std::string_view> args);
 // bench --method M [--count K] [--seed S] (arguments after "bench").
 int benchCommand(std::span<const std::string_view> args);
+// problem N (arguments after "problem").
+int problemCommand(std::span<const std::string_view> args);
+// judge N FORMULA... (arguments after "judge").
+int judgeCommand(std::span<const std::string_view> args);
 
 }  // namespace tavio::cli

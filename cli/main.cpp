@@ -128,7 +128,10 @@ int usage() {
                  "  tavio-cli solve --method M FORMULA\n"
                  "  tavio-cli solve --method M --net NET\n"
                  "      NET: 54 letters W O G R B Y, stickers U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9\n"
-                 "  tavio-cli bench --method M [--count K] [--seed S]\n";
+                 "  tavio-cli bench --method M [--count K] [--seed S]\n"
+                 "  tavio-cli problem N\n"
+                 "  tavio-cli judge N FORMULA...\n"
+                 "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n";
     return 2;
 }
 
@@ -142,6 +145,8 @@ int main(int argc, char** argv) {
     const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
     if (command == "solve") return cli::solveCommand(rest);
     if (command == "bench") return cli::benchCommand(rest);
+    if (command == "problem") return cli::problemCommand(rest);
+    if (command == "judge") return cli::judgeCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2 && !parseCount(args[1], n)) return usage();
