@@ -21,6 +21,7 @@
 #include "engine/Scramble.h"
 #include "engine/Text.h"
 #include "ui/common/QtText.h"
+#include "ui/challenge/ChallengeMode.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
@@ -170,7 +171,9 @@ void MainWindow::buildMenus() {
     lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", false));
     file->addSeparator();
     lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", false));
-    lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", false));
+    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", true));
+    auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
+    connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了", true);
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
