@@ -90,13 +90,18 @@ protected:
     void TearDown() override { window.reset(); }
 
     // Starts the program, with a settings file holding `level` in line 16 when given.
-    void startProgram(const char* level = nullptr) {
+    void startProgram(const char* level = nullptr, const char* left = "", const char* top = "") {
         if (level) {
             QFile file(QStringLiteral("RCUBE.INI"));
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             QByteArray lines;
             for (int line = 1; line <= 18; ++line)
-                lines += (line == 16 ? QByteArray(level) : line == 11 ? QByteArray(" 0") : QByteArray()) + "\r\n";
+                lines += (line == 16   ? QByteArray(level)
+                          : line == 17 ? QByteArray(left)
+                          : line == 18 ? QByteArray(top)
+                          : line == 11 ? QByteArray(" 0")
+                                       : QByteArray()) +
+                         "\r\n";
             // Default colours, so the cube is the usual one.
             const char* colours[] = {" 33023", " 65535", " 224", " 16711680", " 49152", " 16777215"};
             QList<QByteArray> split = lines.split('\n');
@@ -229,6 +234,17 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
     // The window's place is kept in lines 17 and 18.
     EXPECT_FALSE(window->settingsLines().line(tavio::ui::kChallengeLeft).empty());
     EXPECT_FALSE(window->settingsLines().line(tavio::ui::kChallengeTop).empty());
+}
+
+TEST_F(ChallengeModeTest, TheWindowOpensWhereItWasLeftAndStoresItsPlaceWhenItCloses) {
+    startProgram(" 0", " 1500", " 900");
+    play({[&] {
+        EXPECT_EQ(puzzle()->pos(), QPoint(100, 60));
+        puzzle()->move(120, 75);
+        clickControl(puzzle()->command3());
+    }});
+    EXPECT_EQ(window->settingsLines().line(tavio::ui::kChallengeLeft), " 1800");
+    EXPECT_EQ(window->settingsLines().line(tavio::ui::kChallengeTop), " 1125");
 }
 
 TEST_F(ChallengeModeTest, CancelOnTheConfirmationStartsNothing) {

@@ -50,6 +50,8 @@ void ChallengeMode::start() {
             engine.flags.challengeActive = true;
             engine.flags.timerRunning = true;
             engine.flags.moveCount = 0;
+            // Moves are counted, time is not: a running stopwatch stops showing seconds.
+            host_.stopClock(QString());
             host_.clearTimeAndCount();
             session.setCaption(qs(kChallengeCaption));
             runChallengeMode();

@@ -23,8 +23,8 @@ const QColor kInputWhite(0xFF, 0xFF, 0xFF);
 // twips less the frame, the caption and the menu bar.
 constexpr QSize kClientSize{580, 238};
 
-constexpr TwipRect kLabel4{240, 150, 960, 390};
-constexpr TwipRect kLblNo{1320, 210, 1200, 300};
+constexpr TwipRect kLabel4{240, 150, 1440, 390};
+constexpr TwipRect kLblNo{1800, 210, 1200, 300};
 constexpr TwipRect kLabel10{4920, 210, 1320, 300};
 constexpr TwipRect kLblLV{6360, 150, 2160, 390};
 constexpr TwipRect kLabel2{240, 780, 720, 300};
