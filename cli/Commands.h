@@ -18,4 +18,9 @@ int problemCommand(std::span<const std::string_view> args);
 // judge N FORMULA... (arguments after "judge").
 int judgeCommand(std::span<const std::string_view> args);
 
+// progress FORMULA (arguments after "progress").
+int progressCommand(std::span<const std::string_view> args);
+// support FORMULA | support --net NET (arguments after "support").
+int supportCommand(std::span<const std::string_view> args);
+
 }  // namespace tavio::cli

@@ -129,6 +129,9 @@ int usage() {
                  "  tavio-cli solve --method M --net NET\n"
                  "      NET: 54 letters W O G R B Y, stickers U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9\n"
                  "  tavio-cli bench --method M [--count K] [--seed S]\n"
+                 "  tavio-cli progress FORMULA\n"
+                 "  tavio-cli support FORMULA\n"
+                 "  tavio-cli support --net NET\n"
                  "  tavio-cli problem N\n"
                  "  tavio-cli judge N FORMULA...\n"
                  "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n";
@@ -147,6 +150,8 @@ int main(int argc, char** argv) {
     if (command == "bench") return cli::benchCommand(rest);
     if (command == "problem") return cli::problemCommand(rest);
     if (command == "judge") return cli::judgeCommand(rest);
+    if (command == "progress") return cli::progressCommand(rest);
+    if (command == "support") return cli::supportCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2 && !parseCount(args[1], n)) return usage();

@@ -214,7 +214,7 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
             EXPECT_EQ(puzzle()->combo1()->itemText(29), QStringLiteral("上級 10"));
             // The set-up shows at once and leaves no trace in the history or the count.
             EXPECT_EQ(engine.cube, setUpCube(1));
-            EXPECT_EQ(window->historyWindow().list()->count(), 0);
+            EXPECT_EQ(window->historyWindow().lineCount(), 0);
             EXPECT_EQ(engine.flags.moveCount, 0);
             EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("チャレンジモード"));
             for (const char* name : kMainButtons) EXPECT_FALSE(control(name)->isEnabled()) << name;
