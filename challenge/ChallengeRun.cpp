@@ -1,5 +1,10 @@
 #include "challenge/ChallengeRun.h"
 
+#include <string>
+
+#include "engine/Formula.h"
+#include "engine/Text.h"
+
 namespace tavio::challenge {
 
 void executeQuietly(Engine& engine, std::string_view formula) {
@@ -26,9 +31,12 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
 
     result = JudgeResult{};
     for (std::string_view formula : formulas) {
-        const auto first = formula.find_first_not_of(' ');
-        if (first == std::string_view::npos) continue;  // a blank entry is not executed
-        engine.Shikiset(formula);
+        // As the history window takes a typed entry: trimmed, a blank one
+        // ignored, the rest rewritten two characters a token.
+        const std::u32string typed = decodeUtf8(formula);
+        const std::u32string_view trimmed = trimFormulaSpaces(typed);
+        if (trimmed.empty()) continue;
+        engine.Shikiset(std::u32string_view(formulaText(tokenizeFormula(trimmed))));
         ++result.formulasApplied;
         if (engine.flags.challengeRequest == -1) {
             result.limitReached = true;
