@@ -19,6 +19,10 @@ int convertCommand(std::span<const std::string_view> args);
 // apply --notation common|tavio TEXT (arguments after "apply"): `apply` of the
 // program formula the text reads as.
 int applyInNotation(std::span<const std::string_view> args, int (*apply)(std::string_view formula));
+// problem N (arguments after "problem").
+int problemCommand(std::span<const std::string_view> args);
+// judge N FORMULA... (arguments after "judge").
+int judgeCommand(std::span<const std::string_view> args);
 
 // progress FORMULA (arguments after "progress").
 int progressCommand(std::span<const std::string_view> args);

@@ -134,7 +134,10 @@ int usage() {
                  "  tavio-cli bench --method M [--count K] [--seed S]\n"
                  "  tavio-cli progress FORMULA\n"
                  "  tavio-cli support FORMULA\n"
-                 "  tavio-cli support --net NET\n";
+                 "  tavio-cli support --net NET\n"
+                 "  tavio-cli problem N\n"
+                 "  tavio-cli judge N FORMULA...\n"
+                 "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n";
     return 2;
 }
 
@@ -150,6 +153,8 @@ int main(int argc, char** argv) {
     if (command == "convert") return cli::convertCommand(rest);
     if (command == "solve") return cli::solveCommand(rest);
     if (command == "bench") return cli::benchCommand(rest);
+    if (command == "problem") return cli::problemCommand(rest);
+    if (command == "judge") return cli::judgeCommand(rest);
     if (command == "progress") return cli::progressCommand(rest);
     if (command == "support") return cli::supportCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {

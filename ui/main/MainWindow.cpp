@@ -25,8 +25,9 @@
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
-#include "model/Turns.h"
 #include "engine/Text.h"
+#include "model/Turns.h"
+#include "ui/challenge/ChallengeMode.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/colours/FaceColourDialog.h"
 #include "ui/common/QtText.h"
@@ -195,7 +196,9 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
     connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
-    lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", false));
+    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", true));
+    auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
+    connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了", true);
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });

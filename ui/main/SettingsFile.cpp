@@ -4,6 +4,7 @@
 #include <QSaveFile>
 #include <vector>
 
+#include "challenge/Levels.h"
 #include "model/Palette.h"
 
 namespace tavio::ui {
@@ -73,7 +74,8 @@ StartupSettings interpretSettings(const SettingsLines& lines) {
     for (int k = 0; k < kFaceCount; ++k)
         s.faceColors[static_cast<int>(kColourLineFaces[k])] = readInt32(lines.line(kFirstColourLine + k));
     s.turnDelayMs = readInt16(lines.line(kTurnDelay));
-    s.challengeLevel = readInt16(lines.line(kChallengeLevel));
+    // A level outside 0..30 (a hand-edited file) is the nearest one there is.
+    s.challengeLevel = challenge::clampLevel(readInt16(lines.line(kChallengeLevel)));
     const int method = readInt16(lines.line(kSolvingMethod));
     s.solvingMethod = method == 1 ? 1 : method == 2 ? 2 : 3;
     s.historyShown = lines.line(kHistoryOption) == "1";

@@ -1,0 +1,65 @@
+// tavio-cli problem and judge: the problem catalogue and the challenge judge
+// without any window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "challenge/ChallengeRun.h"
+#include "challenge/Levels.h"
+#include "challenge/ProblemCatalogue.h"
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "engine/Engine.h"
+
+namespace tavio::cli {
+
+namespace {
+
+// A problem number 1..30 written in plain digits, or 0.
+int problemNumber(std::string_view text) {
+    if (text.empty() || text.size() > 2) return 0;
+    int n = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return challenge::findProblem(n) ? n : 0;
+}
+
+int noSuchProblem(std::string_view text) {
+    std::cerr << "tavio-cli: no problem \"" << text << "\"; problems are numbered 1 to "
+              << challenge::kProblemCount << "\n";
+    return 2;
+}
+
+const char* jsonBool(bool value) { return value ? "true" : "false"; }
+
+}  // namespace
+
+int problemCommand(std::span<const std::string_view> args) {
+    if (args.size() != 1) return usage();
+    const int number = problemNumber(args[0]);
+    if (number == 0) return noSuchProblem(args[0]);
+    const challenge::Problem& p = *challenge::findProblem(number);
+    std::cout << "{\"number\": " << number
+              << ", \"level\": " << jsonString(challenge::listEntry(number - 1))
+              << ", \"text\": " << jsonString(challenge::problemText(p))
+              << ", \"limit\": " << p.limit
+              << ", \"setup\": " << jsonString(p.setup) << "}\n";
+    return 0;
+}
+
+int judgeCommand(std::span<const std::string_view> args) {
+    if (args.empty()) return usage();
+    const int number = problemNumber(args[0]);
+    if (number == 0) return noSuchProblem(args[0]);
+    Engine engine;
+    challenge::JudgeResult result;
+    challenge::playProblem(engine, number, args.subspan(1), result);
+    std::cout << "{\"solved\": " << jsonBool(result.solved) << ", \"moves\": " << result.moves
+              << ", \"limitReached\": " << jsonBool(result.limitReached)
+              << ", \"formulasApplied\": " << result.formulasApplied << "}\n";
+    return 0;
+}
+
+}  // namespace tavio::cli

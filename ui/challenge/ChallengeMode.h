@@ -1,0 +1,87 @@
+// The challenge mode: poses the thirty problems one after another in Puzzlefm,
+// counts the user's moves against each limit, judges, and raises the level
+// that the settings file keeps from run to run. It borrows the main window
+// through ModeHost only; its session gives every control back however the
+// mode ends.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <string_view>
+
+#include "challenge/ProblemCatalogue.h"
+#include "ui/challenge/Puzzlefm.h"
+#include "ui/main/ModeHost.h"
+
+namespace tavio::ui {
+
+// While the challenge runs the user turns the cube with every control, but
+// cannot start another mode, reset, scramble or stop the counting.
+inline constexpr ModeLocks kChallengeLocks{
+    .hidden = {},
+    .disabled = ControlSet{Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch} |
+                kModeStarters,
+    .refused = {},
+    .shown = {},
+};
+
+inline constexpr std::string_view kChallengeCaption = "チャレンジモード";
+
+class ChallengeMode : public QObject, public ModeEvents {
+    Q_OBJECT
+public:
+    // challengeLevel: the level the main window reads from and writes to the
+    // settings file; the mode raises and clears it.
+    ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent = nullptr);
+    ~ChallengeMode() override;
+
+    // The menu item "チャレンジモード": confirms, then runs the mode until the
+    // user quits; returns when it has ended.
+    void start();
+
+    bool running() const { return running_; }
+    // The loop sleeps until the user asks for something.
+    bool waitingForUser() const { return waitingForUser_; }
+    // The index of the problem being played; kMasterIndex when none is left.
+    int currentProblem() const { return currentProblem_; }
+    // The window, once it has been shown.
+    Puzzlefm* window() const { return window_; }
+
+    // ModeEvents: one counted move for lblNyuryok.
+    void appendChallengeMove(std::string_view token) override;
+
+private:
+    void runChallengeMode();
+    // Load and Unload of Puzzlefm.
+    void loadWindow();
+    void unloadWindow(bool resetCube);
+    // Poses currentProblem_ on the solved cube, or tells that none is left.
+    void poseProblem();
+    void showLevel();
+    void setMasterEntryShown(bool shown);
+    void selectCurrentEntry();
+
+    // What the window's controls ask for.
+    void request(int value);
+    void chooseProblem(int index);
+    void clearLevel();
+    void quit();
+
+    // A formula that counted moves may have reached the limit when it ends;
+    // the loop looks once the formula no longer waits between its moves.
+    void notifyAfterFormula();
+
+    ModeHost& host_;
+    int& challengeLevel_;
+    QPointer<Puzzlefm> window_;
+    bool loaded_ = false;
+    bool running_ = false;
+    bool quitRequested_ = false;
+    bool waitingForUser_ = false;
+    int currentProblem_ = 0;
+    challenge::LoadedProblem problem_;
+    QTimer formulaEnd_;
+};
+
+}  // namespace tavio::ui

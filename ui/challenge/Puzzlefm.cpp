@@ -1,0 +1,148 @@
+#include "ui/challenge/Puzzlefm.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "ui/main/Twips.h"
+
+namespace tavio::ui {
+
+namespace {
+
+// Colours of the design, 0x00BBGGRR written as RGB.
+const QColor kBackground(0xC0, 0xC0, 0xFF);   // &H00FFC0C0
+const QColor kLightYellow(0xFF, 0xFF, 0xC0);  // &H00C0FFFF
+const QColor kLevelRed(0xC0, 0x00, 0x00);     // &H000000C0
+const QColor kInputWhite(0xFF, 0xFF, 0xFF);
+
+// The client area below the menu bar, in pixels: the designed 8820 x 4545
+// twips less the frame, the caption and the menu bar.
+constexpr QSize kClientSize{580, 238};
+
+constexpr TwipRect kLabel4{240, 150, 1440, 390};
+constexpr TwipRect kLblNo{1800, 210, 1200, 300};
+constexpr TwipRect kLabel10{4920, 210, 1320, 300};
+constexpr TwipRect kLblLV{6360, 150, 2160, 390};
+constexpr TwipRect kLabel2{240, 780, 720, 300};
+constexpr TwipRect kLblTOI{960, 690, 7560, 720};
+constexpr TwipRect kLabel1{960, 1560, 480, 300};
+constexpr TwipRect kLabel5{1440, 1560, 480, 300};
+constexpr TwipRect kLabel6{1920, 1560, 1200, 300};
+constexpr TwipRect kLabel3{240, 2040, 1080, 300};
+constexpr TwipRect kLblNyuryok{1320, 1980, 7200, 660};
+constexpr TwipRect kLabel9{240, 2850, 1080, 300};
+constexpr TwipRect kCombo1{1320, 2790, 1560, 360};
+constexpr TwipRect kCommand1{3600, 2760, 1500, 450};
+constexpr TwipRect kCommand2{5280, 2760, 1500, 450};
+constexpr TwipRect kCommand3{6960, 2760, 1500, 450};
+constexpr TwipRect kLabel7{240, 4200, 1200, 300};  // below what the window shows
+
+QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(toPixels(place));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
+void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) {
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::WindowText, text);
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+}
+
+QPushButton* button(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(toPixels(place));
+    return b;
+}
+
+}  // namespace
+
+Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
+    setObjectName(QStringLiteral("Puzzlefm"));
+    setWindowTitle(QStringLiteral("チャレンジモード"));
+    setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    QPalette background = palette();
+    background.setColor(QPalette::Window, kBackground);
+    setPalette(background);
+
+    mnuCLR_ = menuBar()->addAction(QStringLiteral("レベルのクリア"));
+    mnuCLR_->setObjectName(QStringLiteral("mnuCLR"));
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(kClientSize);
+    setCentralWidget(client);
+
+    label4_ = label(client, "Label4", QStringLiteral("初級"), kLabel4);
+    QFont levelFont = font();
+    levelFont.setPointSizeF(12);
+    levelFont.setBold(true);
+    label4_->setFont(levelFont);
+    label4_->setAlignment(Qt::AlignCenter);
+    paint(label4_, kLightYellow, kLevelRed);
+    lblNo_ = label(client, "lblNo", QStringLiteral("No."), kLblNo);
+    label(client, "Label10", QStringLiteral("現在のレベル"), kLabel10);
+    lblLV_ = label(client, "lblLV", QStringLiteral("No."), kLblLV);
+    lblLV_->setAlignment(Qt::AlignCenter);
+    paint(lblLV_, kLightYellow);
+    label(client, "Label2", QStringLiteral("問題"), kLabel2);
+    lblTOI_ = label(client, "lblTOI", QStringLiteral("monndai"), kLblTOI);
+    lblTOI_->setWordWrap(true);
+    lblTOI_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblTOI_->setIndent(4);
+    paint(lblTOI_, kLightYellow);
+    label(client, "Label1", QStringLiteral("手数"), kLabel1);
+    label5_ = label(client, "Label5", QStringLiteral("L5"), kLabel5);
+    label(client, "Label6", QStringLiteral("手以下で"), kLabel6);
+    label(client, "Label3", QStringLiteral("入力した式"), kLabel3);
+    lblNyuryok_ = label(client, "lblNyuryok", QStringLiteral("式"), kLblNyuryok);
+    lblNyuryok_->setWordWrap(true);
+    lblNyuryok_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblNyuryok_->setIndent(4);
+    paint(lblNyuryok_, kInputWhite);
+    label(client, "Label9", QStringLiteral("No. 選択"), kLabel9);
+    combo1_ = new QComboBox(client);
+    combo1_->setObjectName(QStringLiteral("Combo1"));
+    combo1_->setGeometry(toPixels(kCombo1));
+    command1_ = button(client, "Command1", QStringLiteral("判定する"), kCommand1);
+    command2_ = button(client, "Command2", QStringLiteral("やり直す"), kCommand2);
+    command3_ = button(client, "Command3", QStringLiteral("やめる"), kCommand3);
+    label7_ = label(client, "Label7", QStringLiteral("Label7"), kLabel7);
+
+    setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
+
+    connect(command1_, &QPushButton::clicked, this, &Puzzlefm::judgeClicked);
+    connect(command2_, &QPushButton::clicked, this, &Puzzlefm::retryClicked);
+    connect(command3_, &QPushButton::clicked, this, &Puzzlefm::quitClicked);
+    // Only a choice of the user: selecting an entry by program says nothing.
+    connect(combo1_, &QComboBox::activated, this, &Puzzlefm::problemChosen);
+    connect(mnuCLR_, &QAction::triggered, this, &Puzzlefm::clearLevelClicked);
+}
+
+void Puzzlefm::setProblemText(const QString& text) {
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    lblTOI_->setText(shown);
+}
+
+void Puzzlefm::setControlsEnabled(bool enabled) {
+    for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(command1_),
+                       static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_)})
+        w->setEnabled(enabled);
+    mnuCLR_->setEnabled(enabled);
+}
+
+void Puzzlefm::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    emit closeBoxClicked();
+}
+
+}  // namespace tavio::ui
