@@ -1,0 +1,315 @@
+#include "solver/shortest/TwoPhaseTables.h"
+
+#include <functional>
+
+namespace tavio::shortest {
+
+namespace {
+
+constexpr int binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int r = 1;
+    for (int i = 0; i < k; ++i) r = r * (n - i) / (i + 1);
+    return r;
+}
+
+template <std::size_t N>
+int permIndex(const std::uint8_t* p) {
+    int index = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        int smaller = 0;
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (p[j] < p[i]) ++smaller;
+        index = index * static_cast<int>(N - i) + smaller;
+    }
+    return index;
+}
+
+template <std::size_t N>
+void setPerm(std::uint8_t* p, int index, std::uint8_t offset) {
+    std::array<int, N> digit{};
+    for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
+        digit[i] = index % (static_cast<int>(N) - i);
+        index /= static_cast<int>(N) - i;
+    }
+    std::array<bool, N> used{};
+    for (std::size_t i = 0; i < N; ++i) {
+        int k = digit[i];
+        std::size_t v = 0;
+        while (used[v] || k > 0) {
+            if (!used[v]) --k;
+            ++v;
+        }
+        used[v] = true;
+        p[i] = static_cast<std::uint8_t>(v + offset);
+    }
+}
+
+// Whole-cube rotations keeping the U-D axis: X^k (like U) times Y2 (a half
+// turn like F). Phase 1 uses only the four that keep every edge's flip
+// (k even): a quarter rotation about U-D flips the middle-layer edges.
+struct Rotations {
+    std::vector<CubieCube> sym, inv;
+    std::vector<int> inverseIndex;
+};
+
+Rotations rotationGroup(bool quarterTurnsAboutUD) {
+    const CubieCube x = rotationCubie('X');
+    const CubieCube y2 = multiply(rotationCubie('Y'), rotationCubie('Y'));
+    Rotations r;
+    for (int b = 0; b < 2; ++b) {
+        for (int k = 0; k < 4; k += quarterTurnsAboutUD ? 1 : 2) {
+            CubieCube s;
+            for (int i = 0; i < k; ++i) s = multiply(s, x);
+            if (b) s = multiply(s, y2);
+            r.sym.push_back(s);
+            r.inv.push_back(inverse(s));
+        }
+    }
+    for (const auto& inv : r.inv)
+        for (std::size_t j = 0; j < r.sym.size(); ++j)
+            if (r.sym[j] == inv) r.inverseIndex.push_back(static_cast<int>(j));
+    return r;
+}
+
+CubieCube conjugate(const CubieCube& c, const Rotations& r, int s) {
+    return multiply(multiply(r.sym[s], c), r.inv[s]);
+}
+
+using Setter = void (*)(CubieCube&, int);
+using Getter = int (*)(const CubieCube&);
+
+SymReduced reduce(int size, Setter set, Getter get, const Rotations& r) {
+    SymReduced red;
+    red.classOf.assign(size, 0xFFFF);
+    red.symOf.assign(size, 0);
+    const int syms = static_cast<int>(r.sym.size());
+    for (int x = 0; x < size; ++x) {
+        if (red.classOf[x] != 0xFFFF) continue;
+        const auto cls = static_cast<std::uint16_t>(red.rep.size());
+        red.rep.push_back(static_cast<std::uint16_t>(x));
+        CubieCube c;
+        set(c, x);
+        std::uint8_t self = 0;
+        for (int s = 0; s < syms; ++s) {
+            const int y = get(conjugate(c, r, s));
+            if (y == x) self = static_cast<std::uint8_t>(self | (1u << s));
+            if (red.classOf[y] == 0xFFFF) {
+                red.classOf[y] = cls;
+                red.symOf[y] = static_cast<std::uint8_t>(r.inverseIndex[s]);
+            }
+        }
+        red.selfSyms.push_back(self);
+    }
+    return red;
+}
+
+template <std::size_t M>
+std::vector<std::array<std::uint16_t, M>> moveTable(int size, Setter set, Getter get,
+                                                    const std::array<std::uint8_t, M>& moves) {
+    const auto& turns = faceTurns();
+    std::vector<std::array<std::uint16_t, M>> table(size);
+    for (int x = 0; x < size; ++x) {
+        CubieCube c;
+        set(c, x);
+        for (std::size_t m = 0; m < M; ++m)
+            table[x][m] = static_cast<std::uint16_t>(get(multiply(c, turns[moves[m]])));
+    }
+    return table;
+}
+
+template <std::size_t S>
+std::vector<std::array<std::uint16_t, S>> conjTable(int size, Setter set, Getter get, const Rotations& r) {
+    std::vector<std::array<std::uint16_t, S>> table(size);
+    for (int x = 0; x < size; ++x) {
+        CubieCube c;
+        set(c, x);
+        for (std::size_t s = 0; s < S; ++s)
+            table[x][s] = static_cast<std::uint16_t>(get(conjugate(c, r, static_cast<int>(s))));
+    }
+    return table;
+}
+
+// Breadth-first distances over pairs (class of a reduced coordinate, plain
+// coordinate), from the solved pair. Every pair reached is filled together with
+// the pairs its representative's own symmetries make of it, so that each
+// lookup finds its true distance whichever of them it lands on.
+template <typename MoveX, typename MoveY, typename ConjY>
+std::vector<std::uint8_t> pruneTable(const SymReduced& red, int sizeY, int moves, int solvedX, int solvedY,
+                                     MoveX moveX, MoveY moveY, ConjY conjY) {
+    const std::size_t total = static_cast<std::size_t>(red.classes()) * sizeY;
+    std::vector<std::uint8_t> table(total, 0xFF);
+    auto fill = [&](int cls, int y, std::uint8_t depth) {
+        std::size_t filled = 0;
+        const std::size_t at = static_cast<std::size_t>(cls) * sizeY + y;
+        if (table[at] == 0xFF) {
+            table[at] = depth;
+            ++filled;
+        }
+        for (unsigned self = red.selfSyms[cls], s = 0; self; self >>= 1, ++s) {
+            if (!(self & 1u)) continue;
+            const std::size_t other = static_cast<std::size_t>(cls) * sizeY + conjY(y, static_cast<int>(s));
+            if (table[other] == 0xFF) {
+                table[other] = depth;
+                ++filled;
+            }
+        }
+        return filled;
+    };
+    std::size_t done = fill(red.classOf[solvedX], conjY(solvedY, red.symOf[solvedX]), 0);
+    for (std::uint8_t depth = 0; done < total && depth < 30; ++depth) {
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < total; ++i) {
+            if (table[i] != depth) continue;
+            const int cls = static_cast<int>(i / sizeY), y = static_cast<int>(i % sizeY);
+            const int x = red.rep[cls];
+            for (int m = 0; m < moves; ++m) {
+                const int x2 = moveX(x, m), y2 = moveY(y, m);
+                added += fill(red.classOf[x2], conjY(y2, red.symOf[x2]), static_cast<std::uint8_t>(depth + 1));
+            }
+        }
+        if (added == 0) break;
+        done += added;
+    }
+    return table;
+}
+
+std::array<std::uint8_t, kMoves> allMoves() {
+    std::array<std::uint8_t, kMoves> m{};
+    for (int i = 0; i < kMoves; ++i) m[i] = static_cast<std::uint8_t>(i);
+    return m;
+}
+
+}  // namespace
+
+int twistOf(const CubieCube& c) {
+    int t = 0;
+    for (int i = 0; i < kCorners - 1; ++i) t = t * 3 + c.co[i];
+    return t;
+}
+
+int flipOf(const CubieCube& c) {
+    int f = 0;
+    for (int i = 0; i < kEdges - 1; ++i) f = f * 2 + c.eo[i];
+    return f;
+}
+
+int sliceOf(const CubieCube& c) {
+    int index = 0, k = 0;
+    for (int j = 0; j < kEdges; ++j)
+        if (c.ep[j] >= 8) index += binomial(j, ++k);
+    return index;
+}
+
+int cornerPermOf(const CubieCube& c) { return permIndex<8>(c.cp.data()); }
+int edgePerm8Of(const CubieCube& c) { return permIndex<8>(c.ep.data()); }
+int slicePermOf(const CubieCube& c) {
+    std::array<std::uint8_t, 4> p{};
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(c.ep[8 + i] - 8);
+    return permIndex<4>(p.data());
+}
+
+void setTwist(CubieCube& c, int twist) {
+    int sum = 0;
+    for (int i = kCorners - 2; i >= 0; --i) {
+        c.co[i] = static_cast<std::uint8_t>(twist % 3);
+        sum += c.co[i];
+        twist /= 3;
+    }
+    c.co[kCorners - 1] = static_cast<std::uint8_t>((3 - sum % 3) % 3);
+}
+
+void setFlip(CubieCube& c, int flip) {
+    int sum = 0;
+    for (int i = kEdges - 2; i >= 0; --i) {
+        c.eo[i] = static_cast<std::uint8_t>(flip & 1);
+        sum += c.eo[i];
+        flip >>= 1;
+    }
+    c.eo[kEdges - 1] = static_cast<std::uint8_t>(sum & 1);
+}
+
+void setSlice(CubieCube& c, int slice) {
+    std::array<bool, kEdges> middle{};
+    for (int j = kEdges - 1, k = 4; j >= 0 && k > 0; --j) {
+        if (binomial(j, k) <= slice) {
+            middle[j] = true;
+            slice -= binomial(j, k);
+            --k;
+        }
+    }
+    std::uint8_t nextMiddle = 8, nextOther = 0;
+    for (int j = 0; j < kEdges; ++j) c.ep[j] = middle[j] ? nextMiddle++ : nextOther++;
+}
+
+void setCornerPerm(CubieCube& c, int perm) { setPerm<8>(c.cp.data(), perm, 0); }
+void setEdgePerm8(CubieCube& c, int perm) {
+    setPerm<8>(c.ep.data(), perm, 0);
+    for (int i = 8; i < kEdges; ++i) c.ep[i] = static_cast<std::uint8_t>(i);
+}
+void setSlicePerm(CubieCube& c, int perm) {
+    for (int i = 0; i < 8; ++i) c.ep[i] = static_cast<std::uint8_t>(i);
+    setPerm<4>(c.ep.data() + 8, perm, 8);
+}
+
+std::size_t TwoPhaseTables::bytes() const {
+    auto reduced = [](const SymReduced& r) {
+        return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size();
+    };
+    return twistMove.size() * sizeof twistMove[0] + flipMove.size() * sizeof flipMove[0] +
+           sliceMove.size() * sizeof sliceMove[0] + reduced(twistSym) + reduced(flipSym) +
+           sliceConj.size() * sizeof sliceConj[0] + flipConj.size() * sizeof flipConj[0] +
+           twistSlicePrune.size() + flipSlicePrune.size() + twistFlipPrune.size() +
+           cornerPermMove.size() * sizeof cornerPermMove[0] + edgePermMove.size() * sizeof edgePermMove[0] +
+           sizeof slicePermMove + reduced(cornerPermSym) + reduced(edgePermSym) + sizeof slicePermConj +
+           cornerSlicePrune.size() + edgeSlicePrune.size();
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
+    auto t = std::make_unique<TwoPhaseTables>();
+    const Rotations phase1Rotations = rotationGroup(false);
+    const Rotations phase2Rotations = rotationGroup(true);
+    const auto all = allMoves();
+    const CubieCube solved;
+
+    // Phase 1.
+    t->twistMove = moveTable(kTwists, setTwist, twistOf, all);
+    t->flipMove = moveTable(kFlips, setFlip, flipOf, all);
+    t->sliceMove = moveTable(kSlices, setSlice, sliceOf, all);
+    t->twistSym = reduce(kTwists, setTwist, twistOf, phase1Rotations);
+    t->flipSym = reduce(kFlips, setFlip, flipOf, phase1Rotations);
+    t->sliceConj = conjTable<4>(kSlices, setSlice, sliceOf, phase1Rotations);
+    t->flipConj = conjTable<4>(kFlips, setFlip, flipOf, phase1Rotations);
+    t->solvedSlice = sliceOf(solved);
+    const int solvedSlice = t->solvedSlice;
+    const TwoPhaseTables& r = *t;
+    auto twistMoveF = [&r](int x, int m) { return static_cast<int>(r.twistMove[x][m]); };
+    auto flipMoveF = [&r](int x, int m) { return static_cast<int>(r.flipMove[x][m]); };
+    auto sliceMoveF = [&r](int x, int m) { return static_cast<int>(r.sliceMove[x][m]); };
+    auto sliceConjF = [&r](int y, int s) { return static_cast<int>(r.sliceConj[y][s]); };
+    auto flipConjF = [&r](int y, int s) { return static_cast<int>(r.flipConj[y][s]); };
+    t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF);
+    t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF);
+    t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF);
+
+    // Phase 2.
+    t->cornerPermMove = moveTable(kCornerPerms, setCornerPerm, cornerPermOf, kPhase2MoveList);
+    t->edgePermMove = moveTable(kEdgePerms8, setEdgePerm8, edgePerm8Of, kPhase2MoveList);
+    const auto slicePermMove = moveTable(kSlicePerms, setSlicePerm, slicePermOf, kPhase2MoveList);
+    for (int p = 0; p < kSlicePerms; ++p)
+        for (int m = 0; m < kPhase2Moves; ++m) t->slicePermMove[p][m] = static_cast<std::uint8_t>(slicePermMove[p][m]);
+    t->cornerPermSym = reduce(kCornerPerms, setCornerPerm, cornerPermOf, phase2Rotations);
+    t->edgePermSym = reduce(kEdgePerms8, setEdgePerm8, edgePerm8Of, phase2Rotations);
+    const auto slicePermConj = conjTable<8>(kSlicePerms, setSlicePerm, slicePermOf, phase2Rotations);
+    for (int p = 0; p < kSlicePerms; ++p)
+        for (int s = 0; s < 8; ++s) t->slicePermConj[p][s] = static_cast<std::uint8_t>(slicePermConj[p][s]);
+    auto cpMoveF = [&r](int x, int m) { return static_cast<int>(r.cornerPermMove[x][m]); };
+    auto epMoveF = [&r](int x, int m) { return static_cast<int>(r.edgePermMove[x][m]); };
+    auto spMoveF = [&r](int y, int m) { return static_cast<int>(r.slicePermMove[y][m]); };
+    auto spConjF = [&r](int y, int s) { return static_cast<int>(r.slicePermConj[y][s]); };
+    t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF);
+    t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF);
+    return t;
+}
+
+}  // namespace tavio::shortest
