@@ -14,4 +14,14 @@ int solveCommand(std::span<const std::string_view> args);
 // bench --method M [--count K] [--seed S] (arguments after "bench").
 int benchCommand(std::span<const std::string_view> args);
 
+// The two-phase solver and the check of a painted cube (ShortestCommands.cpp):
+// shortest [--max N] FORMULA | shortest [--max N] --net NET
+int shortestCommand(std::span<const std::string_view> args);
+// check --net NET
+int checkCommand(std::span<const std::string_view> args);
+// scramble --random-state [--seed S]
+int randomStateScrambleCommand(std::span<const std::string_view> args);
+// bench-shortest [--max N] [--count K] [--seed S]
+int benchShortestCommand(std::span<const std::string_view> args);
+
 }  // namespace tavio::cli

@@ -128,7 +128,12 @@ int usage() {
                  "  tavio-cli solve --method M FORMULA\n"
                  "  tavio-cli solve --method M --net NET\n"
                  "      NET: 54 letters W O G R B Y, stickers U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9\n"
-                 "  tavio-cli bench --method M [--count K] [--seed S]\n";
+                 "  tavio-cli bench --method M [--count K] [--seed S]\n"
+                 "  tavio-cli shortest [--max N] FORMULA\n"
+                 "  tavio-cli shortest [--max N] --net NET\n"
+                 "  tavio-cli check --net NET\n"
+                 "  tavio-cli scramble --random-state [--seed S]\n"
+                 "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n";
     return 2;
 }
 
@@ -142,6 +147,10 @@ int main(int argc, char** argv) {
     const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
     if (command == "solve") return cli::solveCommand(rest);
     if (command == "bench") return cli::benchCommand(rest);
+    if (command == "shortest") return cli::shortestCommand(rest);
+    if (command == "check") return cli::checkCommand(rest);
+    if (command == "scramble") return cli::randomStateScrambleCommand(rest);
+    if (command == "bench-shortest") return cli::benchShortestCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2 && !parseCount(args[1], n)) return usage();
