@@ -1,7 +1,9 @@
 // tavio-cli shortest, check, scramble --random-state and bench-shortest: the
 // two-phase solver and the check of a painted cube without any window.
-#include <fstream>
+#include <time.h>
+
 #include <algorithm>
+#include <fstream>
 #include <chrono>
 #include <iostream>
 #include <optional>
@@ -119,6 +121,14 @@ std::optional<solver::NetColours> netColours(std::string_view net, std::string& 
     return colours;
 }
 
+// Processor time of this thread: the machine the benchmark runs on may be
+// shared, and wall-clock times then measure the neighbours as much as the solver.
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 std::size_t peakResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -203,17 +213,21 @@ int benchShortestCommand(std::span<const std::string_view> args) {
     std::mt19937_64 rng(static_cast<std::uint64_t>(o->seed.value_or(1)));
 
     const auto initStart = Clock::now();
+    const double initCpuStart = threadCpuSeconds();
     const auto tables = shortest::TwoPhaseTables::build();
     const double initSeconds = std::chrono::duration<double>(Clock::now() - initStart).count();
+    const double initCpuSeconds = threadCpuSeconds() - initCpuStart;
 
     const FaceColours faceColours;
-    std::vector<double> times;
+    std::vector<double> times, cpuTimes;
     long long unsolved = 0, movesTotal = 0, movesMax = 0;
     for (long long i = 0; i < count; ++i) {
         const CubeState cube = shortest::cubeStateOf(shortest::randomCubies(rng), faceColours);
         const auto start = Clock::now();
+        const double cpuStart = threadCpuSeconds();
         const auto solution = shortest::solveShortest(*tables, cube, {maxLength, start + kSearchTimeLimit});
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        cpuTimes.push_back(threadCpuSeconds() - cpuStart);
         // Every solution is applied to the cube through the executor.
         Engine engine;
         engine.cube = cube;
@@ -229,20 +243,25 @@ int benchShortestCommand(std::span<const std::string_view> args) {
         movesMax = std::max(movesMax, moves);
     }
     std::sort(times.begin(), times.end());
-    auto percentile = [&times](double p) {
-        if (times.empty()) return 0.0;
-        const auto at = static_cast<std::size_t>(p * static_cast<double>(times.size() - 1) + 0.5);
-        return times[std::min(at, times.size() - 1)];
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    auto percentile = [](const std::vector<double>& sorted, double p) {
+        if (sorted.empty()) return 0.0;
+        const auto at = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+        return sorted[std::min(at, sorted.size() - 1)];
     };
     const long long solved = count - unsolved;
     std::cout << "{\"solves\": " << count << ", \"unsolved\": " << unsolved
               << ", \"movesMean\": " << jsonNumber(solved > 0 ? double(movesTotal) / solved : 0)
-              << ", \"movesMax\": " << movesMax << ", \"secondsMedian\": " << jsonNumber(percentile(0.5))
-              << ", \"secondsP99\": " << jsonNumber(percentile(0.99))
+              << ", \"movesMax\": " << movesMax << ", \"secondsMedian\": " << jsonNumber(percentile(times, 0.5))
+              << ", \"secondsP99\": " << jsonNumber(percentile(times, 0.99))
               << ", \"secondsMax\": " << jsonNumber(times.empty() ? 0 : times.back())
               << ", \"initSeconds\": " << jsonNumber(initSeconds)
               << ", \"peakRssMb\": " << jsonNumber(peakResidentKb() / 1024.0)
-              << ", \"tablesMb\": " << jsonNumber(tables->bytes() / (1024.0 * 1024.0)) << "}\n";
+              << ", \"tablesMb\": " << jsonNumber(tables->bytes() / (1024.0 * 1024.0))
+              << ", \"cpuSecondsMedian\": " << jsonNumber(percentile(cpuTimes, 0.5))
+              << ", \"cpuSecondsP99\": " << jsonNumber(percentile(cpuTimes, 0.99))
+              << ", \"cpuSecondsMax\": " << jsonNumber(cpuTimes.empty() ? 0 : cpuTimes.back())
+              << ", \"initCpuSeconds\": " << jsonNumber(initCpuSeconds) << "}\n";
     return 0;
 }
 

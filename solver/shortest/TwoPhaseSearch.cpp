@@ -3,7 +3,6 @@
 #include <algorithm>
 
 namespace tavio::shortest {
-
 namespace {
 
 // Phase 2 is first tried only this long: longer phase 2 solutions are slow to
@@ -128,13 +127,29 @@ private:
         }
         if (timeUp()) return false;
         const int lastFace = depth > 0 ? moves_[depth - 1] / 3 : -1;
+        if (togo == 1) {
+            // The last turn of phase 1 is a quarter turn of R, F, L or B that
+            // lands in the group: no bound needs to be looked up.
+            for (int m = 3; m < kMoves; ++m) {
+                if (m == 9) m = 12;      // no D turn
+                if (m % 3 == 1) continue;  // no half turn
+                if (!follows(lastFace, m / 3)) continue;
+                if (t_.twistMove[twist][m] != 0 || t_.flipMove[flip][m] != 0 || t_.sliceMove[slice][m] != t_.solvedSlice)
+                    continue;
+                moves_[depth] = static_cast<std::uint8_t>(m);
+                valid_ = std::min(valid_, depth);
+                if (enterPhase2(depth + 1)) return true;
+                if (timedOut_) return false;
+            }
+            return false;
+        }
         for (int m = 0; m < kMoves; ++m) {
             if (!follows(lastFace, m / 3)) {
                 m += 2;  // the other powers of this face too
                 continue;
             }
             const int twist2 = t_.twistMove[twist][m], flip2 = t_.flipMove[flip][m], slice2 = t_.sliceMove[slice][m];
-            if (t_.phase1Bound(twist2, flip2, slice2) >= togo) continue;
+            if (!t_.phase1Within(twist2, flip2, slice2, togo)) continue;
             moves_[depth] = static_cast<std::uint8_t>(m);
             valid_ = std::min(valid_, depth);
             if (phase1(twist2, flip2, slice2, depth + 1, togo - 1)) return true;
@@ -151,22 +166,22 @@ private:
         const int most = std::min(phase2Cap_, maxLength_ - length1);
         const int bound = t_.phase2Bound(cp, ep, sp);
         const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
-        for (int length2 = bound; length2 <= most; ++length2) {
-            if (phase2(cp, ep, sp, length1, length2, lastFace)) {
-                length_ = length1 + length2;
-                return true;
-            }
-        }
-        return false;
+        // Any phase 2 within the remaining length will do: one depth-first pass
+        // bounded by it, rather than deepening step by step.
+        if (bound > most) return false;
+        return phase2(cp, ep, sp, length1, most, lastFace);
     }
 
     bool phase2(int cp, int ep, int sp, int depth, int togo, int lastFace) {
-        if (togo == 0) return cp == 0 && ep == 0 && sp == 0;
+        if (cp == 0 && ep == 0 && sp == 0) {
+            length_ = depth;
+            return true;
+        }
         for (int i = 0; i < kPhase2Moves; ++i) {
             const int m = kPhase2MoveList[i];
             if (!follows(lastFace, m / 3)) continue;
             const int cp2 = t_.cornerPermMove[cp][i], ep2 = t_.edgePermMove[ep][i], sp2 = t_.slicePermMove[sp][i];
-            if (t_.phase2Bound(cp2, ep2, sp2) >= togo) continue;
+            if (!t_.phase2Within(cp2, ep2, sp2, togo)) continue;
             moves_[depth] = static_cast<std::uint8_t>(m);
             if (phase2(cp2, ep2, sp2, depth + 1, togo - 1, m / 3)) return true;
         }

@@ -70,6 +70,14 @@ struct TwoPhaseTables {
         const int tf = twistFlipPrune[twistSym.classOf[twist] * kFlips + flipConj[flip][twistSym.symOf[twist]]];
         return ts > fs ? (ts > tf ? ts : tf) : (fs > tf ? fs : tf);
     }
+    // Whether phase 1 may be reached in fewer than `limit` turns: the same
+    // bounds, each looked up only while the others leave it open.
+    bool phase1Within(int twist, int flip, int slice, int limit) const {
+        const int tc = twistSym.classOf[twist], ts = twistSym.symOf[twist];
+        return twistSlicePrune[tc * kSlices + sliceConj[slice][ts]] < limit &&
+               flipSlicePrune[flipSym.classOf[flip] * kSlices + sliceConj[slice][flipSym.symOf[flip]]] < limit &&
+               twistFlipPrune[tc * kFlips + flipConj[flip][ts]] < limit;
+    }
     // Least phase 2 turns to the solved cube, at least.
     int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
         const int cs = cornerSlicePrune[cornerPermSym.classOf[cornerPerm] * kSlicePerms +
@@ -77,6 +85,12 @@ struct TwoPhaseTables {
         const int es = edgeSlicePrune[edgePermSym.classOf[edgePerm] * kSlicePerms +
                                       slicePermConj[slicePerm][edgePermSym.symOf[edgePerm]]];
         return cs > es ? cs : es;
+    }
+    bool phase2Within(int cornerPerm, int edgePerm, int slicePerm, int limit) const {
+        return cornerSlicePrune[cornerPermSym.classOf[cornerPerm] * kSlicePerms +
+                                slicePermConj[slicePerm][cornerPermSym.symOf[cornerPerm]]] < limit &&
+               edgeSlicePrune[edgePermSym.classOf[edgePerm] * kSlicePerms +
+                              slicePermConj[slicePerm][edgePermSym.symOf[edgePerm]]] < limit;
     }
 
     std::size_t bytes() const;
