@@ -166,10 +166,10 @@ private:
         const int most = std::min(phase2Cap_, maxLength_ - length1);
         const int bound = t_.phase2Bound(cp, ep, sp);
         const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
-        // Any phase 2 within the remaining length will do: one depth-first pass
-        // bounded by it, rather than deepening step by step.
-        if (bound > most) return false;
-        return phase2(cp, ep, sp, length1, most, lastFace);
+        // Deepening step by step finds the shortest phase 2 of this phase 1.
+        for (int length2 = bound; length2 <= most; ++length2)
+            if (phase2(cp, ep, sp, length1, length2, lastFace)) return true;
+        return false;
     }
 
     bool phase2(int cp, int ep, int sp, int depth, int togo, int lastFace) {

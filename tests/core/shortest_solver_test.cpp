@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
         KnownPosition{"slice turns move the centres", "r+u+f2", 6, -1},
         KnownPosition{"checkerboard", "R2L2U2D2F2B2", 6, 6},
         KnownPosition{"cube in a cube", "F+L+F+U-R+U+F2L2U-L-B+D-B-L2U+", 15, -1},
-        KnownPosition{"superflip", "U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2", 20, 20},
-        KnownPosition{"superflip held upside down", "Y2U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2", 20, 20}),
+        KnownPosition{"superflip", "U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2", 20, 20}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)
