@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <chrono>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -129,6 +130,27 @@ double threadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+constexpr const char* kTablesFile = "shortest-tables.bin";
+
+// The tables from the file written at build time, found next to this
+// executable or in the installed data folder beside its bin folder; computed
+// in memory when neither has a sound file.
+std::unique_ptr<shortest::TwoPhaseTables> setUpTables(bool* fromFile = nullptr) {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto dir = exe.parent_path();
+        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"}) {
+            if (auto t = shortest::TwoPhaseTables::load((folder / kTablesFile).string())) {
+                if (fromFile) *fromFile = true;
+                return t;
+            }
+        }
+    }
+    if (fromFile) *fromFile = false;
+    return shortest::TwoPhaseTables::build();
+}
+
 std::size_t peakResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -165,7 +187,7 @@ int shortestCommand(std::span<const std::string_view> args) {
         engine.Shikiset(o->plain.front());
     }
 
-    const auto tables = shortest::TwoPhaseTables::build();
+    const auto tables = setUpTables();
     const auto start = Clock::now();
     const auto solution = shortest::solveShortest(*tables, engine.cube, {maxLengthOf(*o), start + kSearchTimeLimit});
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
@@ -198,7 +220,7 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
     if (!o || !o->randomState || o->max || o->count || o->net || !o->plain.empty()) return usage();
     std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
-    const auto tables = shortest::TwoPhaseTables::build();
+    const auto tables = setUpTables();
     int moves = 0;
     const std::string formula = shortest::randomStateScramble(*tables, rng, &moves);
     std::cout << "{\"formula\": " << jsonString(formula) << ", \"moves\": " << moves << "}\n";
@@ -214,7 +236,8 @@ int benchShortestCommand(std::span<const std::string_view> args) {
 
     const auto initStart = Clock::now();
     const double initCpuStart = threadCpuSeconds();
-    const auto tables = shortest::TwoPhaseTables::build();
+    bool fromFile = false;
+    const auto tables = setUpTables(&fromFile);
     const double initSeconds = std::chrono::duration<double>(Clock::now() - initStart).count();
     const double initCpuSeconds = threadCpuSeconds() - initCpuStart;
 
@@ -261,7 +284,8 @@ int benchShortestCommand(std::span<const std::string_view> args) {
               << ", \"cpuSecondsMedian\": " << jsonNumber(percentile(cpuTimes, 0.5))
               << ", \"cpuSecondsP99\": " << jsonNumber(percentile(cpuTimes, 0.99))
               << ", \"cpuSecondsMax\": " << jsonNumber(cpuTimes.empty() ? 0 : cpuTimes.back())
-              << ", \"initCpuSeconds\": " << jsonNumber(initCpuSeconds) << "}\n";
+              << ", \"initCpuSeconds\": " << jsonNumber(initCpuSeconds)
+              << ", \"tablesFromFile\": " << (fromFile ? "true" : "false") << "}\n";
     return 0;
 }
 

@@ -160,7 +160,9 @@ private:
 
     bool enterPhase2(int length1) {
         const auto& turns = faceTurns();
-        for (; valid_ < length1; ++valid_) path_[valid_ + 1] = multiply(path_[valid_], turns[moves_[valid_]]);
+        for (auto k = static_cast<std::size_t>(valid_); k < static_cast<std::size_t>(length1); ++k)
+            path_[k + 1] = multiply(path_[k], turns[moves_[k]]);
+        valid_ = length1;
         const CubieCube& c = path_[length1];
         const int cp = cornerPermOf(c), ep = edgePerm8Of(c), sp = slicePermOf(c);
         const int most = std::min(phase2Cap_, maxLength_ - length1);

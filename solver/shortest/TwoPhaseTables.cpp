@@ -1,6 +1,9 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
+#include <cstring>
+#include <fstream>
 #include <functional>
+#include <iterator>
 
 namespace tavio::shortest {
 
@@ -101,6 +104,8 @@ SymReduced reduce(int size, Setter set, Getter get, const Rotations& r) {
         }
         red.selfSyms.push_back(self);
     }
+    red.packed.resize(size);
+    for (int x = 0; x < size; ++x) red.packed[x] = static_cast<std::uint16_t>(red.classOf[x] * 8 + red.symOf[x]);
     return red;
 }
 
@@ -254,7 +259,7 @@ void setSlicePerm(CubieCube& c, int perm) {
 
 std::size_t TwoPhaseTables::bytes() const {
     auto reduced = [](const SymReduced& r) {
-        return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size();
+        return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size() + r.packed.size() * 2;
     };
     return twistMove.size() * sizeof twistMove[0] + flipMove.size() * sizeof flipMove[0] +
            sliceMove.size() * sizeof sliceMove[0] + reduced(twistSym) + reduced(flipSym) +
@@ -310,6 +315,142 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF);
     t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF);
     return t;
+}
+
+namespace {
+
+constexpr char kFileMagic[16] = "TAVIO333-2PH-v1";
+
+// Writes or reads every table in one fixed order; the reader checks each
+// length against what this build of the program expects.
+template <typename Io>
+bool visitTables(TwoPhaseTables& t, Io& io) {
+    auto reduced = [&io](SymReduced& r, int size, int classesAtMost) {
+        return io.vec(r.classOf, size, size) && io.vec(r.symOf, size, size) && io.vec(r.rep, 1, classesAtMost) &&
+               io.vec(r.selfSyms, r.rep.size(), r.rep.size()) && io.vec(r.packed, size, size);
+    };
+    const bool ok =
+        io.vec(t.twistMove, kTwists, kTwists) && io.vec(t.flipMove, kFlips, kFlips) &&
+        io.vec(t.sliceMove, kSlices, kSlices) && reduced(t.twistSym, kTwists, kTwists) &&
+        reduced(t.flipSym, kFlips, kFlips) && io.vec(t.sliceConj, kSlices, kSlices) &&
+        io.vec(t.flipConj, kFlips, kFlips) &&
+        io.vec(t.twistSlicePrune, t.twistSym.rep.size() * kSlices, t.twistSym.rep.size() * kSlices) &&
+        io.vec(t.flipSlicePrune, t.flipSym.rep.size() * kSlices, t.flipSym.rep.size() * kSlices) &&
+        io.vec(t.twistFlipPrune, t.twistSym.rep.size() * kFlips, t.twistSym.rep.size() * kFlips) &&
+        io.value(t.solvedSlice) && io.vec(t.cornerPermMove, kCornerPerms, kCornerPerms) &&
+        io.vec(t.edgePermMove, kEdgePerms8, kEdgePerms8) && io.value(t.slicePermMove) &&
+        reduced(t.cornerPermSym, kCornerPerms, 8191) && reduced(t.edgePermSym, kEdgePerms8, 8191) &&
+        io.value(t.slicePermConj) &&
+        io.vec(t.cornerSlicePrune, t.cornerPermSym.rep.size() * kSlicePerms, t.cornerPermSym.rep.size() * kSlicePerms) &&
+        io.vec(t.edgeSlicePrune, t.edgePermSym.rep.size() * kSlicePerms, t.edgePermSym.rep.size() * kSlicePerms);
+    return ok;
+}
+
+struct Writer {
+    std::string bytes;
+    template <typename T>
+    bool value(const T& v) {
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+        return true;
+    }
+    template <typename T>
+    bool vec(const std::vector<T>& v, std::size_t, std::size_t) {
+        const auto n = static_cast<std::uint64_t>(v.size());
+        value(n);
+        bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+        return true;
+    }
+};
+
+struct Reader {
+    const std::string& bytes;
+    std::size_t at = 0;
+    template <typename T>
+    bool value(T& v) {
+        if (bytes.size() - at < sizeof v) return false;
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+        return true;
+    }
+    template <typename T>
+    bool vec(std::vector<T>& v, std::size_t least, std::size_t most) {
+        std::uint64_t n = 0;
+        if (!value(n) || n < least || n > most || (bytes.size() - at) / sizeof(T) < n) return false;
+        v.resize(n);
+        std::memcpy(v.data(), bytes.data() + at, n * sizeof(T));
+        at += n * sizeof(T);
+        return true;
+    }
+};
+
+std::uint64_t fnv1a(const char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+    return h;
+}
+
+// Every stored index must point inside the table it indexes, so that a file
+// altered after its checksum was made cannot send a lookup astray.
+bool indexesInRange(const TwoPhaseTables& t) {
+    auto below = [](const auto& rows, int limit) {
+        for (const auto& row : rows)
+            for (auto v : row)
+                if (static_cast<int>(v) >= limit) return false;
+        return true;
+    };
+    auto reducedOk = [](const SymReduced& r, int size, int syms) {
+        for (std::size_t x = 0; x < r.classOf.size(); ++x)
+            if (r.classOf[x] >= r.rep.size() || r.symOf[x] >= syms || r.packed[x] != r.classOf[x] * 8 + r.symOf[x])
+                return false;
+        for (auto rep : r.rep)
+            if (rep >= size) return false;
+        return true;
+    };
+    return below(t.twistMove, kTwists) && below(t.flipMove, kFlips) && below(t.sliceMove, kSlices) &&
+           below(t.sliceConj, kSlices) && below(t.flipConj, kFlips) && below(t.cornerPermMove, kCornerPerms) &&
+           below(t.edgePermMove, kEdgePerms8) && below(t.slicePermMove, kSlicePerms) &&
+           below(t.slicePermConj, kSlicePerms) && reducedOk(t.twistSym, kTwists, 4) &&
+           reducedOk(t.flipSym, kFlips, 4) && reducedOk(t.cornerPermSym, kCornerPerms, 8) &&
+           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices;
+}
+
+}  // namespace
+
+bool TwoPhaseTables::save(const std::string& path) const {
+    Writer w;
+    visitTables(const_cast<TwoPhaseTables&>(*this), w);
+    const std::uint64_t size = w.bytes.size(), hash = fnv1a(w.bytes.data(), w.bytes.size());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(kFileMagic, sizeof kFileMagic);
+    out.write(reinterpret_cast<const char*>(&size), sizeof size);
+    out.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+    out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    char magic[sizeof kFileMagic] = {};
+    std::uint64_t size = 0, hash = 0;
+    in.read(magic, sizeof magic);
+    in.read(reinterpret_cast<char*>(&size), sizeof size);
+    in.read(reinterpret_cast<char*>(&hash), sizeof hash);
+    constexpr std::uint64_t kLargest = 64ull << 20;  // far above the real size of a few megabytes
+    if (!in || std::memcmp(magic, kFileMagic, sizeof magic) != 0 || size > kLargest) return nullptr;
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.peek() != std::char_traits<char>::eof() || fnv1a(bytes.data(), bytes.size()) != hash)
+        return nullptr;
+    auto t = std::make_unique<TwoPhaseTables>();
+    Reader r{bytes};
+    if (!visitTables(*t, r) || r.at != bytes.size() || !indexesInRange(*t)) return nullptr;
+    return t;
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::string& path) {
+    if (auto t = path.empty() ? nullptr : load(path)) return t;
+    return build();
 }
 
 }  // namespace tavio::shortest

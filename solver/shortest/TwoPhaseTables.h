@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "solver/shortest/Cubie.h"
@@ -45,6 +46,8 @@ struct SymReduced {
     std::vector<std::uint8_t> symOf;
     std::vector<std::uint16_t> rep;       // raw value of each class's representative
     std::vector<std::uint8_t> selfSyms;   // rotations that leave the representative alone
+    // class * 8 + rotation for each raw value, one load where the search needs both.
+    std::vector<std::uint16_t> packed;
     int classes() const { return static_cast<int>(rep.size()); }
 };
 
@@ -73,9 +76,10 @@ struct TwoPhaseTables {
     // Whether phase 1 may be reached in fewer than `limit` turns: the same
     // bounds, each looked up only while the others leave it open.
     bool phase1Within(int twist, int flip, int slice, int limit) const {
-        const int tc = twistSym.classOf[twist], ts = twistSym.symOf[twist];
-        return twistSlicePrune[tc * kSlices + sliceConj[slice][ts]] < limit &&
-               flipSlicePrune[flipSym.classOf[flip] * kSlices + sliceConj[slice][flipSym.symOf[flip]]] < limit &&
+        const int t = twistSym.packed[twist], tc = t >> 3, ts = t & 7;
+        if (twistSlicePrune[tc * kSlices + sliceConj[slice][ts]] >= limit) return false;
+        const int f = flipSym.packed[flip];
+        return flipSlicePrune[(f >> 3) * kSlices + sliceConj[slice][f & 7]] < limit &&
                twistFlipPrune[tc * kFlips + flipConj[flip][ts]] < limit;
     }
     // Least phase 2 turns to the solved cube, at least.
@@ -87,16 +91,23 @@ struct TwoPhaseTables {
         return cs > es ? cs : es;
     }
     bool phase2Within(int cornerPerm, int edgePerm, int slicePerm, int limit) const {
-        return cornerSlicePrune[cornerPermSym.classOf[cornerPerm] * kSlicePerms +
-                                slicePermConj[slicePerm][cornerPermSym.symOf[cornerPerm]]] < limit &&
-               edgeSlicePrune[edgePermSym.classOf[edgePerm] * kSlicePerms +
-                              slicePermConj[slicePerm][edgePermSym.symOf[edgePerm]]] < limit;
+        const int c = cornerPermSym.packed[cornerPerm];
+        if (cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]] >= limit) return false;
+        const int e = edgePermSym.packed[edgePerm];
+        return edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]] < limit;
     }
 
     std::size_t bytes() const;
 
     // Builds every table in memory (a fraction of a second).
     static std::unique_ptr<TwoPhaseTables> build();
+
+    // The tables as one file, written at build time next to the executables.
+    bool save(const std::string& path) const;
+    // Empty when the file is missing, short, damaged or from another layout.
+    static std::unique_ptr<TwoPhaseTables> load(const std::string& path);
+    // The file's tables when it is sound, else built in memory.
+    static std::unique_ptr<TwoPhaseTables> loadOrBuild(const std::string& path);
 };
 
 }  // namespace tavio::shortest

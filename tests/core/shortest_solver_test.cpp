@@ -3,7 +3,10 @@
 // applied to the program's cube, solve known positions and random ones within
 // the requested length.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -112,6 +115,43 @@ TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
     EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
 }
 
+TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("tavio-shortest-tables-" + std::to_string(::getpid()) + ".bin");
+    ASSERT_TRUE(tables().save(path.string()));
+    const auto loaded = TwoPhaseTables::load(path.string());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->twistFlipPrune, tables().twistFlipPrune);
+    EXPECT_EQ(loaded->edgeSlicePrune, tables().edgeSlicePrune);
+    EXPECT_EQ(loaded->cornerPermSym.packed, tables().cornerPermSym.packed);
+    EXPECT_EQ(loaded->bytes(), tables().bytes());
+
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto rewrite = [&path](const std::string& content) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+    };
+    rewrite(bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "cut short";
+    std::string altered = bytes;
+    altered[altered.size() - 100] ^= 0x40;
+    rewrite(altered);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "one byte changed";
+    rewrite(bytes + "x");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "trailing byte";
+    rewrite("");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "empty";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "missing";
+    const auto built = TwoPhaseTables::loadOrBuild(path.string());
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->twistSlicePrune, tables().twistSlicePrune);
+}
+
 struct KnownPosition {
     const char* name;
     const char* formula;  // sets the position up from the solved cube
@@ -126,7 +166,9 @@ TEST_P(ShortestKnown, SolvesWithinTheTarget) {
     const CubeState cube = afterFormula(p.formula);
     const auto solution = solveShortest(tables(), cube, SearchLimits{p.maxLength, {}});
     ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved) << p.name;
-    if (p.expected >= 0) EXPECT_EQ(static_cast<int>(solution.moves.size()), p.expected) << solution.formula;
+    if (p.expected >= 0) {
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), p.expected) << solution.formula;
+    }
     EXPECT_LE(static_cast<int>(solution.moves.size()), p.maxLength);
     EXPECT_EQ(solution.formula.size(), solution.moves.size() * 2);
     EXPECT_TRUE(solves(cube, solution.formula)) << p.name << ": " << solution.formula;
