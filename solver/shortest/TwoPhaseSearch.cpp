@@ -10,6 +10,7 @@ namespace {
 // lifts the cap, so no solution within the target is missed.
 constexpr int kQuickPhase2Cap = 12;
 constexpr int kMaxSearchDepth = 40;
+constexpr int kOnePassRoom = 2;
 
 // A rotation about the U-F-R corner's diagonal, which carries the U-D axis to
 // another axis, and for each of its powers k the face turn T^-k m T^k of every m.
@@ -168,8 +169,12 @@ private:
         const int most = std::min(phase2Cap_, maxLength_ - length1);
         const int bound = t_.phase2Bound(cp, ep, sp);
         const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
-        // Deepening step by step finds the shortest phase 2 of this phase 1.
-        for (int length2 = bound; length2 <= most; ++length2)
+        if (bound > most) return false;
+        // Deepening step by step finds the shortest phase 2 of this phase 1;
+        // when the bound leaves little room below the limit, one pass up to the
+        // limit finds a phase 2 just as well without repeating the shallow levels.
+        const int first = most - bound <= kOnePassRoom ? most : bound;
+        for (int length2 = first; length2 <= most; ++length2)
             if (phase2(cp, ep, sp, length1, length2, lastFace)) return true;
         return false;
     }
