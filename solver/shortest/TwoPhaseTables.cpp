@@ -1,5 +1,6 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -247,6 +248,39 @@ void setSlice(CubieCube& c, int slice) {
     for (int j = 0; j < kEdges; ++j) c.ep[j] = middle[j] ? nextMiddle++ : nextOther++;
 }
 
+namespace {
+
+// Places 0..7 of the four pieces numbered below 4, as a combination index.
+template <std::size_t N>
+int splitOf(const std::array<std::uint8_t, N>& p) {
+    int index = 0, k = 0;
+    for (int j = 0; j < 8; ++j)
+        if (p[j] < 4) index += binomial(j, ++k);
+    return index;
+}
+
+template <std::size_t N>
+void setSplit(std::array<std::uint8_t, N>& p, int split) {
+    std::array<bool, 8> upper{};
+    for (int j = 7, k = 4; j >= 0 && k > 0; --j) {
+        if (binomial(j, k) <= split) {
+            upper[j] = true;
+            split -= binomial(j, k);
+            --k;
+        }
+    }
+    std::uint8_t nextUpper = 0, nextLower = 4;
+    for (int j = 0; j < 8; ++j) p[j] = upper[j] ? nextUpper++ : nextLower++;
+    for (std::size_t j = 8; j < N; ++j) p[j] = static_cast<std::uint8_t>(j);
+}
+
+}  // namespace
+
+int edgeSplitOf(const CubieCube& c) { return splitOf(c.ep); }
+int cornerSplitOf(const CubieCube& c) { return splitOf(c.cp); }
+void setEdgeSplit(CubieCube& c, int split) { setSplit(c.ep, split); }
+void setCornerSplit(CubieCube& c, int split) { setSplit(c.cp, split); }
+
 void setCornerPerm(CubieCube& c, int perm) { setPerm<8>(c.cp.data(), perm, 0); }
 void setEdgePerm8(CubieCube& c, int perm) {
     setPerm<8>(c.ep.data(), perm, 0);
@@ -267,7 +301,8 @@ std::size_t TwoPhaseTables::bytes() const {
            twistSlicePrune.size() + flipSlicePrune.size() + twistFlipPrune.size() +
            cornerPermMove.size() * sizeof cornerPermMove[0] + edgePermMove.size() * sizeof edgePermMove[0] +
            sizeof slicePermMove + reduced(cornerPermSym) + reduced(edgePermSym) + sizeof slicePermConj +
-           cornerSlicePrune.size() + edgeSlicePrune.size();
+           cornerSlicePrune.size() + edgeSlicePrune.size() + edgeSplitOfPerm.size() + cornerSplitOfPerm.size() +
+           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size();
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
@@ -314,12 +349,39 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto spConjF = [&r](int y, int s) { return static_cast<int>(r.slicePermConj[y][s]); };
     t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF);
     t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF);
+
+    // The layer splits: a corner arrangement says nothing about where the U
+    // layer's edges are, and the two together bound the turns much better.
+    t->edgeSplitOfPerm.resize(kEdgePerms8);
+    t->cornerSplitOfPerm.resize(kCornerPerms);
+    for (int x = 0; x < kEdgePerms8; ++x) {
+        CubieCube c;
+        setEdgePerm8(c, x);
+        t->edgeSplitOfPerm[x] = static_cast<std::uint8_t>(edgeSplitOf(c));
+        setCornerPerm(c, x);
+        t->cornerSplitOfPerm[x] = static_cast<std::uint8_t>(cornerSplitOf(c));
+    }
+    const auto edgeSplitMove = moveTable(kLayerSplits, setEdgeSplit, edgeSplitOf, kPhase2MoveList);
+    const auto cornerSplitMove = moveTable(kLayerSplits, setCornerSplit, cornerSplitOf, kPhase2MoveList);
+    const auto edgeSplitConj = conjTable<8>(kLayerSplits, setEdgeSplit, edgeSplitOf, phase2Rotations);
+    const auto cornerSplitConj = conjTable<8>(kLayerSplits, setCornerSplit, cornerSplitOf, phase2Rotations);
+    for (int x = 0; x < kLayerSplits; ++x)
+        for (int s = 0; s < 8; ++s) {
+            t->splitConjEdges[x][s] = static_cast<std::uint8_t>(edgeSplitConj[x][s]);
+            t->splitConjCorners[x][s] = static_cast<std::uint8_t>(cornerSplitConj[x][s]);
+        }
+    auto esMoveF = [&edgeSplitMove](int y, int m) { return static_cast<int>(edgeSplitMove[y][m]); };
+    auto csMoveF = [&cornerSplitMove](int y, int m) { return static_cast<int>(cornerSplitMove[y][m]); };
+    auto esConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjEdges[y][s]); };
+    auto csConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjCorners[y][s]); };
+    t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF);
+    t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF);
     return t;
 }
 
 namespace {
 
-constexpr char kFileMagic[16] = "TAVIO333-2PH-v1";
+constexpr char kFileMagic[16] = "TAVIO333-2PH-v2";
 
 // Writes or reads every table in one fixed order; the reader checks each
 // length against what this build of the program expects.
@@ -342,7 +404,11 @@ bool visitTables(TwoPhaseTables& t, Io& io) {
         reduced(t.cornerPermSym, kCornerPerms, 8191) && reduced(t.edgePermSym, kEdgePerms8, 8191) &&
         io.value(t.slicePermConj) &&
         io.vec(t.cornerSlicePrune, t.cornerPermSym.rep.size() * kSlicePerms, t.cornerPermSym.rep.size() * kSlicePerms) &&
-        io.vec(t.edgeSlicePrune, t.edgePermSym.rep.size() * kSlicePerms, t.edgePermSym.rep.size() * kSlicePerms);
+        io.vec(t.edgeSlicePrune, t.edgePermSym.rep.size() * kSlicePerms, t.edgePermSym.rep.size() * kSlicePerms) &&
+        io.vec(t.edgeSplitOfPerm, kEdgePerms8, kEdgePerms8) && io.vec(t.cornerSplitOfPerm, kCornerPerms, kCornerPerms) &&
+        io.value(t.splitConjEdges) && io.value(t.splitConjCorners) &&
+        io.vec(t.cornerEdgeSplitPrune, t.cornerPermSym.rep.size() * kLayerSplits, t.cornerPermSym.rep.size() * kLayerSplits) &&
+        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits);
     return ok;
 }
 
@@ -409,7 +475,10 @@ bool indexesInRange(const TwoPhaseTables& t) {
     return below(t.twistMove, kTwists) && below(t.flipMove, kFlips) && below(t.sliceMove, kSlices) &&
            below(t.sliceConj, kSlices) && below(t.flipConj, kFlips) && below(t.cornerPermMove, kCornerPerms) &&
            below(t.edgePermMove, kEdgePerms8) && below(t.slicePermMove, kSlicePerms) &&
-           below(t.slicePermConj, kSlicePerms) && reducedOk(t.twistSym, kTwists, 4) &&
+           below(t.slicePermConj, kSlicePerms) && below(t.splitConjEdges, kLayerSplits) &&
+           below(t.splitConjCorners, kLayerSplits) &&
+           std::all_of(t.edgeSplitOfPerm.begin(), t.edgeSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) &&
+           std::all_of(t.cornerSplitOfPerm.begin(), t.cornerSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) && reducedOk(t.twistSym, kTwists, 4) &&
            reducedOk(t.flipSym, kFlips, 4) && reducedOk(t.cornerPermSym, kCornerPerms, 8) &&
            reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices;
 }

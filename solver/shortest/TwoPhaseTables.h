@@ -22,6 +22,7 @@ namespace tavio::shortest {
 inline constexpr int kTwists = 2187, kFlips = 2048, kSlices = 495;
 inline constexpr int kCornerPerms = 40320, kEdgePerms8 = 40320, kSlicePerms = 24;
 inline constexpr int kPhase2Moves = 10;
+inline constexpr int kLayerSplits = 70;  // which 4 of the 8 U and D places hold the U layer's pieces
 // Phase 2 turns as indices of the eighteen: U U2 U- R2 F2 D D2 D- L2 B2.
 inline constexpr std::array<std::uint8_t, kPhase2Moves> kPhase2MoveList{0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
 
@@ -32,12 +33,16 @@ int sliceOf(const CubieCube& c);        // where the four middle-layer edges are
 int cornerPermOf(const CubieCube& c);   // 0..40319
 int edgePerm8Of(const CubieCube& c);    // U and D layer edges, meaningful inside phase 2
 int slicePermOf(const CubieCube& c);    // order of the middle-layer edges, 0..23
+int edgeSplitOf(const CubieCube& c);    // places of the U layer edges among the 8, 0..69
+int cornerSplitOf(const CubieCube& c);  // places of the U layer corners, 0..69
 void setTwist(CubieCube& c, int twist);
 void setFlip(CubieCube& c, int flip);
 void setSlice(CubieCube& c, int slice);
 void setCornerPerm(CubieCube& c, int perm);
 void setEdgePerm8(CubieCube& c, int perm);
 void setSlicePerm(CubieCube& c, int perm);
+void setEdgeSplit(CubieCube& c, int split);
+void setCornerSplit(CubieCube& c, int split);
 
 // A coordinate reduced by a group of whole-cube rotations: for each raw value
 // its class and the rotation that carries it onto the class representative.
@@ -65,6 +70,10 @@ struct TwoPhaseTables {
     SymReduced cornerPermSym, edgePermSym;      // under the eight rotations of phase 2
     std::array<std::array<std::uint8_t, 8>, kSlicePerms> slicePermConj{};
     std::vector<std::uint8_t> cornerSlicePrune, edgeSlicePrune;
+    // Corners with the layer split of the edges, and edges with that of the corners.
+    std::vector<std::uint8_t> edgeSplitOfPerm, cornerSplitOfPerm;  // by raw permutation
+    std::array<std::array<std::uint8_t, 8>, kLayerSplits> splitConjEdges{}, splitConjCorners{};
+    std::vector<std::uint8_t> cornerEdgeSplitPrune, edgeCornerSplitPrune;
 
     // Least turns into the phase 1 goal, at least (0 exactly in it).
     int phase1Bound(int twist, int flip, int slice) const {
@@ -82,19 +91,20 @@ struct TwoPhaseTables {
         return flipSlicePrune[(f >> 3) * kSlices + sliceConj[slice][f & 7]] < limit &&
                twistFlipPrune[tc * kFlips + flipConj[flip][ts]] < limit;
     }
-    // Least phase 2 turns to the solved cube, at least.
+    // Least phase 2 turns to the solved cube, at least: the largest of the bounds below.
     int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
-        const int cs = cornerSlicePrune[cornerPermSym.classOf[cornerPerm] * kSlicePerms +
-                                        slicePermConj[slicePerm][cornerPermSym.symOf[cornerPerm]]];
-        const int es = edgeSlicePrune[edgePermSym.classOf[edgePerm] * kSlicePerms +
-                                      slicePermConj[slicePerm][edgePermSym.symOf[edgePerm]]];
-        return cs > es ? cs : es;
+        int bound = 0;
+        for (; bound < 30 && !phase2Within(cornerPerm, edgePerm, slicePerm, bound + 1); ++bound) {
+        }
+        return bound;
     }
     bool phase2Within(int cornerPerm, int edgePerm, int slicePerm, int limit) const {
         const int c = cornerPermSym.packed[cornerPerm];
         if (cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]] >= limit) return false;
         const int e = edgePermSym.packed[edgePerm];
-        return edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]] < limit;
+        return edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]] < limit &&
+               cornerEdgeSplitPrune[(c >> 3) * kLayerSplits + splitConjEdges[edgeSplitOfPerm[edgePerm]][c & 7]] < limit &&
+               edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]] < limit;
     }
 
     std::size_t bytes() const;

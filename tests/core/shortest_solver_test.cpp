@@ -110,6 +110,16 @@ TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
         const CubieCube c = cubiesAfter(moves);
         EXPECT_LE(t.phase1Bound(twistOf(c), flipOf(c), sliceOf(c)), n);
     }
+    for (int i = 0; i < 300; ++i) {
+        std::vector<int> moves;
+        const int n = static_cast<int>(rng() % 10);
+        for (int k = 0; k < n; ++k) moves.push_back(kPhase2MoveList[rng() % kPhase2Moves]);
+        const CubieCube c = cubiesAfter(moves);
+        EXPECT_EQ(t.phase1Bound(twistOf(c), flipOf(c), sliceOf(c)), 0);
+        EXPECT_LE(t.phase2Bound(cornerPermOf(c), edgePerm8Of(c), slicePermOf(c)), n);
+        EXPECT_EQ(t.edgeSplitOfPerm[edgePerm8Of(c)], edgeSplitOf(c));
+        EXPECT_EQ(t.cornerSplitOfPerm[cornerPermOf(c)], cornerSplitOf(c));
+    }
     EXPECT_EQ(t.phase1Bound(0, 0, t.solvedSlice), 0);
     EXPECT_EQ(t.phase2Bound(0, 0, 0), 0);
     EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
