@@ -111,7 +111,7 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
             totalMs += ms;
             result.maxMs = std::max(result.maxMs, ms);
             totalMoves += static_cast<double>(engine.flags.moveCount);
-            if (window.solveDriver().lastEnding() == tavio::solver::Ending::Completed &&
+            if (window.autoSolve().lastEnding() == tavio::solver::Ending::Completed &&
                 tavio::allFacesUniform(engine.cube))
                 ++result.completed;
             ++result.solves;

@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include "engine/Formula.h"
 #include "engine/Text.h"
 #include "model/Turns.h"
 
@@ -28,23 +29,12 @@ void Engine::Shikiset(std::string_view formula) {
 
 void Engine::Shikiset(std::u32string_view formula) {
     if (formula.empty()) return;
-    const auto first = formula.find_first_not_of(U' ');
-    const auto text = first == std::u32string_view::npos
-                          ? std::u32string_view{}
-                          : formula.substr(first, formula.find_last_not_of(U' ') - first + 1);
+    const std::u32string_view text = trimFormulaSpaces(formula);
 
     std::string history;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        MoveToken token{text[pos], U'+'};
-        bool hasSuffix = false;
-        if (pos + 1 < text.size()) {
-            const char32_t next = text[pos + 1];
-            if (next == U'+' || next == U'-' || next == U'2') {
-                token.suffix = next;
-                hasSuffix = true;
-            }
-        }
+    MoveToken token;
+    for (std::size_t pos = 0; pos < text.size();) {
+        pos = readToken(text, pos, token);
         if (flags.supportState == -1) {
             flags.supportEntered.push_back(token.letter);
             flags.supportEntered.push_back(token.suffix);
@@ -56,7 +46,6 @@ void Engine::Shikiset(std::u32string_view formula) {
         history.push_back(' ');
         // Recorded once the token has run, as the next round of the loop does.
         flags.undo.push(token);
-        pos += hasSuffix ? 2 : 1;
     }
 
     if (flags.supportState == -1 && flags.supportEntered.size() == flags.supportFormula.size())

@@ -5,41 +5,42 @@
 
 namespace tavio::solver {
 
-namespace {
-
-// Looks a target up among the first `slots` edge or corner slots. Every slot
-// holding it counts as found and becomes the current slot (1-based); the
-// current slot is kept across targets, so a missing target is served by the
-// row of the previous one.
-void searchEdge(const CubeState& cube, std::string_view target, int slots, StageResult& result,
-                int& current) {
+int slotHoldingEdge(const CubeState& cube, std::string_view target, int slots, int current, int& found) {
     for (int s = 1; s <= slots; ++s)
         if (cube.edgeLabel(s - 1) == target) {
-            ++result.found;
+            ++found;
             current = s;
         }
+    return current;
 }
 
-void searchCorner(const CubeState& cube, std::string_view target, StageResult& result, int& current) {
+int slotHoldingCorner(const CubeState& cube, std::string_view target, int current, int& found) {
     for (int s = 1; s <= kCornerSlots; ++s)
         if (cube.cornerLabel(s - 1) == target) {
-            ++result.found;
+            ++found;
             current = s;
         }
+    return current;
 }
 
-bool shows(const SolveRun& run, StickerRef sticker, Face centreOf) {
-    return run.shows(sticker.face, sticker.index, centreOf);
-}
+namespace {
 
-// Slot 0 (nothing found yet in this stage) selects no row: the empty formula.
-std::string_view edgeFormula(const SolveRun& run, const EdgeCase* table, int current, Face centreOf) {
-    if (current == 0) return {};
-    const EdgeCase& row = table[current - 1];
-    return shows(run, row.tested, centreOf) ? row.ifShows : row.otherwise;
+bool shows(const CubeState& cube, StickerRef sticker, Face centreOf) {
+    return cube.sticker(sticker.face, sticker.index) == cube.sticker(centreOf, 5);
 }
 
 }  // namespace
+
+std::string_view edgeCaseFormula(const CubeState& cube, const EdgeCase& row, Face centreOf) {
+    return shows(cube, row.tested, centreOf) ? row.ifShows : row.otherwise;
+}
+
+std::string_view cornerCaseFormula(const CubeState& cube, const CornerCase& row) {
+    return shows(cube, row.first, Face::U)    ? row.ifFirstShows
+           : shows(cube, row.second, Face::U) ? row.ifSecondShows
+                                              : row.otherwise;
+}
+
 
 StageResult firstLayerEdges(SolveRun& run) {
     StageResult result;
@@ -49,8 +50,9 @@ StageResult firstLayerEdges(SolveRun& run) {
             result.stopped = true;
             return result;
         }
-        searchEdge(run.cube(), target, kEdgeSlots, result, current);
-        run.exec(edgeFormula(run, firstLayerEdgeCases.data(), current, Face::U));
+        current = slotHoldingEdge(run.cube(), target, kEdgeSlots, current, result.found);
+        // Slot 0 (nothing found yet in this stage) selects no row: the empty formula.
+        if (current != 0) run.exec(edgeCaseFormula(run.cube(), firstLayerEdgeCases[current - 1], Face::U));
         run.exec("X+");
     }
     return result;
@@ -64,15 +66,8 @@ StageResult firstLayerCorners(SolveRun& run, bool stopCheckPerTarget) {
             result.stopped = true;
             return result;
         }
-        searchCorner(run.cube(), target, result, current);
-        std::string_view formula;
-        if (current != 0) {
-            const CornerCase& row = firstLayerCornerCases[current - 1];
-            formula = shows(run, row.first, Face::U)    ? row.ifFirstShows
-                      : shows(run, row.second, Face::U) ? row.ifSecondShows
-                                                        : row.otherwise;
-        }
-        run.exec(formula);
+        current = slotHoldingCorner(run.cube(), target, current, result.found);
+        if (current != 0) run.exec(cornerCaseFormula(run.cube(), firstLayerCornerCases[current - 1]));
         run.exec("X+");
     }
     return result;
@@ -88,8 +83,8 @@ StageResult middleLayerEdges(SolveRun& run) {
             return result;
         }
         // Only the top and middle layers: the white layer is finished.
-        searchEdge(run.cube(), target, 8, result, current);
-        run.exec(edgeFormula(run, middleEdgeCases.data(), current, Face::R));
+        current = slotHoldingEdge(run.cube(), target, 8, current, result.found);
+        if (current != 0) run.exec(edgeCaseFormula(run.cube(), middleEdgeCases[current - 1], Face::R));
         run.exec("X-");
     }
     return result;

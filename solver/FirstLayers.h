@@ -74,6 +74,16 @@ inline constexpr std::array<EdgeCase, 8> middleEdgeCases{{
     {"FL", {Face::F, 2}, "D-L-U-F+U+L+D+R+F-R-", "F2D2B2U2B2D2"},
 }};
 
+// A stage's decisions for one target. The slot (1-based, among the first
+// `slots`) of the last cubie carrying the target, or `current` when none
+// does; every carrier adds one to `found`. The slot is kept across targets,
+// so a missing target is served by the row of the previous one.
+int slotHoldingEdge(const CubeState& cube, std::string_view target, int slots, int current, int& found);
+int slotHoldingCorner(const CubeState& cube, std::string_view target, int current, int& found);
+// The formula of a slot's row, by its sticker tests against the centre of `centreOf` (U for corners).
+std::string_view edgeCaseFormula(const CubeState& cube, const EdgeCase& row, Face centreOf);
+std::string_view cornerCaseFormula(const CubeState& cube, const CornerCase& row);
+
 // Targets in the order each stage processes them.
 inline constexpr std::array<std::string_view, 4> firstLayerEdgeTargets{"WG", "WR", "WB", "WO"};
 inline constexpr std::array<std::string_view, 4> firstLayerCornerTargets{"WOG", "WGR", "WRB", "WOB"};

@@ -6,17 +6,12 @@
 #include <string>
 
 #include "model/CubeState.h"
+#include "solver/CaseLookup.h"
 #include "solver/LastLayerTables.h"
 #include "solver/Methods.h"
 #include "solver/SolveRun.h"
 
 namespace tavio::solver {
-
-// A case code and how many of its cubies count (up, at home...).
-struct CaseCode {
-    std::string text;
-    int count = 0;
-};
 
 // The parts of a table formula as one text.
 std::string joinFormula(const FormulaParts& parts);

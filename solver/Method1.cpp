@@ -9,76 +9,45 @@
 
 namespace tavio::solver {
 
-namespace {
-
-// Home labels of the last layer, by slot, with the cube upside down.
-constexpr std::array<std::string_view, 4> kLastCornerHomes{"OGY", "OBY", "RBY", "GRY"};
-constexpr std::array<std::string_view, 4> kLastEdgeHomes{"GY", "OY", "BY", "RY"};
-
 // On a real cube one of the four turns of U places at least two corners, so
 // three "U+" always suffice; a colouring that needs more can never succeed
 // (four "U+" bring back the same code).
 constexpr int kMaxCornerPlaceTurns = 3;
 
-std::string cornerPlaceCode(const CubeState& cube) {
-    std::string code;
+CaseCode cornerPlaceCode(const CubeState& cube) {
+    CaseCode code;
     for (int s = 0; s < 4; ++s)
-        if (cube.cornerLabel(s) == kLastCornerHomes[s]) code.push_back(static_cast<char>('1' + s));
+        if (cube.cornerLabel(s) == kLastCornerHomes[s]) code.text.push_back(static_cast<char>('1' + s));
+    code.count = static_cast<int>(code.text.size());
     return code;
 }
 
-// Stage D: turn U until at least two corners are home, then the table formula.
-void placeLastCorners(SolveRun& run) {
-    std::string code = cornerPlaceCode(run.cube());
-    for (int turns = 0; code.size() < 2; ++turns) {
-        if (turns == kMaxCornerPlaceTurns) {
-            run.fail(kBadColours);
-            return;
-        }
-        run.exec("U+");
-        code = cornerPlaceCode(run.cube());
-    }
-    const CodeCase* row = findByCode(cornerPlaceCases, code);
-    if (!row) {
-        run.fail(kBadColours);
-        return;
-    }
-    run.exec(row->formula);
-}
-
-// Stage E: cycle or swap the last-layer edges into their homes.
-void placeLastEdges(SolveRun& run) {
-    std::array<int, 4> labelAt{};  // slot 0..3 -> index of its label in kLastEdgeHomes
-    int placed = 0;
+std::optional<LastEdgePlacement> lastEdgePlacement(const CubeState& cube) {
+    LastEdgePlacement placement;
     for (int s = 0; s < 4; ++s) {
-        const CubieLabel& label = run.cube().edgeLabel(s);
+        const CubieLabel& label = cube.edgeLabel(s);
         int which = -1;
         for (int h = 0; h < 4; ++h)
             if (label == kLastEdgeHomes[h]) which = h;
-        if (which < 0) {
-            run.fail(kBadColours);
-            return;
-        }
-        labelAt[s] = which;
-        if (which == s) ++placed;
+        if (which < 0) return std::nullopt;
+        placement.homeAt[s] = which;
+        if (which == s) ++placement.placed;
     }
-    if (placed == 4) return;
-    auto holds = [&](std::string_view label, int slot) {
-        return kLastEdgeHomes[labelAt[slot - 1]] == label;
-    };
-    for (const auto& row : edgePlaceCases)
-        if (row.placed == placed && holds(row.firstLabel, row.firstSlot) &&
-            holds(row.secondLabel, row.secondSlot)) {
-            run.exec(row.formula);
-            return;
-        }
-    // Two or three edges home, or a combination outside the table: a real cube
-    // never shows it (a single swap or a label twice), so the colouring is wrong.
-    run.fail(kBadColours);
+    return placement;
 }
 
-// Stage F: twist the last-layer corners until U shows one colour on them.
-void twistLastCorners(SolveRun& run) {
+const EdgePlaceCase* findEdgePlaceCase(const LastEdgePlacement& placement) {
+    auto holds = [&](std::string_view label, int slot) {
+        return kLastEdgeHomes[placement.homeAt[slot - 1]] == label;
+    };
+    for (const auto& row : edgePlaceCases)
+        if (row.placed == placement.placed && holds(row.firstLabel, row.firstSlot) &&
+            holds(row.secondLabel, row.secondSlot))
+            return &row;
+    return nullptr;
+}
+
+CaseCode cornerTwistCode1(const CubeState& cube) {
     struct CornerStickers {
         StickerRef top, side;
     };
@@ -88,42 +57,88 @@ void twistLastCorners(SolveRun& run) {
         {{Face::U, 1}, {Face::B, 1}},  // UBL
         {{Face::U, 3}, {Face::L, 7}},  // UFL
     }};
-    std::string code;
-    int upCount = 0;
+    const auto showsUp = [&cube](StickerRef s) { return cube.sticker(s.face, s.index) == cube.sticker(Face::U, 5); };
+    CaseCode code;
     for (const auto& c : kCorners) {
-        if (run.shows(c.top.face, c.top.index, Face::U)) {
-            code.push_back('0');
-            ++upCount;
+        if (showsUp(c.top)) {
+            code.text.push_back('0');
+            ++code.count;
         } else {
-            code.push_back(run.shows(c.side.face, c.side.index, Face::U) ? '1' : '2');
+            code.text.push_back(showsUp(c.side) ? '1' : '2');
         }
     }
-    if (run.stopCheck()) return;
-    if (upCount == 4) return;
-    if (upCount == 3) {
+    return code;
+}
+
+CaseCode edgeFlipCode(const CubeState& cube) {
+    static constexpr std::array<StickerRef, 4> kEdgeTops{{{Face::U, 6}, {Face::U, 8}, {Face::U, 4}, {Face::U, 2}}};
+    CaseCode code;
+    for (int s = 0; s < 4; ++s)
+        if (cube.sticker(kEdgeTops[s].face, kEdgeTops[s].index) == cube.sticker(Face::U, 5))
+            code.text.push_back(static_cast<char>('1' + s));
+    code.count = static_cast<int>(code.text.size());
+    return code;
+}
+
+namespace {
+
+// Stage D: turn U until at least two corners are home, then the table formula.
+void placeLastCorners(SolveRun& run) {
+    CaseCode code = cornerPlaceCode(run.cube());
+    for (int turns = 0; code.count < 2; ++turns) {
+        if (turns == kMaxCornerPlaceTurns) {
+            run.fail(kBadColours);
+            return;
+        }
+        run.exec("U+");
+        code = cornerPlaceCode(run.cube());
+    }
+    const CodeCase* row = findByCode(cornerPlaceCases, code.text);
+    if (!row) {
         run.fail(kBadColours);
         return;
     }
-    for (const auto& row : cornerTwistCases)
-        if (row.code == code) {
-            run.exec(row.formula);
-            return;
-        }
+    run.exec(row->formula);
+}
+
+// Stage E: cycle or swap the last-layer edges into their homes.
+void placeLastEdges(SolveRun& run) {
+    const auto placement = lastEdgePlacement(run.cube());
+    if (!placement) {
+        run.fail(kBadColours);
+        return;
+    }
+    if (placement->placed == 4) return;
+    if (const EdgePlaceCase* row = findEdgePlaceCase(*placement)) {
+        run.exec(row->formula);
+        return;
+    }
+    // Two or three edges home, or a combination outside the table: a real cube
+    // never shows it (a single swap or a label twice), so the colouring is wrong.
+    run.fail(kBadColours);
+}
+
+// Stage F: twist the last-layer corners until U shows one colour on them.
+void twistLastCorners(SolveRun& run) {
+    const CaseCode code = cornerTwistCode1(run.cube());
+    if (run.stopCheck()) return;
+    if (code.count == 4) return;
+    if (code.count == 3) {
+        run.fail(kBadColours);
+        return;
+    }
+    if (const TwistCase* row = findByCode(cornerTwistCases, code.text)) run.exec(row->formula);
 }
 
 // Stage G: flip the last-layer edges.
 void flipLastEdges(SolveRun& run) {
-    static constexpr std::array<StickerRef, 4> kEdgeTops{{{Face::U, 6}, {Face::U, 8}, {Face::U, 4}, {Face::U, 2}}};
-    std::string code;
-    for (int s = 0; s < 4; ++s)
-        if (run.shows(kEdgeTops[s].face, kEdgeTops[s].index, Face::U))
-            code.push_back(static_cast<char>('1' + s));
-    if (code.size() == 4) return;
-    if (code.size() == 1 || code.size() == 3) {
+    const CaseCode code = edgeFlipCode(run.cube());
+    if (code.count == 4) return;
+    if (code.count == 1 || code.count == 3) {
         run.fail(kBadColours);
         return;
     }
-    if (const CodeCase* row = findByCode(edgeFlipCases, code)) run.exec(row->formula);
+    if (const CodeCase* row = findByCode(edgeFlipCases, code.text)) run.exec(row->formula);
 }
 
 bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }

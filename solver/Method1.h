@@ -3,9 +3,18 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 #include <string_view>
 
+#include "model/CubeState.h"
+#include "solver/CaseLookup.h"
+
 namespace tavio::solver {
+
+// Home labels of the last layer, by slot, with the cube upside down.
+inline constexpr std::array<std::string_view, 4> kLastCornerHomes{"OGY", "OBY", "RBY", "GRY"};
+inline constexpr std::array<std::string_view, 4> kLastEdgeHomes{"GY", "OY", "BY", "RY"};
 
 // A case code built digit by digit from sticker or label tests, and its formula.
 struct CodeCase {
@@ -23,6 +32,9 @@ inline constexpr std::array<CodeCase, 7> cornerPlaceCases{{
     {"13", "F+U+R+U-R-F-U-"},
     {"24", "F+R+U+R-U-F-U+"},
 }};
+
+// Stage D's code: count = corners at home.
+CaseCode cornerPlaceCode(const CubeState& cube);
 
 // Stage E: the first row with the placed count whose two labels sit in the
 // named slots decides.
@@ -48,6 +60,16 @@ inline constexpr std::array<EdgePlaceCase, 11> edgePlaceCases{{
     {0, "GY", 3, "BY", 1, "F+B+U2F-B-R-L-U2R+L+"},
     {0, "GY", 4, "RY", 1, "F+U+R+U-R-F-B+L+U+L-U-B-"},
 }};
+
+// Stage E's reading of the last-layer edges: which home label each slot
+// holds, and how many are home. Nothing when a slot holds no last-layer edge.
+struct LastEdgePlacement {
+    std::array<int, 4> homeAt{};  // slot 0..3 -> index of its label in kLastEdgeHomes
+    int placed = 0;
+};
+std::optional<LastEdgePlacement> lastEdgePlacement(const CubeState& cube);
+// Stage E's row for a placement; nothing for one a real cube never shows.
+const EdgePlaceCase* findEdgePlaceCase(const LastEdgePlacement& placement);
 
 // Stage F: per corner UFR, URB, UBL, UFL "0" (U colour on top), "1" or "2"
 // (the two twist directions); upCount is the number of "0"s.
@@ -86,6 +108,9 @@ inline constexpr std::array<TwistCase, 26> cornerTwistCases{{
     {2, "2010", "F-R-U-R+U-R-U2R+L+U+L-U+L+U2L-F+"},
 }};
 
+// Stage F's code: count = corners showing the U colour on top.
+CaseCode cornerTwistCode1(const CubeState& cube);
+
 // Stage G: the digits name the edges UF, UR, UB, UL already showing the U colour.
 inline constexpr std::array<CodeCase, 7> edgeFlipCases{{
     {"", "r+U-r+U-r+U-r2U+r+U+r+U+r+"},
@@ -96,5 +121,8 @@ inline constexpr std::array<CodeCase, 7> edgeFlipCases{{
     {"24", "r+U+r+U+r+U+r+U2r+U+r+U+r+U+r+"},
     {"34", "u-R+u-R+u-R+u-R+F+u-F+u-F+u-F+u-"},
 }};
+
+// Stage G's code: count = edges showing the U colour.
+CaseCode edgeFlipCode(const CubeState& cube);
 
 }  // namespace tavio::solver

@@ -1,5 +1,5 @@
-// Method 1 from the solved cube and a few single turns, on random cubes of
-// every kind of move, and on colourings no real cube can have.
+// Method 1 from the solved cube and a few single turns, and on colourings no
+// real cube can have (random cubes: solver_random_cubes_test).
 #include <gtest/gtest.h>
 
 #include <random>
@@ -78,20 +78,6 @@ TEST(SolverMethod1, NarratesEveryStageInOrder) {
     EXPECT_EQ(solve.services.captions, captions);
     EXPECT_EQ(solve.services.confirmations, confirmations);
     EXPECT_EQ(solve.services.separators, 3);
-}
-
-TEST(SolverMethod1, SolvesRandomCubesAndEndsWhiteUpOrangeFront) {
-    std::mt19937_64 rng(20261213);
-    for (int i = 0; i < 3000; ++i) {
-        const std::string setUp = randomFormula(rng, 1 + static_cast<int>(rng() % 40));
-        Method1Solve solve(setUp);
-        ASSERT_EQ(solve.ending, Ending::Completed) << setUp;
-        ASSERT_TRUE(allFacesUniform(solve.engine.cube)) << setUp;
-        ASSERT_EQ(solve.centre(cU), "W") << setUp;
-        ASSERT_EQ(solve.centre(cF), "O") << setUp;
-        ASSERT_EQ(solve.centre(cR), "G") << setUp;
-        ASSERT_TRUE(solve.services.failures.empty()) << setUp;
-    }
 }
 
 // Stage D needs at most three "U+" before its formula on any real cube.

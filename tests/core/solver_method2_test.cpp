@@ -1,5 +1,5 @@
-// Method 2 from the solved cube and single turns, on random cubes of every
-// kind of move, and its narration.
+// Method 2 from the solved cube and single turns, and its narration
+// (random cubes: solver_random_cubes_test).
 #include <gtest/gtest.h>
 
 #include "solver_test_support.h"
@@ -69,21 +69,6 @@ TEST(SolverMethod2, NarratesEveryStageInOrder) {
     EXPECT_EQ(solve.services.captions, captions);
     EXPECT_EQ(solve.services.confirmations, confirmations);
     EXPECT_EQ(solve.services.separators, 3);
-}
-
-TEST(SolverMethod2, SolvesRandomCubesAndEndsWhiteUpOrangeFront) {
-    std::mt19937_64 rng(20261214);
-    for (int i = 0; i < 3000; ++i) {
-        const std::string setUp = randomFormula(rng, 1 + static_cast<int>(rng() % 40));
-        Solve solve(setUp);
-        ASSERT_EQ(solve.run(2), Ending::Completed) << setUp;
-        ASSERT_TRUE(allFacesUniform(solve.engine.cube)) << setUp;
-        ASSERT_EQ(solve.centre(cU), "W") << setUp;
-        ASSERT_EQ(solve.centre(cF), "O") << setUp;
-        ASSERT_EQ(solve.centre(cR), "G") << setUp;
-        ASSERT_TRUE(solve.services.failures.empty()) << setUp;
-        ASSERT_TRUE(solve.services.platformMessages.empty()) << setUp;
-    }
 }
 
 // A stop asked for at any point up to stage K's formula ends the solve

@@ -1,5 +1,5 @@
-// Method 3 from the solved cube and single turns, on random cubes of every
-// kind of move, its narration and its stoppable corner search.
+// Method 3 from the solved cube and single turns, its narration and its
+// stoppable corner search (random cubes: solver_random_cubes_test).
 #include <gtest/gtest.h>
 
 #include "solver_test_support.h"
@@ -74,21 +74,6 @@ TEST(SolverMethod3, NarratesEveryStageInOrder) {
     EXPECT_EQ(solve.services.captions, captions);
     EXPECT_EQ(solve.services.confirmations, confirmations);
     EXPECT_EQ(solve.services.separators, 3);
-}
-
-TEST(SolverMethod3, SolvesRandomCubesAndEndsWhiteUpBlueFront) {
-    std::mt19937_64 rng(20261215);
-    for (int i = 0; i < 3000; ++i) {
-        const std::string setUp = randomFormula(rng, 1 + static_cast<int>(rng() % 40));
-        Solve solve(setUp);
-        ASSERT_EQ(solve.run(3), Ending::Completed) << setUp;
-        ASSERT_TRUE(allFacesUniform(solve.engine.cube)) << setUp;
-        ASSERT_EQ(solve.centre(cU), "W") << setUp;
-        ASSERT_EQ(solve.centre(cF), "B") << setUp;
-        ASSERT_EQ(solve.centre(cR), "O") << setUp;
-        ASSERT_LE(solve.services.eventRounds, 3) << setUp;
-        ASSERT_TRUE(solve.services.failures.empty()) << setUp;
-    }
 }
 
 // "中止" pressed while the corner search lets events run: the stop is seen

@@ -113,7 +113,7 @@ TEST_F(MainWindowTest, ScrambleLeavesNothingCountedListedOrUndoable) {
     click("cmdSTART");
     click("imgPHOKO_1");
     clock.now = 3;
-    window->onTimer1Tick();
+    window->showElapsedSeconds();
     click("cmdRND");
     EXPECT_NE(engine.cube, reference(""));
     EXPECT_TRUE(caption("lblJIKAN").isEmpty());
@@ -122,7 +122,7 @@ TEST_F(MainWindowTest, ScrambleLeavesNothingCountedListedOrUndoable) {
     EXPECT_TRUE(engine.flags.undo.empty());
     EXPECT_EQ(engine.flags.moveCount, 0);
     EXPECT_FALSE(engine.flags.timerRunning);
-    EXPECT_FALSE(window->timer1()->isActive());
+    EXPECT_FALSE(window->secondsTimer()->isActive());
     EXPECT_FALSE(engine.flags.quietMode);
 }
 
@@ -131,9 +131,9 @@ TEST_F(MainWindowTest, InitialiseStopsTheTimerAndTheNextCountStartsAtOne) {
     click("imgPHOKO_2");
     click("imgPHOKO_2");
     clock.now = 2;
-    window->onTimer1Tick();
+    window->showElapsedSeconds();
     click("cmdHYOUJI");
-    EXPECT_FALSE(window->timer1()->isActive());
+    EXPECT_FALSE(window->secondsTimer()->isActive());
     EXPECT_TRUE(caption("lblJIKAN").isEmpty());
     EXPECT_TRUE(caption("lblTESUU").isEmpty());
     EXPECT_EQ(engine.cube, reference(""));
@@ -145,16 +145,16 @@ TEST_F(MainWindowTest, InitialiseStopsTheTimerAndTheNextCountStartsAtOne) {
 TEST_F(MainWindowTest, StopwatchPausesAndResumesFromTheShownSeconds) {
     clock.now = 100.2;
     click("cmdSTART");
-    EXPECT_TRUE(window->timer1()->isActive());
+    EXPECT_TRUE(window->secondsTimer()->isActive());
     clock.now = 105.3;
-    window->onTimer1Tick();
+    window->showElapsedSeconds();
     EXPECT_EQ(caption("lblJIKAN"), " 5");
     click("cmdSTART");  // pause
-    EXPECT_FALSE(window->timer1()->isActive());
+    EXPECT_FALSE(window->secondsTimer()->isActive());
     clock.now = 500;
     click("cmdSTART");  // resume
     clock.now = 503.1;
-    window->onTimer1Tick();
+    window->showElapsedSeconds();
     EXPECT_EQ(caption("lblJIKAN"), " 8");
 }
 
@@ -162,7 +162,7 @@ TEST_F(MainWindowTest, StopwatchKeepsCountingPastMidnight) {
     clock.now = 86399;
     click("cmdSTART");
     clock.now = 4;
-    window->onTimer1Tick();
+    window->showElapsedSeconds();
     EXPECT_EQ(caption("lblJIKAN"), " 5");
 }
 

@@ -1,5 +1,5 @@
 // The wait between drawn moves: it lasts about the time asked, the windows
-// keep working while it runs, and it never outlives the application.
+// keep working while it runs, and a window's wait ends when it is closed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -56,19 +56,72 @@ TEST(ViewWait, ZeroOrNegativeReturnsAtOnceWithoutHandlingEvents) {
     }
 }
 
-// Must run last in this program: quitting cannot be undone.
-TEST(ViewWaitQuitting, QuittingEndsTheRunningWaitAndAllLaterOnes) {
-    ASSERT_FALSE(tavio::view::applicationQuitting());
-    QTimer::singleShot(20, [] { tavio::view::setApplicationQuitting(); });
+// Closing a window's wait ends the running wait and all later ones, of both
+// kinds, until it is reset; another wait object is not touched.
+TEST(ViewWaitObject, CloseEndsTheRunningWaitAndAllLaterOnesUntilReset) {
+    tavio::view::Wait wait;
+    tavio::view::Wait other;
+    QTimer::singleShot(20, [&] { wait.close(); });
     QElapsedTimer clock;
     clock.start();
-    waitMs(600000);  // would be ten minutes
+    wait.waitMs(600000);  // would be ten minutes
     EXPECT_LT(clock.elapsed(), 60000);
-    EXPECT_TRUE(tavio::view::applicationQuitting());
+    EXPECT_TRUE(wait.closed());
+    EXPECT_FALSE(other.closed());
 
     clock.restart();
-    for (int i = 0; i < 5; ++i) waitMs(600000);
+    for (int i = 0; i < 5; ++i) wait.waitMs(600000);
+    EXPECT_FALSE(wait.waitUntil([] { return false; }));
     EXPECT_LT(clock.elapsed(), 60000);
+
+    wait.reset();
+    clock.restart();
+    wait.waitMs(30);
+    EXPECT_GE(clock.elapsed(), 29);
+}
+
+// waitUntil sleeps until a notify finds its condition true; notifies that
+// leave it false, and the passing of time alone, do not end it.
+TEST(ViewWaitObject, WaitUntilReturnsWhenANotifyFindsTheConditionTrue) {
+    tavio::view::Wait wait;
+    int state = 0;
+    int notifies = 0;
+    QTimer::singleShot(10, [&] {
+        ++notifies;
+        wait.notify();  // still 0: sleeps on
+    });
+    QTimer::singleShot(40, [&] {
+        state = 1;  // changed without notify: not seen yet
+    });
+    QTimer::singleShot(80, [&] {
+        ++notifies;
+        wait.notify();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_TRUE(wait.waitUntil([&] { return state == 1; }));
+    EXPECT_GE(clock.elapsed(), 79);
+    EXPECT_EQ(notifies, 2);
+    EXPECT_TRUE(wait.waitUntil([] { return true; }));  // already true: at once
+}
+
+// A wait for a condition inside a timed wait, and a close that ends both: the
+// way a pause runs inside a drawn move and the window closes meanwhile.
+TEST(ViewWaitObject, CloseEndsNestedWaitsOfBothKinds) {
+    tavio::view::Wait wait;
+    bool innerResult = true;
+    bool innerReturned = false;
+    QTimer::singleShot(5, [&] {
+        innerResult = wait.waitUntil([] { return false; });
+        innerReturned = true;
+    });
+    QTimer::singleShot(40, [&] { wait.close(); });
+    QElapsedTimer clock;
+    clock.start();
+    wait.waitMs(600000);
+    EXPECT_LT(clock.elapsed(), 60000);
+    EXPECT_TRUE(innerReturned);
+    EXPECT_FALSE(innerResult);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "ui/main/HistoryLines.h"
 
+#include "engine/Formula.h"
+
 namespace tavio::ui {
 
 HistoryLines::Change HistoryLines::listIn(std::u32string_view text) {
@@ -15,24 +17,6 @@ HistoryLines::Change HistoryLines::listIn(std::u32string_view text) {
     return change;
 }
 
-std::u32string rewriteFormula(std::u32string_view typed) {
-    std::u32string out;
-    out.reserve(typed.size() * 2);
-    std::size_t i = 0;
-    while (i < typed.size()) {
-        out.push_back(typed[i]);
-        const bool hasSuffix = i + 1 < typed.size() &&
-                               (typed[i + 1] == U'+' || typed[i + 1] == U'-' || typed[i + 1] == U'2');
-        out.push_back(hasSuffix ? typed[i + 1] : U'+');
-        i += hasSuffix ? 2 : 1;
-    }
-    return out;
-}
-
-std::u32string_view trimSpaces(std::u32string_view text) {
-    const auto first = text.find_first_not_of(U' ');
-    if (first == std::u32string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(U' ') - first + 1);
-}
+std::u32string rewriteFormula(std::u32string_view typed) { return formulaText(tokenizeFormula(typed)); }
 
 }  // namespace tavio::ui

@@ -36,11 +36,8 @@ private:
     std::vector<std::u32string> lines_;
 };
 
-// Formula entry: a character followed by "+", "-" or "2" keeps that suffix,
-// any other character gets "+". Nothing is rejected. "RU2 x" -> "R+U2 +x+".
+// Formula entry: every token written with its suffix, "+" for a bare one
+// (the executor's grammar, engine/Formula.h). "RU2 x" -> "R+U2 +x+".
 std::u32string rewriteFormula(std::u32string_view typed);
-
-// Leading and trailing spaces removed (spaces only, as the entry does).
-std::u32string_view trimSpaces(std::u32string_view text);
 
 }  // namespace tavio::ui

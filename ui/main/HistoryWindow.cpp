@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "engine/Engine.h"
+#include "engine/Formula.h"
 #include "engine/Text.h"
 #include "ui/main/Twips.h"
 
@@ -88,9 +89,13 @@ void HistoryWindow::clearList() {
 
 void HistoryWindow::enterFormula() {
     const std::u32string typed = text_->text().toStdU32String();
-    const auto formula = trimSpaces(typed);
+    const auto formula = trimFormulaSpaces(typed);
     if (formula.empty()) return;  // blank entries stay in the field untouched
-    engine_.Shikiset(std::u32string_view(rewriteFormula(formula)));
+    const std::u32string rewritten = rewriteFormula(formula);
+    if (send_)
+        send_(rewritten);
+    else
+        engine_.Shikiset(std::u32string_view(rewritten));
     text_->clear();
 }
 

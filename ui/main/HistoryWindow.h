@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <string_view>
 
 #include "ui/main/HistoryLines.h"
@@ -30,6 +31,9 @@ public:
     // bare line break (a later single move may still join it, as LISTIN says).
     void addSeparator();
     void clearList();
+    // Where a typed formula goes; by default straight to the executor. The
+    // main window routes it through its own check of the mode's locks.
+    void setFormulaSender(std::function<void(std::u32string_view)> send) { send_ = std::move(send); }
 
     const HistoryLines& history() const { return history_; }
     QListWidget* list() const { return list_; }
@@ -48,6 +52,7 @@ private:
     void enterFormula();
 
     Engine& engine_;
+    std::function<void(std::u32string_view)> send_;
     HistoryLines history_;
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;

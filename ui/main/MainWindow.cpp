@@ -1,6 +1,8 @@
 #include "ui/main/MainWindow.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDialog>
@@ -15,8 +17,10 @@
 #include <QTimer>
 #include <chrono>
 
+#include "engine/Formula.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
+#include "ui/common/QtText.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
@@ -30,7 +34,7 @@ namespace tavio::ui {
 
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+QString qs(std::string_view text) { return qtText(text); }
 
 // The client area shows the persistent drawing surface; the controls lie on it.
 class ClientArea : public QWidget {
@@ -93,8 +97,6 @@ QLabel* label(QWidget* parent, const char* name, std::string_view caption, TwipR
 
 void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
-char32_t inverseSuffix(char32_t suffix) { return suffix == U'+' ? U'-' : suffix == U'-' ? U'+' : suffix; }
-
 }  // namespace
 
 QPoint placeOnScreen(QPoint pos, QSize size) {
@@ -123,15 +125,19 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     client_ = new ClientArea(drawing_, this);
     setCentralWidget(client_);
-    solveDriver_ = new SolveDriver(*this);
+    autoSolve_ = new AutoSolveMode(*this, this);
+    // The stage captions go to the mode label; the last picture of a solve
+    // drawn at speed 0 is shown once it has ended.
+    connect(autoSolve_, &AutoSolveMode::stageShown, this, &MainWindow::setModeCaption);
+    connect(autoSolve_, &AutoSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
     buildMenus();
     buildControls(client_);
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 
-    timer1_ = new QTimer(this);
-    timer1_->setObjectName(QStringLiteral("Timer1"));
-    timer1_->setInterval(kTimer1IntervalMs);
-    connect(timer1_, &QTimer::timeout, this, &MainWindow::onTimer1Tick);
+    secondsTimer_ = new QTimer(this);
+    secondsTimer_->setObjectName(QStringLiteral("Timer1"));
+    secondsTimer_->setInterval(kTimer1IntervalMs);
+    connect(secondsTimer_, &QTimer::timeout, this, &MainWindow::showElapsedSeconds);
 
     engine_.setHooks(this);
     restoreSettings();
@@ -155,19 +161,23 @@ void MainWindow::buildMenus() {
         action->setEnabled(built);  // features of later work stay visible but greyed
         return action;
     };
+    auto lockable = [this](Control kind, QAction* action) {
+        controls_[static_cast<int>(kind)].push_back(action);
+        return action;
+    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    add(file, "mnuLOAD", "読み出し", false);
-    add(file, "mnuSAVE", "状態保存", false);
+    lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", false));
+    lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", false));
     file->addSeparator();
-    add(file, "mnuSHIEN", "支援モード", false);
-    add(file, "mnuPuzzle", "チャレンジモード", false);
+    lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", false));
+    lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", false));
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了", true);
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    add(settings, "mnuCOLOR", "面の色設定", false);
-    add(settings, "mnuMENSHITEI", "キューブの色を入れる", false);
+    lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定", false));
+    lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる", false));
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
@@ -215,27 +225,34 @@ void MainWindow::buildControls(QWidget* client) {
         option->move(twipsToPixels(kOption1Left[i]), twipsToPixels(kOption1Top));
         option->adjustSize();
         connect(option, &QRadioButton::clicked, this, [this, i] { solvingMethod_ = i + 1; });
-        option1_[i] = option;
+        methodOptions_[i] = option;
     }
-    option1_[0]->setChecked(true);
-    check1_ = new QCheckBox(QStringLiteral("手順ごとに確認"), client);
-    check1_->setObjectName(QStringLiteral("Check1"));
-    check1_->move(toPixels(kCheck1).topLeft());
-    check1_->adjustSize();
-    cmdStSt_ = button(client, "cmdStSt", "停止／再開", kCmdStSt);
-    cmdStSt_->hide();
-    cmdTYUSI_ = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
-    cmdTYUSI_->hide();
-    lockedButtons_ = {undo, reset, scrambleButton, start};
+    methodOptions_[0]->setChecked(true);
+    confirmEachStep_ = new QCheckBox(QStringLiteral("手順ごとに確認"), client);
+    confirmEachStep_->setObjectName(QStringLiteral("Check1"));
+    confirmEachStep_->move(toPixels(kCheck1).topLeft());
+    confirmEachStep_->adjustSize();
+    QPushButton* pause = button(client, "cmdStSt", "停止／再開", kCmdStSt);
+    pause->hide();
+    QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
+    stop->hide();
+    controls_[static_cast<int>(Control::Undo)] = {undo};
+    controls_[static_cast<int>(Control::Initialise)] = {reset};
+    controls_[static_cast<int>(Control::Scramble)] = {scrambleButton};
+    controls_[static_cast<int>(Control::Stopwatch)] = {start};
+    controls_[static_cast<int>(Control::AutoSolve)] = {jidou};
+    controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
     connect(undo, &QPushButton::clicked, this, &MainWindow::undoOneMove);
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
-    connect(jidou, &QPushButton::clicked, solveDriver_, &SolveDriver::solve);
-    connect(cmdStSt_, &QPushButton::clicked, solveDriver_, &SolveDriver::pauseOrResume);
-    connect(cmdTYUSI_, &QPushButton::clicked, this, [this] { stopRequested_ = true; });
+    connect(jidou, &QPushButton::clicked, this, [this] {
+        if (!ended_ && !locked(Control::AutoSolve)) autoSolve_->solve(solvingMethod_, confirmEachStep_->isChecked());
+    });
+    connect(pause, &QPushButton::clicked, autoSolve_, &AutoSolveMode::pauseOrResume);
+    connect(stop, &QPushButton::clicked, autoSolve_, &AutoSolveMode::requestStop);
 
     // Last, so the invisible zones lie over everything on the cube.
     buildClickZones(client);
@@ -249,21 +266,22 @@ void MainWindow::buildTurnControls(QWidget* client) {
         face->setObjectName(QStringLiteral("lblMENN_%1").arg(i));
         face->setText(qs(c.caption));
         face->setGeometry(toPixels(c.label));
-        connect(face, &ClickLabel::clicked, this, [this, letter] { sendFormula(letter + "2"); });
+        connect(face, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "2"); });
 
         const QPointF plusDirection(c.plusDx, c.plusDy);
         auto* plus = new ClickLabel(client);
         plus->setObjectName(QStringLiteral("imgPHOKO_%1").arg(i));
         plus->setGeometry(toPixels(c.plus));
         plus->setPixmap(arrowPicture(plus->size(), plusDirection));
-        connect(plus, &ClickLabel::clicked, this, [this, letter] { sendFormula(letter + "+"); });
+        connect(plus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "+"); });
 
         auto* minus = new ClickLabel(client);
         minus->setObjectName(QStringLiteral("imgMHOKO_%1").arg(i));
         minus->setGeometry(toPixels(c.minus));
         minus->setPixmap(arrowPicture(minus->size(), -plusDirection));
-        connect(minus, &ClickLabel::clicked, this, [this, letter] { sendFormula(letter + "-"); });
-        turnControls_.insert(turnControls_.end(), {face, plus, minus});
+        connect(minus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "-"); });
+        controls_[static_cast<int>(Control::TurnControls)].insert(controls_[static_cast<int>(Control::TurnControls)].end(),
+                                                                  {face, plus, minus});
     }
 }
 
@@ -271,7 +289,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
     auto* frame = new QGroupBox(QStringLiteral("  面の持ち変え "), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
-    turnControls_.push_back(frame);
+    controls_[static_cast<int>(Control::Holds)] = {frame};
     for (const HoldControl& h : kHoldControls) {
         const QRect place = toPixels({h.left, h.top, kHoldW, kHoldH});
         auto* hold = new ClickLabel(frame);
@@ -280,8 +298,9 @@ void MainWindow::buildHoldFrame(QWidget* client) {
         hold->setPixmap(holdPicture(place.size(), QPointF(h.dx, h.dy), h.formula[1] == '2'));
         const std::string formula(h.formula);
         connect(hold, &ClickLabel::clicked, this, [this, formula] {
+            if (ended_ || locked(Control::Holds)) return;
             setModeCaption(qs(kManualMode));
-            sendFormula(formula);
+            sendUserFormula(Control::Holds, formula);
         });
         if (!h.caption.empty()) {
             auto* caption = new QLabel(qs(h.caption), frame);
@@ -298,7 +317,10 @@ void MainWindow::buildClickZones(QWidget* client) {
         zone->setGeometry(toPixels(z.place));
         zone->setText(QString());  // the zones show nothing and stay clickable
         const std::string formula(z.formula);
-        connect(zone, &ClickLabel::clicked, this, [this, formula] { sendFormula(formula); });
+        // lblZ turn the whole cube; the others a layer.
+        const Control kind = z.array == "lblZ" ? Control::RotationZones : Control::ClickZones;
+        controls_[static_cast<int>(kind)].push_back(zone);
+        connect(zone, &ClickLabel::clicked, this, [this, kind, formula] { sendUserFormula(kind, formula); });
     }
 }
 
@@ -326,7 +348,7 @@ void MainWindow::restoreSettings() {
 
 void MainWindow::selectSolvingMethod(int method) {
     const int index = std::clamp(method, 1, 3) - 1;
-    option1_[index]->setChecked(true);
+    methodOptions_[index]->setChecked(true);
     solvingMethod_ = index + 1;
 }
 
@@ -346,6 +368,9 @@ HistoryWindow& MainWindow::historyWindow() {
             if (history_) history_->hide();
         });
         connect(history_, &HistoryWindow::historyCleared, this, [this] { lblTESUU_->clear(); });
+        history_->setFormulaSender(
+            [this](std::u32string_view formula) { sendUserFormula(Control::HistoryEntry, formula); });
+        if (!sessions_.empty()) applyLocks();  // opened during a mode: its entry is locked too
     }
     return *history_;
 }
@@ -363,28 +388,32 @@ bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCa
 
 // ---- manual controls ----
 
-void MainWindow::sendFormula(std::string_view formula) {
-    if (ended_) return;
+void MainWindow::sendUserFormula(Control source, std::string_view formula) {
+    if (ended_ || locked(source)) return;
+    engine_.Shikiset(formula);
+}
+
+void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
+    if (ended_ || locked(source)) return;
     engine_.Shikiset(formula);
 }
 
 void MainWindow::undoOneMove() {
-    if (ended_ || solveDriver_->running() || engine_.flags.undo.empty()) return;
+    if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return;
     // The undo move is executed like any other, then the record is put back
     // to what it was without the undone token, so the next undo reaches the
     // move before it.
     UndoRecord kept = engine_.flags.undo;
-    const MoveToken last = kept.newest();
-    const std::u32string inverse{last.letter, inverseSuffix(last.suffix)};
-    engine_.Shikiset(std::u32string_view(inverse));
+    const MoveToken inverse = inverseToken(kept.newest());
+    const std::u32string inverseText{inverse.letter, inverse.suffix};
+    engine_.Shikiset(std::u32string_view(inverseText));
     kept.dropNewest();
     engine_.flags.undo = kept;
 }
 
 void MainWindow::resetCounters() {
-    timer1_->stop();
+    secondsTimer_->stop();
     engine_.flags.timerRunning = false;
-    stopRequested_ = false;
     lblJIKAN_->clear();
     lblTESUU_->clear();
     if (history_) history_->clearList();
@@ -394,7 +423,7 @@ void MainWindow::resetCounters() {
 }
 
 void MainWindow::scramble() {
-    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
+    if (ended_ || locked(Control::Scramble)) return;
     rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     applyScramble(engine_, rng_);
     resetCounters();
@@ -402,45 +431,47 @@ void MainWindow::scramble() {
 }
 
 void MainWindow::initialise() {
-    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
+    if (ended_ || locked(Control::Initialise)) return;
     resetCounters();
     engine_.Shokika();
 }
 
 void MainWindow::toggleStopwatch() {
-    if (ended_ || solveDriver_->running()) return;  // locked while a solve runs
+    if (ended_ || locked(Control::Stopwatch)) return;
     if (engine_.flags.timerRunning) {
         stopwatch_.setCarriedSeconds(readInt16(lblJIKAN_->text().toStdString()));
-        timer1_->stop();
+        secondsTimer_->stop();
         engine_.flags.timerRunning = false;
     } else {
         setModeCaption(qs(kManualMode));
         engine_.flags.timerRunning = true;
-        timer1_->start(kTimer1IntervalMs);
+        secondsTimer_->start(kTimer1IntervalMs);
         stopwatch_.start();
     }
 }
 
-void MainWindow::onTimer1Tick() {
+void MainWindow::showElapsedSeconds() {
     lblJIKAN_->setText(qs(numberText(stopwatch_.elapsedSeconds())));
 }
 
-// ---- the solve driver's side of the window ----
+// ---- the modes' side of the window ----
 
-bool MainWindow::confirmEachStepTicked() const { return check1_->isChecked(); }
+QString MainWindow::modeCaption() const { return lblJidou_->text(); }
 
-void MainWindow::clearHistoryForSolve() {
+void MainWindow::clearHistory() {
     if (history_) history_->clearList();
     showHistoryIfWanted();
 }
 
-void MainWindow::startSolveClock() {
-    timer1_->start(kTimer1IntervalMs);
+void MainWindow::addHistorySeparator() { historyWindow().addSeparator(); }
+
+void MainWindow::startClock() {
+    secondsTimer_->start(kTimer1IntervalMs);
     stopwatch_.start();
 }
 
-void MainWindow::stopSolveClock(const QString& finalTime) {
-    timer1_->stop();
+void MainWindow::stopClock(const QString& finalTime) {
+    secondsTimer_->stop();
     lblJIKAN_->setText(finalTime);
 }
 
@@ -449,14 +480,103 @@ void MainWindow::clearTimeAndCount() {
     lblTESUU_->clear();
 }
 
-void MainWindow::setManualControlsLocked(bool locked) {
-    for (QWidget* w : turnControls_) w->setVisible(!locked);
-    for (QPushButton* b : lockedButtons_) b->setEnabled(!locked);
+bool MainWindow::locked(Control kind) const { return combinedLocks().locked().contains(kind); }
+
+ModeLocks MainWindow::combinedLocks() const {
+    ModeLocks all;
+    for (const OpenSession& open : sessions_) {
+        all.hidden = all.hidden | open.locks.hidden;
+        all.disabled = all.disabled | open.locks.disabled;
+        all.refused = all.refused | open.locks.refused;
+        all.shown = all.shown | open.locks.shown;
+    }
+    return all;
 }
 
-void MainWindow::setSolveButtonsShown(bool shown) {
-    cmdStSt_->setVisible(shown);
-    cmdTYUSI_->setVisible(shown);
+std::vector<QObject*> MainWindow::controlsOf(Control kind) const {
+    std::vector<QObject*> objects = controls_[static_cast<int>(kind)];
+    if (kind == Control::HistoryEntry && history_)
+        {
+        objects.push_back(history_->formulaField());
+        objects.push_back(history_->enterButton());
+    }
+    return objects;
+}
+
+namespace {
+
+bool hiddenNow(const QObject* object) {
+    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isHidden();
+    if (auto* a = qobject_cast<const QAction*>(object)) return !a->isVisible();
+    return false;
+}
+
+bool enabledNow(const QObject* object) {
+    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isEnabled();
+    if (auto* a = qobject_cast<const QAction*>(object)) return a->isEnabled();
+    return true;
+}
+
+void setShown(QObject* object, bool hidden, bool enabled) {
+    if (auto* w = qobject_cast<QWidget*>(object)) {
+        w->setHidden(hidden);
+        w->setEnabled(enabled);
+    } else if (auto* a = qobject_cast<QAction*>(object)) {
+        a->setVisible(!hidden);
+        a->setEnabled(enabled);
+    }
+}
+
+}  // namespace
+
+void MainWindow::applyLocks() {
+    const ModeLocks locks = combinedLocks();
+    for (int k = 0; k < kControlKinds; ++k) {
+        const auto kind = static_cast<Control>(k);
+        std::vector<LockTarget>& targets = lockTargets_[k];
+        if (sessions_.empty()) {
+            for (const LockTarget& t : targets)
+                if (t.object) setShown(t.object, t.hiddenBefore, t.enabledBefore);
+            targets.clear();
+            continue;
+        }
+        // Each control is remembered as it was when it first came under a lock.
+        for (QObject* object : controlsOf(kind)) {
+            const bool known = std::any_of(targets.begin(), targets.end(),
+                                           [object](const LockTarget& t) { return t.object == object; });
+            if (!known) targets.push_back({object, hiddenNow(object), enabledNow(object)});
+        }
+        const bool shown = locks.shown.contains(kind);
+        for (const LockTarget& t : targets) {
+            if (!t.object) continue;
+            const bool hidden = !shown && (t.hiddenBefore || locks.hidden.contains(kind));
+            setShown(t.object, hidden, t.enabledBefore && !locks.disabled.contains(kind));
+        }
+    }
+}
+
+int MainWindow::openSession(const ModeLocks& locks, ModeEvents* events) {
+    sessions_.push_back({++lastSessionId_, locks, events});
+    applyLocks();
+    return lastSessionId_;
+}
+
+void MainWindow::changeSessionLocks(int session, const ModeLocks& locks) {
+    for (OpenSession& open : sessions_)
+        if (open.id == session) open.locks = locks;
+    applyLocks();
+}
+
+void MainWindow::closeSession(int session) {
+    std::erase_if(sessions_, [session](const OpenSession& open) { return open.id == session; });
+    applyLocks();
+    if (sessions_.empty()) setRepaintsDeferred(false);
+}
+
+ModeEvents* MainWindow::modeEvents() const {
+    for (auto it = sessions_.rbegin(); it != sessions_.rend(); ++it)
+        if (it->events) return it->events;
+    return nullptr;
 }
 
 void MainWindow::setRepaintsDeferred(bool deferred) {
@@ -489,13 +609,21 @@ void MainWindow::redraw() {
 
 void MainWindow::waitMs(int milliseconds) {
     ++formulaWaits_;
-    view::waitMs(milliseconds);
+    wait_.waitMs(milliseconds);
     --formulaWaits_;
 }
 
 void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qs(caption)); }
+
+void MainWindow::showSupportEntered(std::string_view caption) {
+    if (ModeEvents* events = modeEvents()) events->showSupportEntered(caption);
+}
+
+void MainWindow::appendChallengeMove(std::string_view token) {
+    if (ModeEvents* events = modeEvents()) events->appendChallengeMove(token);
+}
 
 void MainWindow::resetView() {
     drawing_.computeFillPoints();
@@ -520,7 +648,7 @@ void MainWindow::writeSettingsAtShutDown() {
         settingsLines_.setLine(kHistoryLeft, numberText(pixelsToTwips(history_->pos().x())));
         settingsLines_.setLine(kHistoryTop, numberText(pixelsToTwips(history_->pos().y())));
     }
-    solvingMethod_ = option1_[1]->isChecked() ? 2 : option1_[2]->isChecked() ? 3 : 1;
+    solvingMethod_ = methodOptions_[1]->isChecked() ? 2 : methodOptions_[2]->isChecked() ? 3 : 1;
     settingsLines_.setLine(kHistoryOption, chkRIREKI_->isChecked() ? "1" : "0");
     settingsLines_.setLine(kSolvingMethod, numberText(solvingMethod_));
     settingsLines_.setLine(kTurnDelay, numberText(engine_.turnDelayMs));
@@ -533,9 +661,10 @@ void MainWindow::endProgram(bool writeSettings) {
     ended_ = true;
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.
-    view::setApplicationQuitting();
+    wait_.close();
+    if (message_) message_->programClosing();
     if (writeSettings) writeSettingsAtShutDown();
-    timer1_->stop();
+    secondsTimer_->stop();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a
     // caller may still be inside them.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -17,9 +17,11 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/SettingsFile.h"
-#include "ui/main/SolveDriver.h"
+#include "ui/main/AutoSolveMode.h"
+#include "ui/main/ModeHost.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
+#include "view/Wait.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -43,7 +45,7 @@ inline constexpr std::string_view kManualMode = "手動モード";
 // Moves a window placed at `pos` back onto a screen when it would show on none.
 QPoint placeOnScreen(QPoint pos, QSize size);
 
-class MainWindow : public QMainWindow, public EngineHooks {
+class MainWindow : public QMainWindow, public EngineHooks, public ModeHost {
     Q_OBJECT
 public:
     // Start-up: reads "RCUBE.INI" from the current directory (or sets the
@@ -51,59 +53,28 @@ public:
     explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    Engine& engine() { return engine_; }
-    SettingsLines& settingsLines() { return settingsLines_; }
+    Engine& engine() override { return engine_; }
+    SettingsLines& settingsLines() override { return settingsLines_; }
     const QString& settingsPath() const { return settingsPath_; }
+    const Clock& clock() const override { return clock_; }
     view::CubeDrawing& drawing() { return drawing_; }
-    Stopwatch& stopwatch() { return stopwatch_; }
-    QTimer* timer1() const { return timer1_; }
-    const Clock& clock() const { return clock_; }
+    // Timer1: ticks every second while the stopwatch runs.
+    QTimer* secondsTimer() const { return secondsTimer_; }
+    // The tick of Timer1: the elapsed seconds in lblJIKAN.
+    void showElapsedSeconds();
 
-    // The solve driver's state kept with the window.
     int solvingMethod() const { return solvingMethod_; }
-    bool stopRequested() const { return stopRequested_; }
-    void setStopRequested(bool requested) { stopRequested_ = requested; }
-    SolveDriver& solveDriver() { return *solveDriver_; }
     int challengeLevel() const { return challengeLevel_; }
     void setChallengeLevel(int level) { challengeLevel_ = level; }
+    AutoSolveMode& autoSolve() { return *autoSolve_; }
 
     // The mode label lblJidou, sized to its text.
-    void setModeCaption(const QString& caption);
+    void setModeCaption(const QString& caption) override;
 
     // The history window, created hidden on first use.
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
-
-    // showMessage and its answer dialogCancelled.
     MessageDialog& messageDialog();
-    void showMessage(const QString& text, const QString& title, bool withCancel);
-    bool dialogCancelled() const;
-
-    // The tick of Timer1: the elapsed seconds in lblJIKAN.
-    void onTimer1Tick();
-
-    // What the solve driver does to the window.
-    bool confirmEachStepTicked() const;  // Check1
-    // Empties the history list and shows the history window when it is wanted.
-    void clearHistoryForSolve();
-    // Timer1 ticking from now on (solveStartTime = now; the carried seconds stay).
-    void startSolveClock();
-    // Stops Timer1 and shows the final time in lblJIKAN.
-    void stopSolveClock(const QString& finalTime);
-    void clearTimeAndCount();
-    // Hides the turn controls and "  面の持ち変え ", and disables "１手戻す",
-    // "初期化", "崩す" and "ON/OFF" (locked), or brings them all back.
-    void setManualControlsLocked(bool locked);
-    // "停止／再開" and "中止".
-    void setSolveButtonsShown(bool shown);
-    // While deferred, a move drawn at speed 0 goes into the surface without a
-    // repaint of its own; switching back repaints once.
-    void setRepaintsDeferred(bool deferred);
-    // Repaints the cube picture at the next chance (before a dialog opens).
-    void showCurrentDrawing();
-    // True while a formula is waiting between its moves: a handler running
-    // now runs in the middle of that formula.
-    bool formulaWaiting() const { return formulaWaits_ > 0; }
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -118,6 +89,8 @@ public:
     void waitMs(int milliseconds) override;
     void listIn(std::string_view historyText) override;
     void showMoveCount(std::string_view caption) override;
+    void showSupportEntered(std::string_view caption) override;
+    void appendChallengeMove(std::string_view token) override;
     void resetView() override;
     void showHistoryIfWanted() override;
 
@@ -128,6 +101,27 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // ModeHost: what a mode may do to the window (see ModeHost.h).
+    QWidget& mainWidget() override { return *this; }
+    view::Wait& wait() override { return wait_; }
+    bool closing() const override { return wait_.closed(); }
+    bool formulaWaiting() const override { return formulaWaits_ > 0; }
+    bool modeRunning() const override { return !sessions_.empty(); }
+    bool locked(Control kind) const override;
+    QString modeCaption() const override;
+    void clearHistory() override;
+    void addHistorySeparator() override;
+    void startClock() override;
+    void stopClock(const QString& finalTime) override;
+    void clearTimeAndCount() override;
+    void showMessage(const QString& text, const QString& title, bool withCancel) override;
+    bool dialogCancelled() const override;
+    void setRepaintsDeferred(bool deferred) override;
+    void showCurrentDrawing() override;
+    int openSession(const ModeLocks& locks, ModeEvents* events) override;
+    void changeSessionLocks(int session, const ModeLocks& locks) override;
+    void closeSession(int session) override;
+
     void buildMenus();
     void buildControls(QWidget* client);
     void buildTurnControls(QWidget* client);
@@ -137,7 +131,10 @@ private:
     void selectSolvingMethod(int method);
     void writeSettingsAtShutDown();
 
-    void sendFormula(std::string_view formula);
+    // Every formula the user starts (controls, zones, history entry, keys)
+    // comes through here; it is refused while a mode locks its source.
+    void sendUserFormula(Control source, std::string_view formula);
+    void sendUserFormula(Control source, std::u32string_view formula);
     void undoOneMove();
     void scramble();
     void initialise();
@@ -145,37 +142,55 @@ private:
     void resetCounters();
     void openSpeedDialog();
 
+    // The controls of one kind as the locks see them.
+    struct LockTarget {
+        QPointer<QObject> object;
+        bool hiddenBefore = false;   // as it was when the first session opened
+        bool enabledBefore = true;
+    };
+    std::vector<QObject*> controlsOf(Control kind) const;
+    ModeLocks combinedLocks() const;
+    // Shows every locked kind as the open sessions want it, or as it was
+    // before the first of them when none is open.
+    void applyLocks();
+    ModeEvents* modeEvents() const;
+
     Engine& engine_;
     const Clock& clock_;
     Stopwatch stopwatch_;
     view::CubeDrawing drawing_;
+    view::Wait wait_;
     QWidget* client_ = nullptr;
     SettingsLines settingsLines_;
     QString settingsPath_;
     std::mt19937_64 rng_;
 
     int solvingMethod_ = 1;
-    bool stopRequested_ = false;
     int challengeLevel_ = 0;
     bool ended_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
     int formulaWaits_ = 0;
 
+    struct OpenSession {
+        int id;
+        ModeLocks locks;
+        ModeEvents* events;
+    };
+    std::vector<OpenSession> sessions_;
+    int lastSessionId_ = 0;
+    std::array<std::vector<LockTarget>, kControlKinds> lockTargets_{};
+
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;
     QLabel* lblTESUU_ = nullptr;
     QCheckBox* chkRIREKI_ = nullptr;
-    QCheckBox* check1_ = nullptr;
-    QPushButton* cmdStSt_ = nullptr;
-    QPushButton* cmdTYUSI_ = nullptr;
-    // Shown and hidden together by the solve: lblMENN, imgPHOKO, imgMHOKO, Frame1.
-    std::vector<QWidget*> turnControls_;
-    // Disabled together by the solve: cmdModosi, cmdHYOUJI, cmdRND, cmdSTART.
-    std::vector<QPushButton*> lockedButtons_;
-    SolveDriver* solveDriver_ = nullptr;
-    std::array<QRadioButton*, 3> option1_{};
-    QTimer* timer1_ = nullptr;
+    QCheckBox* confirmEachStep_ = nullptr;  // Check1 "手順ごとに確認"
+    std::array<QRadioButton*, 3> methodOptions_{};  // Option1 "解法１".."解法３"
+    QTimer* secondsTimer_ = nullptr;
+    // The controls behind each kind a mode can lock (menu items included).
+    std::array<std::vector<QObject*>, kControlKinds> controls_{};
+    AutoSolveMode* autoSolve_ = nullptr;
     QPointer<HistoryWindow> history_;
     QPointer<MessageDialog> message_;
 };

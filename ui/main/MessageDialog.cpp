@@ -5,7 +5,6 @@
 #include <QPushButton>
 
 #include "ui/main/Twips.h"
-#include "view/Wait.h"
 
 namespace tavio::ui {
 
@@ -43,7 +42,7 @@ MessageDialog::MessageDialog(QWidget* mainWindow)
 }
 
 void MessageDialog::showMessage(const QString& text, const QString& title, bool withCancel) {
-    if (view::applicationQuitting()) return;
+    if (closing_) return;
     setWindowTitle(title);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -78,7 +77,7 @@ void MessageDialog::answer(bool cancelled) {
 }
 
 void MessageDialog::reject() {
-    if (view::applicationQuitting()) {
+    if (closing_) {
         QDialog::reject();
         return;
     }
@@ -87,6 +86,11 @@ void MessageDialog::reject() {
 
 void MessageDialog::abandon() {
     if (isVisible()) QDialog::reject();
+}
+
+void MessageDialog::programClosing() {
+    closing_ = true;
+    abandon();
 }
 
 }  // namespace tavio::ui

@@ -29,6 +29,8 @@ public:
 
     // Ends a showing without an answer (the program is closing).
     void abandon();
+    // The program is closing: the showing ends, and no message shows from now on.
+    void programClosing();
 
     QLabel* messageLabel() const { return label_; }
     QPushButton* okButton() const { return ok_; }
@@ -47,6 +49,7 @@ private:
     QPushButton* cancel_ = nullptr;
     bool dialogCancelled_ = false;
     bool placed_ = false;
+    bool closing_ = false;
 };
 
 }  // namespace tavio::ui

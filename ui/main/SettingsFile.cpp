@@ -2,11 +2,8 @@
 
 #include <QFile>
 #include <QSaveFile>
-#include <charconv>
-#include <cmath>
-#include <limits>
+#include <vector>
 
-#include "engine/Text.h"
 #include "model/Palette.h"
 
 namespace tavio::ui {
@@ -15,36 +12,23 @@ std::optional<SettingsLines> readSettingsFile(const QString& path) {
     QFile file(path);
     if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
 
-    SettingsLines lines;
-    int number = 1;
-    std::string current;
+    LineSplitter splitter(kMaxKeptLineLength);
+    std::vector<std::string> read;
     qint64 scanned = 0;
     char buffer[4096];
-    bool done = false;
-    while (!done && scanned < kMaxScannedBytes) {
+    while (read.size() < static_cast<std::size_t>(kSettingsLineCount) && scanned < kMaxScannedBytes) {
         const qint64 got = file.read(buffer, sizeof buffer);
         if (got <= 0) break;
         scanned += got;
-        for (qint64 i = 0; i < got; ++i) {
-            const char c = buffer[i];
-            if (c == '\n') {
-                if (!current.empty() && current.back() == '\r') current.pop_back();
-                lines.setLine(number, std::move(current));
-                current.clear();
-                if (++number > kSettingsLineCount) {
-                    done = true;
-                    break;
-                }
-            } else if (current.size() < kMaxKeptLineLength) {
-                current.push_back(c);
-            }
-        }
+        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(got)), read);
     }
     // A last line without its line end still counts.
-    if (!done && !current.empty()) {
-        if (current.back() == '\r') current.pop_back();
-        lines.setLine(number, std::move(current));
-    }
+    if (read.size() < static_cast<std::size_t>(kSettingsLineCount))
+        if (auto last = splitter.finish()) read.push_back(std::move(*last));
+
+    SettingsLines lines;
+    for (int number = 1; number <= kSettingsLineCount && number <= static_cast<int>(read.size()); ++number)
+        lines.setLine(number, std::move(read[number - 1]));
     return lines;
 }
 
@@ -54,7 +38,7 @@ bool writeSettingsFile(const QString& path, const SettingsLines& lines) {
     std::string text;
     for (int n = 1; n <= kSettingsLineCount; ++n) {
         text += lines.line(n);
-        text += "\r\n";
+        text += kLineEnd;
     }
     if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
         file.cancelWriting();
@@ -62,80 +46,6 @@ bool writeSettingsFile(const QString& path, const SettingsLines& lines) {
     }
     return file.commit();
 }
-
-namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-}  // namespace
-
-double leadingNumber(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
-
-    std::string number;  // the prefix, spelled for from_chars
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    int integerDigits = 0;  // significant digits before the point
-    bool anyDigit = false;
-    while (i < text.size() && isDigit(text[i])) {
-        if (integerDigits > 0 || text[i] != '0') ++integerDigits;
-        number.push_back(text[i++]);
-        anyDigit = true;
-    }
-    if (i < text.size() && text[i] == '.') {
-        number.push_back(text[i++]);
-        while (i < text.size() && isDigit(text[i])) {
-            number.push_back(text[i++]);
-            anyDigit = true;
-        }
-    }
-    if (!anyDigit) return 0.0;
-    long long exponent = 0;
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E' || text[i] == 'd' || text[i] == 'D')) {
-        std::size_t j = i + 1;
-        bool negativeExponent = false;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) negativeExponent = text[j++] == '-';
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) {
-                if (exponent < 100000) exponent = exponent * 10 + (text[j] - '0');
-                ++j;
-            }
-            if (negativeExponent) exponent = -exponent;
-        }
-    }
-    if (exponent != 0) {
-        number.push_back('e');
-        number.append(std::to_string(exponent));
-    }
-
-    double value = 0.0;
-    const auto result = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        value = integerDigits + exponent > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    return negative ? -value : value;
-}
-
-namespace {
-
-template <typename Int>
-Int roundToInt(double value) {
-    if (std::isnan(value)) return 0;
-    double rounded = std::round(value);
-    if (std::fabs(value - std::trunc(value)) == 0.5) rounded = 2.0 * std::round(value / 2.0);
-    if (rounded <= static_cast<double>(std::numeric_limits<Int>::min())) return std::numeric_limits<Int>::min();
-    if (rounded >= static_cast<double>(std::numeric_limits<Int>::max())) return std::numeric_limits<Int>::max();
-    return static_cast<Int>(rounded);
-}
-
-}  // namespace
-
-std::int16_t toInt16(double value) { return roundToInt<std::int16_t>(value); }
-std::int32_t toInt32(double value) { return roundToInt<std::int32_t>(value); }
-std::int16_t readInt16(std::string_view text) { return toInt16(leadingNumber(text)); }
-std::int32_t readInt32(std::string_view text) { return toInt32(leadingNumber(text)); }
-
-std::string numberText(long long value) { return blankSignedNumber(value); }
 
 SettingsLines defaultSettingsLines() {
     SettingsLines lines;

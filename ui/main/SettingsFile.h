@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/LineRules.h"
 #include "model/CubeState.h"
 
 namespace tavio::ui {
@@ -52,25 +53,20 @@ private:
 };
 
 // The lines of an existing file (missing lines stay empty), or nothing when
-// there is no file to read. Lines end at LF; a CR before it is dropped.
+// there is no file to read. Lines are split as LineSplitter splits them.
 std::optional<SettingsLines> readSettingsFile(const QString& path);
 
 // Writes the eighteen lines, each ended by CR LF, through a temporary file
 // renamed over the old one, so a failed write leaves the old file whole.
 bool writeSettingsFile(const QString& path, const SettingsLines& lines);
 
-// The longest numeric prefix after leading blanks (sign, digits, point,
-// exponent), or 0 when there is none. Values beyond double become +-infinity.
-double leadingNumber(std::string_view text);
-
-// Rounded half to even, then clamped to the target type.
-std::int16_t toInt16(double value);
-std::int32_t toInt32(double value);
-std::int16_t readInt16(std::string_view text);
-std::int32_t readInt32(std::string_view text);
-
-// A whole number as the settings file writes it: " 4800", " 0", "-3".
-std::string numberText(long long value);
+// The number rules of the program's files, read by the settings' users here.
+using tavio::leadingNumber;
+using tavio::numberText;
+using tavio::readInt16;
+using tavio::readInt32;
+using tavio::toInt16;
+using tavio::toInt32;
 
 // The lines of a first start without a file: default colours and delay.
 SettingsLines defaultSettingsLines();

@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-#include "ui/main/SettingsFile.h"
+#include "engine/LineRules.h"
 
 namespace tavio::ui {
 

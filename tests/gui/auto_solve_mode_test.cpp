@@ -7,11 +7,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
+#include <QMouseEvent>
 #include <functional>
+#include <map>
 #include <random>
 
 #include "engine/Engine.h"
@@ -22,7 +26,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/SolveDriver.h"
+#include "ui/main/AutoSolveMode.h"
 #include "main_test_clicks.h"
 #include "gui_test_support.h"
 
@@ -33,7 +37,7 @@ using tavio::Engine;
 using tavio::solver::Ending;
 using tavio::ui::MainWindow;
 using tavio::ui::MessageDialog;
-using tavio::ui::SolveDriver;
+using tavio::ui::AutoSolveMode;
 
 struct ShownDialog {
     bool platformBox;  // QMessageBox rather than the program's own message window
@@ -102,7 +106,7 @@ constexpr const char* kLockedButtons[] = {"cmdModosi", "cmdHYOUJI", "cmdRND", "c
 constexpr double kStartOfDay = 45001.5;
 constexpr double kSecondsPerStage = 1.25;
 
-class SolveDriverTest : public ::testing::Test {
+class AutoSolveModeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         clock.now = kStartOfDay;
@@ -110,14 +114,14 @@ protected:
         engine.turnDelayMs = 0;
         window->show();
         // Every stage takes a little time on the fake clock.
-        QObject::connect(&driver(), &SolveDriver::stageShown, [this](const QString& caption) {
+        QObject::connect(&driver(), &AutoSolveMode::stageShown, [this](const QString& caption) {
             captions.push_back(caption);
             clock.now += kSecondsPerStage;
         });
     }
     void TearDown() override { window.reset(); }
 
-    SolveDriver& driver() { return window->solveDriver(); }
+    AutoSolveMode& driver() { return window->autoSolve(); }
     template <typename W = QWidget>
     W* control(const QString& name) {
         auto* w = window->findChild<W*>(name);
@@ -152,7 +156,29 @@ protected:
         EXPECT_FALSE(control("cmdTYUSI")->isVisible());
         EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
         EXPECT_EQ(driver().confirmSteps(), 0);
-        EXPECT_FALSE(window->stopRequested());
+        EXPECT_FALSE(driver().stopRequested());
+    }
+
+    // What the user can see and use of every control: shown, enabled and
+    // caption of each widget below the main window, and of each menu item.
+    struct ControlState {
+        bool hidden, enabled;
+        QString text;
+        bool operator==(const ControlState&) const = default;
+    };
+    std::map<const QObject*, ControlState> controlStates() {
+        std::map<const QObject*, ControlState> states;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window.get()) continue;  // the history and message windows: below
+            const auto* l = qobject_cast<QLabel*>(w);
+            states[w] = {w->isHidden(), w->isEnabled(), l ? l->text() : QString()};
+        }
+        for (QAction* a : window->menuBar()->findChildren<QAction*>()) states[a] = {!a->isVisible(), a->isEnabled(), a->text()};
+        return states;
+    }
+    // The controls that show the result of a solve rather than its mode.
+    bool isResult(const QObject* o) {
+        return o->objectName() == QStringLiteral("lblJIKAN") || o->objectName() == QStringLiteral("lblTESUU");
     }
 
     ScopedWorkingDir dir;
@@ -161,6 +187,17 @@ protected:
     std::unique_ptr<MainWindow> window;
     std::vector<QString> captions;
 };
+
+// A press and release delivered to the control itself, hidden or not, as a
+// stray event or a control that stayed usable would deliver it.
+void pressAndRelease(QWidget* w) {
+    ASSERT_NE(w, nullptr);
+    const QPointF centre(w->rect().center());
+    QMouseEvent press(QEvent::MouseButtonPress, centre, centre, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, centre, centre, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
 
 TEST(CompletionTime, LeadingBlankDecimalCutToSixCharacters) {
     struct Case {
@@ -177,7 +214,7 @@ TEST(CompletionTime, LeadingBlankDecimalCutToSixCharacters) {
 // For each method, chosen with its option button: the window's solve executes
 // what the core alone executes, and ends in the manual mode with the clock
 // stopped at the final time.
-TEST_F(SolveDriverTest, ScrambledCubeIsSolvedByTheChosenMethod) {
+TEST_F(AutoSolveModeTest, ScrambledCubeIsSolvedByTheChosenMethod) {
     for (int method = 1; method <= 3; ++method) {
         SCOPED_TRACE(method);
         scramble(100 + method);
@@ -196,7 +233,7 @@ TEST_F(SolveDriverTest, ScrambledCubeIsSolvedByTheChosenMethod) {
         EXPECT_EQ(captions, reference.captions);
         expectManualControls();
         // The clock stopped at the time of the stages, measured from the true start.
-        EXPECT_FALSE(window->timer1()->isActive());
+        EXPECT_FALSE(window->secondsTimer()->isActive());
         const QString time = caption("lblJIKAN");
         EXPECT_LE(time.size(), 6);
         EXPECT_EQ(time.toStdString(), tavio::ui::completionTimeText(captions.size() * kSecondsPerStage));
@@ -215,10 +252,10 @@ TEST_F(SolveDriverTest, ScrambledCubeIsSolvedByTheChosenMethod) {
     }
 }
 
-TEST_F(SolveDriverTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButtons) {
+TEST_F(AutoSolveModeTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButtons) {
     scramble(7);
     bool checked = false;
-    QObject::connect(&driver(), &SolveDriver::stageShown, window.get(), [&](const QString& stage) {
+    QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&](const QString& stage) {
         if (checked) return;
         checked = true;
         for (int i = 0; i < 9; ++i)
@@ -231,7 +268,7 @@ TEST_F(SolveDriverTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButtons)
         EXPECT_EQ(caption("lblJidou"), stage);
         EXPECT_EQ(driver().confirmSteps(), -1);
         EXPECT_TRUE(driver().running());
-        EXPECT_TRUE(window->timer1()->isActive());
+        EXPECT_TRUE(window->secondsTimer()->isActive());
         EXPECT_TRUE(caption("lblJIKAN").isEmpty());
     });
     DialogAnswerer answerer;
@@ -240,10 +277,9 @@ TEST_F(SolveDriverTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButtons)
     expectManualControls();
 }
 
-TEST_F(SolveDriverTest, StopDuringTheFirstStageEndsWithoutCompletion) {
+TEST_F(AutoSolveModeTest, StopDuringTheFirstStageEndsWithoutCompletion) {
     for (int method = 1; method <= 3; ++method) {
         SCOPED_TRACE(method);
-        window->setStopRequested(false);
         scramble(200 + method);
         CubeState stoodUp = engine.cube;
         {
@@ -255,7 +291,7 @@ TEST_F(SolveDriverTest, StopDuringTheFirstStageEndsWithoutCompletion) {
             stoodUp = plain.cube;
         }
         chooseMethod(method);
-        auto stopAtFirstStage = QObject::connect(&driver(), &SolveDriver::stageShown, window.get(),
+        auto stopAtFirstStage = QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(),
                                                  [this] { click("cmdTYUSI"); });
         DialogAnswerer answerer;
         click("cmdJidou");
@@ -266,14 +302,14 @@ TEST_F(SolveDriverTest, StopDuringTheFirstStageEndsWithoutCompletion) {
         EXPECT_EQ(engine.cube.faces, stoodUp.faces);  // not one turn after the stop
         EXPECT_EQ(engine.flags.moveCount, 0);
         expectManualControls();
-        EXPECT_TRUE(window->timer1()->isActive());  // the clock keeps running
+        EXPECT_TRUE(window->secondsTimer()->isActive());  // the clock keeps running
         EXPECT_TRUE(engine.flags.timerRunning);
     }
 }
 
 // The pause holds the solve where it yielded; "中止" during the pause only
 // takes effect after the resume.
-TEST_F(SolveDriverTest, PauseHoldsTheSolveUntilTheSecondClick) {
+TEST_F(AutoSolveModeTest, PauseHoldsTheSolveUntilTheSecondClick) {
     struct Case {
         bool stopWhilePaused;
         Ending ending;
@@ -286,7 +322,7 @@ TEST_F(SolveDriverTest, PauseHoldsTheSolveUntilTheSecondClick) {
         long long movesAtPause = -1;
         bool heldWhilePaused = false;
         bool pausedOnce = false;
-        auto pauseOnce = QObject::connect(&driver(), &SolveDriver::stageShown, window.get(), [&] {
+        auto pauseOnce = QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&] {
             if (pausedOnce) return;
             pausedOnce = true;
             QTimer::singleShot(0, window.get(), [&] {
@@ -313,7 +349,7 @@ TEST_F(SolveDriverTest, PauseHoldsTheSolveUntilTheSecondClick) {
     }
 }
 
-TEST_F(SolveDriverTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
+TEST_F(AutoSolveModeTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
     for (int method = 1; method <= 3; ++method) {
         for (const bool ticked : {true, false}) {
             SCOPED_TRACE(testing::Message() << "method " << method << (ticked ? " ticked" : " clear"));
@@ -322,7 +358,7 @@ TEST_F(SolveDriverTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
             chooseMethod(method);
             control<QCheckBox>("Check1")->setChecked(ticked);
             int confirmStepsSeen = 0;
-            auto seeSetting = QObject::connect(&driver(), &SolveDriver::solveStarted, window.get(),
+            auto seeSetting = QObject::connect(&driver(), &AutoSolveMode::solveStarted, window.get(),
                                                [&] { confirmStepsSeen = driver().confirmSteps(); });
             DialogAnswerer answerer;
             click("cmdJidou");
@@ -350,7 +386,7 @@ TEST_F(SolveDriverTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
 // A colouring no cube has: method 2 shows the platform's message box at the
 // corner turning and goes on, then reports the failure in "確認" although the
 // confirmations are off; the clock keeps running.
-TEST_F(SolveDriverTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureReport) {
+TEST_F(AutoSolveModeTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureReport) {
     const auto reading = tavio::solver::readNetLetters("WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR",
                                                        engine.faceColors);
     ASSERT_TRUE(reading.cube.has_value());
@@ -368,23 +404,23 @@ TEST_F(SolveDriverTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureReport
     EXPECT_FALSE(answerer.shown[1].platformBox);
     EXPECT_EQ(answerer.shown[1].title, QStringLiteral("確認"));
     EXPECT_EQ(answerer.shown[1].text, QStringLiteral("面の色が正しくありません"));
-    EXPECT_TRUE(window->timer1()->isActive());
+    EXPECT_TRUE(window->secondsTimer()->isActive());
     expectManualControls();
 }
 
 // A second click on "自動解法", a manual turn and the locked buttons during a
 // solve: the running solve is not disturbed and still ends solved.
-TEST_F(SolveDriverTest, ClicksDuringASolveDoNotDisturbIt) {
+TEST_F(AutoSolveModeTest, ClicksDuringASolveDoNotDisturbIt) {
     scramble(55);
     int starts = 0;
-    QObject::connect(&driver(), &SolveDriver::solveStarted, window.get(), [&] { ++starts; });
+    QObject::connect(&driver(), &AutoSolveMode::solveStarted, window.get(), [&] { ++starts; });
     bool clicked = false;
-    QObject::connect(&driver(), &SolveDriver::stageShown, window.get(), [&] {
+    QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&] {
         if (clicked) return;
         clicked = true;
         click("cmdJidou");
         for (const char* name : kLockedButtons) control<QPushButton>(name)->click();  // disabled: nothing
-        click("lblPU_0");  // a click zone stays usable and simply turns the cube
+        click("lblPU_0");  // a click zone is refused while the solve runs
     });
     DialogAnswerer answerer;
     click("cmdJidou");
@@ -400,10 +436,10 @@ TEST_F(SolveDriverTest, ClicksDuringASolveDoNotDisturbIt) {
 
 // A click on "自動解法" while a manual half turn waits between its quarter
 // turns would leave the second quarter for after the solve: it is ignored.
-TEST_F(SolveDriverTest, SolveClickDuringAManualFormulaIsIgnored) {
+TEST_F(AutoSolveModeTest, SolveClickDuringAManualFormulaIsIgnored) {
     engine.turnDelayMs = 30;
     int starts = 0;
-    QObject::connect(&driver(), &SolveDriver::solveStarted, window.get(), [&] { ++starts; });
+    QObject::connect(&driver(), &AutoSolveMode::solveStarted, window.get(), [&] { ++starts; });
     QTimer::singleShot(10, window.get(), [this] { click("cmdJidou"); });
     DialogAnswerer answerer;
     click("lblMENN_1");  // R2
@@ -422,16 +458,15 @@ TEST_F(SolveDriverTest, SolveClickDuringAManualFormulaIsIgnored) {
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
 }
 
-// Closing sets the program-wide quitting flag; ctest runs every test in a
-// process of its own, and this one is last in the file. Closed while paused,
-// the pause ends, the solve stops at its next check and no dialog opens.
-TEST_F(SolveDriverTest, ClosingWhilePausedEndsTheSolveAndTheProgram) {
+// Closed while paused, the pause ends, the solve stops at its next check and
+// no dialog opens. Closing ends only this window's waits.
+TEST_F(AutoSolveModeTest, ClosingWhilePausedEndsTheSolveAndTheProgram) {
     scramble(77);
     engine.turnDelayMs = 1;
     bool ended = false;
     QObject::connect(window.get(), &MainWindow::programEnded, [&] { ended = true; });
     bool pausedOnce = false;
-    QObject::connect(&driver(), &SolveDriver::stageShown, window.get(), [&] {
+    QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&] {
         if (pausedOnce) return;
         pausedOnce = true;
         QTimer::singleShot(0, window.get(), [this] { click("cmdStSt"); });
@@ -446,6 +481,140 @@ TEST_F(SolveDriverTest, ClosingWhilePausedEndsTheSolveAndTheProgram) {
     EXPECT_TRUE(answerer.shown.empty());
     EXPECT_FALSE(driver().running());
     EXPECT_TRUE(QFile::exists(QDir(dir.path()).filePath(QStringLiteral("RCUBE.INI"))));
+}
+
+// While a solve runs nothing but the solve turns the cube: a click on each
+// kind of control, and a formula typed into the history window, change
+// nothing, and the solve still ends solved.
+TEST_F(AutoSolveModeTest, NoControlTurnsTheCubeWhileASolveRuns) {
+    struct Case {
+        const char* kind;
+        std::function<void()> act;
+    };
+    const auto pressing = [this](const char* name) {
+        return [this, name] { pressAndRelease(control(name)); };
+    };
+    const Case cases[] = {
+        {"plus arrow", pressing("imgPHOKO_1")},
+        {"minus arrow", pressing("imgMHOKO_6")},
+        {"face label", pressing("lblMENN_0")},
+        {"hold", pressing("imgKAITEN_3")},
+        {"click zone beside U", pressing("lblPU_0")},
+        {"click zone beside R", pressing("lblPR_2")},
+        {"click zone beside F", pressing("lblPF_5")},
+        {"rotation zone", pressing("lblZ_1")},
+        {"undo, reset, scramble, stopwatch",
+         [this] {
+             for (const char* name : kLockedButtons) control<QPushButton>(name)->click();
+         }},
+        {"typed formula",
+         [this] {
+             tavio::ui::HistoryWindow& history = window->historyWindow();
+             history.formulaField()->setText(QStringLiteral("R+U2F-x"));
+             history.enterButton()->click();
+             // The entry itself refuses as well, should its button be pressed anyway.
+             QMetaObject::invokeMethod(history.enterButton(), "clicked", Q_ARG(bool, false));
+         }},
+    };
+    std::uint64_t seed = 900;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        scramble(++seed);
+        const HeadlessSolve reference = solveHeadless(engine.cube, 1);
+        chooseMethod(1);
+        bool acted = false;
+        bool unchanged = false;
+        auto actOnce = QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&] {
+            if (acted) return;
+            acted = true;
+            const CubeState before = engine.cube;
+            const long long moves = engine.flags.moveCount;
+            c.act();
+            unchanged = engine.cube.faces == before.faces && engine.flags.moveCount == moves;
+        });
+        DialogAnswerer answerer;
+        click("cmdJidou");
+        QObject::disconnect(actOnce);
+
+        EXPECT_TRUE(acted);
+        EXPECT_TRUE(unchanged);
+        EXPECT_EQ(driver().lastEnding(), Ending::Completed);
+        EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+        EXPECT_EQ(engine.cube.faces, reference.cube.faces);
+        EXPECT_EQ(engine.flags.moveCount, reference.moves);
+        expectManualControls();
+    }
+}
+
+// However the solve ends, every control and caption is as before it began,
+// and the controls turn the cube again (unless the program has ended).
+TEST_F(AutoSolveModeTest, EveryEndingGivesBackEveryControlAndCaption) {
+    enum class Way { Completion, Stop, Failure, ClosingWhilePaused };
+    struct Case {
+        const char* name;
+        Way way;
+        Ending ending;
+    };
+    constexpr Case cases[] = {
+        {"completion", Way::Completion, Ending::Completed},
+        {"stop", Way::Stop, Ending::Stopped},
+        {"failure", Way::Failure, Ending::Failed},
+        {"closing during a wait", Way::ClosingWhilePaused, Ending::Stopped},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // A fresh window each time: closing ends the one it happens to.
+        window.reset();
+        window = std::make_unique<MainWindow>(engine, clock);
+        engine.Shokika();
+        window->show();
+        window->historyWindow();  // its entry is one of the controls a solve locks
+        engine.turnDelayMs = c.way == Way::ClosingWhilePaused ? 1 : 0;
+        if (c.way == Way::Failure) {
+            const auto reading = tavio::solver::readNetLetters(
+                "WWWWWWWWWOOOOOOOOYRRGRRRRRRBBBBBBBBBGGYGGGGGOYYGYYYYYR", engine.faceColors);
+            ASSERT_TRUE(reading.cube.has_value());
+            engine.cube = *reading.cube;
+            chooseMethod(2);
+        } else {
+            scramble(c.way == Way::Stop ? 71 : 72);
+            chooseMethod(1);
+        }
+        const auto before = controlStates();
+        const QString historyEntry = window->historyWindow().formulaField()->text();
+        bool firstStage = true;
+        QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(), [&] {
+            if (!firstStage) return;
+            firstStage = false;
+            if (c.way == Way::Stop) click("cmdTYUSI");
+            if (c.way == Way::ClosingWhilePaused) {
+                QTimer::singleShot(0, window.get(), [this] { click("cmdStSt"); });
+                QTimer::singleShot(40, window.get(), [this] { window->close(); });
+            }
+        });
+        DialogAnswerer answerer;
+        click("cmdJidou");
+
+        EXPECT_FALSE(firstStage);
+        EXPECT_EQ(driver().lastEnding(), c.ending);
+        EXPECT_FALSE(driver().running());
+        const auto after = controlStates();
+        for (const auto& [object, state] : before) {
+            if (isResult(object)) continue;
+            ASSERT_TRUE(after.count(object));
+            EXPECT_EQ(after.at(object), state) << object->objectName().toStdString() << " "
+                                               << state.text.toStdString();
+        }
+        EXPECT_TRUE(window->historyWindow().formulaField()->isEnabled());
+        EXPECT_TRUE(window->historyWindow().enterButton()->isEnabled());
+        EXPECT_EQ(window->historyWindow().formulaField()->text(), historyEntry);
+
+        // The way back to the manual controls is open again.
+        engine.turnDelayMs = 0;
+        const CubeState cube = engine.cube;
+        pressAndRelease(control("lblPU_0"));
+        EXPECT_EQ(engine.cube.faces != cube.faces, c.way != Way::ClosingWhilePaused);
+    }
 }
 
 }  // namespace

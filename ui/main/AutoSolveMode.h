@@ -1,6 +1,7 @@
-// The window side of "自動解法": switches the main window into the automatic
-// mode, runs the core's stand-up and method, and gives the methods their
-// captions, dialogs, separators and stop checks. The decisions stay in solver/.
+// "自動解法": the automatic mode around the core's solve. It borrows the main
+// window through the mode seam, runs the stand-up and the chosen method, and
+// gives the methods their captions, dialogs, separators and stop checks. The
+// decisions stay in solver/.
 #pragma once
 
 #include <QObject>
@@ -10,36 +11,47 @@
 
 #include "solver/SolveRun.h"
 #include "solver/SolverServices.h"
+#include "ui/main/ModeHost.h"
 
 namespace tavio::ui {
-
-class MainWindow;
 
 inline constexpr std::string_view kAutoMode = "自動モード";
 inline constexpr std::string_view kSolvedCaption = "六面完成";
 inline constexpr std::string_view kSolvedMessage = "六面が完成しました。";
 inline constexpr std::string_view kConfirmTitle = "確認";
 
-// How often a paused solve looks whether it was resumed. The pause sleeps in
-// between, so it uses no CPU.
-inline constexpr int kPausePollMs = 50;
+// While a solve runs nothing but the solve turns the cube: the turn controls
+// and holds are hidden, the invisible zones and the keys refused, the history
+// entry, undo, reset, scramble and the stopwatch greyed, and so are the menu
+// items that would start another mode or replace the cube. "自動解法"
+// stays as it is (a second click is ignored); the stop buttons show.
+inline constexpr ModeLocks kAutoSolveLocks{
+    .hidden = {Control::TurnControls, Control::Holds},
+    .disabled = {Control::HistoryEntry, Control::Undo, Control::Initialise, Control::Scramble, Control::Stopwatch,
+                 Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, Control::FaceColourMenu,
+                 Control::LoadMenu, Control::SaveMenu},
+    .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
+    .shown = {Control::SolveButtons},
+};
 
 // The final time as lblJIKAN shows it: a leading-blank decimal (" 12.3456",
 // "-0.5") cut to its first six characters (" 12.34").
 std::string completionTimeText(double seconds);
 
-class SolveDriver : public QObject, public solver::SolverServices {
+class AutoSolveMode : public QObject, public solver::SolverServices {
     Q_OBJECT
 public:
-    explicit SolveDriver(MainWindow& window);
+    explicit AutoSolveMode(ModeHost& host, QObject* parent = nullptr);
 
-    // The click of "自動解法": one whole solve from the current cube. A click
-    // while a solve or a manual formula runs, or once the program is closing,
-    // is ignored.
-    void solve();
+    // The click of "自動解法": one whole solve from the current cube by method
+    // 1, 2 or 3, with a confirmation after each step when asked. A click while
+    // a mode or a manual formula runs, or once the program is closing, is ignored.
+    void solve(int method, bool confirmEachStep);
     // The click of "停止／再開": pauses, staying in here until the next click
     // resumes (or the program closes). Ignored when no solve runs.
     void pauseOrResume();
+    // The click of "中止": the solve ends at its next stop check.
+    void requestStop();
 
     bool running() const { return running_; }
     // 1 while a solve runs with "手順ごとに確認" ticked, -1 with it clear, 0 otherwise.
@@ -54,6 +66,7 @@ public:
     void failureReport(std::string_view text) override;
     void platformMessage(std::string_view text) override;
     void historySeparator() override;
+    // "中止" was clicked, or the program is closing.
     bool stopRequested() override;
     void processEvents() override;
     void completion() override;
@@ -61,7 +74,7 @@ public:
 signals:
     // A solve has switched the window into the automatic mode.
     void solveStarted();
-    // A stage caption has just been put into lblJidou.
+    // A stage caption is to be shown in lblJidou.
     void stageShown(const QString& caption);
     // The window is back in the manual mode.
     void solveEnded(tavio::solver::Ending ending);
@@ -70,8 +83,9 @@ private:
     // The message dialog with title "確認" and OK only; nothing while closing.
     void showConfirmation(std::string_view text);
 
-    MainWindow& window_;
+    ModeHost& host_;
     bool running_ = false;
+    bool stopRequested_ = false;
     int confirmSteps_ = 0;
     bool notPaused_ = true;
     // The time of day the solve started, with its fraction: the final time is

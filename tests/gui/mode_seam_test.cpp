@@ -1,0 +1,182 @@
+// The seam the modes borrow the main window through: a session's row of locks
+// takes effect at once and goes away with the session, a second session adds
+// to the first, the engine's mode hooks reach the running mode, and the wait
+// of the window ends when the window closes.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include "engine/Engine.h"
+#include "ui/main/HistoryWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/ModeHost.h"
+#include "view/Wait.h"
+#include "main_test_clicks.h"
+#include "gui_test_support.h"
+
+namespace {
+
+using tavio::Engine;
+using tavio::ui::Control;
+using tavio::ui::MainWindow;
+using tavio::ui::ModeEvents;
+using tavio::ui::ModeHost;
+using tavio::ui::ModeLocks;
+using tavio::ui::ModeSession;
+
+// A row as the support and challenge modes lock: the buttons that would end
+// or replace what the user is doing, and the other modes' menu items.
+constexpr ModeLocks kGuidedLocks{
+    .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
+                 Control::SupportMenu, Control::ChallengeMenu},
+};
+constexpr ModeLocks kWatchOnlyLocks{
+    .hidden = {Control::TurnControls, Control::Holds},
+    .disabled = {Control::HistoryEntry},
+    .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
+};
+
+struct RecordingMode : ModeEvents {
+    void showSupportEntered(std::string_view caption) override { entered.emplace_back(caption); }
+    void appendChallengeMove(std::string_view token) override { moves.emplace_back(token); }
+    std::vector<std::string> entered, moves;
+};
+
+class ModeSeamTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(engine, clock);
+        engine.turnDelayMs = 0;
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    ModeHost& host() { return *window; }
+    QWidget* control(const char* name) {
+        auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    QAction* menuItem(const char* name) {
+        auto* a = window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+    // A click turns the cube: the cube differs afterwards.
+    bool clickTurns(const char* name) {
+        const auto before = engine.cube.faces;
+        clickControl(control(name));
+        return engine.cube.faces != before;
+    }
+
+    ScopedWorkingDir dir;
+    FakeClock clock;
+    Engine engine;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ModeSeamTest, SessionsLockTheirRowsTogetherAndGiveEverythingBack) {
+    // A menu item greyed before any mode stays greyed after it; one usable stays usable.
+    menuItem("mnuSHIEN")->setEnabled(true);
+    menuItem("mnuPuzzle")->setEnabled(false);
+    const QString captionBefore = window->findChild<QLabel*>(QStringLiteral("lblJidou"))->text();
+    {
+        ModeSession guided(host(), kGuidedLocks);
+        guided.setCaption(QStringLiteral("支援モード"));
+        EXPECT_TRUE(host().modeRunning());
+        EXPECT_FALSE(control("cmdJidou")->isEnabled());
+        EXPECT_FALSE(control("cmdHYOUJI")->isEnabled());
+        EXPECT_FALSE(menuItem("mnuSHIEN")->isEnabled());
+        EXPECT_TRUE(control("cmdModosi")->isEnabled());
+        EXPECT_TRUE(clickTurns("imgPHOKO_0"));  // the user turns the cube in this mode
+        EXPECT_TRUE(clickTurns("lblPU_0"));
+        {
+            ModeSession watch(host(), kWatchOnlyLocks);
+            EXPECT_TRUE(control("imgPHOKO_0")->isHidden());
+            EXPECT_TRUE(control("Frame1")->isHidden());
+            EXPECT_FALSE(control("cmdJidou")->isEnabled());  // the outer row still holds
+            EXPECT_FALSE(clickTurns("lblPU_0"));
+            EXPECT_FALSE(clickTurns("lblZ_0"));
+            // A history window opened now has its entry locked too.
+            tavio::ui::HistoryWindow& history = window->historyWindow();
+            EXPECT_FALSE(history.formulaField()->isEnabled());
+            EXPECT_FALSE(history.enterButton()->isEnabled());
+            watch.setLocks({});
+            EXPECT_FALSE(control("imgPHOKO_0")->isHidden());
+            EXPECT_TRUE(clickTurns("lblZ_0"));
+            watch.setLocks(kWatchOnlyLocks);
+        }
+        EXPECT_FALSE(control("imgPHOKO_0")->isHidden());
+        EXPECT_TRUE(window->historyWindow().formulaField()->isEnabled());
+        EXPECT_FALSE(control("cmdJidou")->isEnabled());
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblJidou"))->text(), QStringLiteral("支援モード"));
+    }
+    EXPECT_FALSE(host().modeRunning());
+    EXPECT_TRUE(control("cmdJidou")->isEnabled());
+    EXPECT_TRUE(control("cmdHYOUJI")->isEnabled());
+    EXPECT_TRUE(menuItem("mnuSHIEN")->isEnabled());
+    EXPECT_FALSE(menuItem("mnuPuzzle")->isEnabled());
+    EXPECT_TRUE(control("cmdStSt")->isHidden());
+    EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblJidou"))->text(), captionBefore);
+}
+
+// The history entry's refusal is the window's, not only its disabled button's.
+TEST_F(ModeSeamTest, ATypedFormulaIsRefusedWhileTheEntryIsLocked) {
+    tavio::ui::HistoryWindow& history = window->historyWindow();
+    ModeSession watch(host(), kWatchOnlyLocks);
+    const auto before = engine.cube.faces;
+    history.formulaField()->setText(QStringLiteral("RUF"));
+    QMetaObject::invokeMethod(history.enterButton(), "clicked", Q_ARG(bool, false));
+    EXPECT_EQ(engine.cube.faces, before);
+    EXPECT_EQ(engine.flags.undo.size(), 0u);
+}
+
+TEST_F(ModeSeamTest, TheEnginesModeHooksReachTheInnermostModeThatListens) {
+    RecordingMode outer;
+    ModeSession first(host(), kGuidedLocks, &outer);
+    engine.flags.supportState = -1;
+    engine.flags.supportFormula = U"R+U+";
+    engine.Shikiset("R+");
+    {
+        RecordingMode inner;
+        ModeSession second(host(), {}, &inner);
+        engine.flags.timerRunning = true;
+        engine.flags.challengeActive = true;
+        engine.flags.challengeMoveLimit = 10;
+        engine.Shikiset("U-");
+        EXPECT_EQ(inner.moves, std::vector<std::string>{"U-"});
+        EXPECT_EQ(inner.entered, std::vector<std::string>{"R+U-"});
+    }
+    engine.flags.supportState = 0;
+    engine.Shikiset("F2");
+    EXPECT_EQ(outer.entered, std::vector<std::string>{"R+"});
+    EXPECT_EQ(outer.moves, std::vector<std::string>{"F2"});
+}
+
+// A mode waiting for the user: the wait sleeps until its state word changes
+// and notify() is called, and ends (false) when the main window closes.
+TEST_F(ModeSeamTest, AModeWaitEndsOnItsStateWordOrWhenTheWindowCloses) {
+    int stateWord = 0;
+    QTimer::singleShot(10, window.get(), [&] {
+        stateWord = 1;
+        host().wait().notify();
+    });
+    EXPECT_TRUE(host().wait().waitUntil([&] { return stateWord != 0; }));
+
+    bool ended = false;
+    {
+        ModeSession session(host(), kGuidedLocks);
+        QTimer::singleShot(10, window.get(), [&] { window->close(); });
+        ended = !host().wait().waitUntil([&] { return stateWord == 2; });
+        EXPECT_TRUE(host().closing());
+    }
+    EXPECT_TRUE(ended);
+    EXPECT_TRUE(control("cmdJidou")->isEnabled());  // given back though the program ends
+}
+
+}  // namespace

@@ -1,0 +1,158 @@
+// The seam between the main window and its modes (the automatic solve, the
+// support mode, the challenge mode, ...). A mode borrows the window only
+// through ModeHost and holds what it changed in a ModeSession, whose
+// destructor gives everything back however the mode ends.
+//
+// How a mode uses it:
+//
+//     // The mode's row: what it takes from the user while it runs.
+//     inline constexpr ModeLocks kSupportLocks{
+//         .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
+//                      Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, ...},
+//     };
+//
+//     class SupportMode : public ModeEvents {        // receives the engine's mode hooks
+//     public:
+//         explicit SupportMode(ModeHost& host) : host_(host) {}
+//         void run() {
+//             if (host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+//             ModeSession session(host_, kSupportLocks, this);   // locks applied
+//             session.setCaption(QStringLiteral("支援モード"));
+//             host_.clearHistory();
+//             ...
+//             // Waits sleep in the event loop until a button or a move changes
+//             // the state word; they return false once the program closes.
+//             if (!host_.wait().waitUntil([&] { return state_ != 0; })) return;
+//             ...
+//         }   // ~ModeSession: controls, caption, locks and deferred repaints as before
+//         void showSupportEntered(std::string_view caption) override { ... }
+//         // A button of the mode's own window changes the state word, then:
+//         void onButton() { state_ = 1; host_.wait().notify(); }
+//     private:
+//         ModeHost& host_;
+//         int state_ = 0;
+//     };
+//
+// The window creates its modes with `*this` as their host; the host's
+// operations are not public members of the window.
+#pragma once
+
+#include <QString>
+#include <string_view>
+
+#include "ui/main/ModeLocks.h"
+
+class QWidget;
+
+namespace tavio {
+class Engine;
+}
+namespace tavio::view {
+class Wait;
+}
+
+namespace tavio::ui {
+
+class Clock;
+class SettingsLines;
+
+// The engine's hooks meant for the running mode: the window passes them to the
+// mode of the innermost session that gave a ModeEvents, and drops them when
+// none did.
+class ModeEvents {
+public:
+    virtual ~ModeEvents() = default;
+    // The support window's entry label (Label4).
+    virtual void showSupportEntered(std::string_view /*caption*/) {}
+    // One counted move for the challenge window's input label (lblNyuryok).
+    virtual void appendChallengeMove(std::string_view /*token*/) {}
+};
+
+class ModeSession;
+
+class ModeHost {
+public:
+    // The cube, its flags and the executor. A mode's own moves go straight to
+    // engine().Shikiset and are never refused by the locks.
+    virtual Engine& engine() = 0;
+    // The main window, as the parent and placing reference of a mode's windows and dialogs.
+    virtual QWidget& mainWidget() = 0;
+    // The eighteen settings lines (modes keep their window places there).
+    virtual SettingsLines& settingsLines() = 0;
+    virtual const Clock& clock() const = 0;
+
+    // The wait of the program: waitMs paces, waitUntil sleeps until a state
+    // word changes; both return at once once the program is closing.
+    virtual view::Wait& wait() = 0;
+    // The main window has begun to close: a mode ends at its next check.
+    virtual bool closing() const = 0;
+    // A manual formula is waiting between its moves; a mode started now would
+    // run inside it.
+    virtual bool formulaWaiting() const = 0;
+    // Some mode holds a session.
+    virtual bool modeRunning() const = 0;
+    // The window refuses this kind of control now.
+    virtual bool locked(Control kind) const = 0;
+
+    // lblJidou, the mode label, sized to its text.
+    virtual QString modeCaption() const = 0;
+    virtual void setModeCaption(const QString& caption) = 0;
+
+    // The history list emptied, and the history window shown when "回転式表示" is ticked.
+    virtual void clearHistory() = 0;
+    // An empty line between groups of formulas in the history.
+    virtual void addHistorySeparator() = 0;
+
+    // The stopwatch (Timer1, lblJIKAN, lblTESUU). Not given back by the
+    // session: the time and count a mode leaves are its result.
+    virtual void startClock() = 0;                          // ticking from now, carried seconds kept
+    virtual void stopClock(const QString& finalTime) = 0;   // Timer1 stopped, finalTime in lblJIKAN
+    virtual void clearTimeAndCount() = 0;                   // lblJIKAN and lblTESUU emptied
+
+    // showMessage and its answer dialogCancelled; nothing while closing.
+    virtual void showMessage(const QString& text, const QString& title, bool withCancel) = 0;
+    virtual bool dialogCancelled() const = 0;
+
+    // While deferred, a move drawn at speed 0 repaints nothing; switching back
+    // repaints once. The session switches it back.
+    virtual void setRepaintsDeferred(bool deferred) = 0;
+    // Repaints the cube picture at the next chance (before a dialog opens).
+    virtual void showCurrentDrawing() = 0;
+
+protected:
+    ~ModeHost() = default;
+
+private:
+    friend class ModeSession;
+    // A session begins: its locks join those of the sessions already open.
+    virtual int openSession(const ModeLocks& locks, ModeEvents* events) = 0;
+    virtual void changeSessionLocks(int session, const ModeLocks& locks) = 0;
+    // The session's locks and events leave; every control shows as the
+    // remaining sessions (or none) want it, repaints are no longer deferred.
+    virtual void closeSession(int session) = 0;
+};
+
+// Holds a mode's locks, caption and events for as long as it lives.
+class ModeSession {
+public:
+    ModeSession(ModeHost& host, const ModeLocks& locks, ModeEvents* events = nullptr)
+        : host_(host), captionBefore_(host.modeCaption()), id_(host.openSession(locks, events)) {}
+    ~ModeSession() {
+        host_.closeSession(id_);
+        host_.setModeCaption(captionBefore_);
+    }
+    ModeSession(const ModeSession&) = delete;
+    ModeSession& operator=(const ModeSession&) = delete;
+
+    // A new row while the mode runs (another stage of the mode locks otherwise).
+    void setLocks(const ModeLocks& locks) { host_.changeSessionLocks(id_, locks); }
+    void setCaption(const QString& caption) { host_.setModeCaption(caption); }
+    ModeHost& host() { return host_; }
+
+private:
+    ModeHost& host_;
+    QString captionBefore_;
+    int id_;
+};
+
+}  // namespace tavio::ui
