@@ -98,6 +98,7 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
     EXPECT_TRUE(lockedWhileRunning);
     EXPECT_TRUE(answers.shown.empty());
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+    EXPECT_EQ(caption("lblJIKAN"), QStringLiteral(" 0"));  // the fake clock stood still
     EXPECT_TRUE(enabled("cmdRND"));
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isVisible());
 }

@@ -8,6 +8,8 @@
 #include "solver/shortest/Shortest.h"
 #include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
+#include "ui/main/AutoSolveMode.h"
+#include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
@@ -62,11 +64,14 @@ void ShortestSolveMode::solve() {
                 host_.clearHistory();
                 host_.clearTimeAndCount();
                 host_.startClock();
+                const double start = host_.clock().secondsSinceMidnight();
                 // Move by move, so that "中止" takes effect between two moves.
                 for (std::size_t i = 0; i + 1 < solution.formula.size() && !stopRequested_ && !host_.closing(); i += 2)
                     engine.Shikiset(std::string_view(solution.formula).substr(i, 2));
                 solved = allFacesUniform(engine.cube);
-                host_.stopClock(QString());
+                double elapsed = host_.clock().secondsSinceMidnight() - start;
+                if (elapsed < 0) elapsed += kSecondsPerDay;  // played past midnight
+                host_.stopClock(qtText(completionTimeText(elapsed)));
             }
         }
     }  // every control, lock and the caption as before
