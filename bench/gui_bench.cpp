@@ -17,6 +17,7 @@
 #include <string>
 #include <sys/resource.h>
 
+#include "LongSession.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "ui/main/MainWindow.h"
@@ -130,6 +131,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::string pngPath;
     double waitSeconds = 10.0;
+    if (argc == 2 && std::string(argv[1]) == "--long-session") {
+        const LongSessionFigures f = measureLongSession();
+        std::printf("{\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",
+                    f.historyLineMsAt100k, f.historyBytesPerLine, f.undoMsAt1m);
+        return 0;
+    }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--png") pngPath = argv[i + 1];
         if (std::string(argv[i]) == "--wait-seconds") waitSeconds = std::atof(argv[i + 1]);
@@ -185,6 +192,9 @@ int main(int argc, char** argv) {
     const double wallSeconds = millisecondsSince(start) / 1000.0;
     const double cpuSeconds = processCpuSeconds() - cpuBefore;
 
+    // Last: the window it opens ends the program's waits when it closes.
+    const LongSessionFigures longSession = measureLongSession();
+
     std::printf(
         "{\"redraw_ms\": %.4f, \"outlines_ms\": %.4f, \"fill_ms\": %.4f, \"redraws_averaged\": %d, "
         "\"moves_1000_speed0_ms\": %.1f, \"moves_1000_redraws\": %ld, "
@@ -192,9 +202,11 @@ int main(int argc, char** argv) {
         "\"wait_cpu_percent_of_core\": %.3f, "
         "\"window_method1_speed0_solves\": %d, \"window_method1_speed0_completed\": %d, "
         "\"window_method1_speed0_mean_ms\": %.1f, \"window_method1_speed0_max_ms\": %.1f, "
-        "\"window_method1_speed0_mean_moves\": %.1f}\n",
+        "\"window_method1_speed0_mean_moves\": %.1f, "
+        "\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",
         redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
         waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds,
-        windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves);
+        windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves,
+        longSession.historyLineMsAt100k, longSession.historyBytesPerLine, longSession.undoMsAt1m);
     return 0;
 }

@@ -14,6 +14,10 @@ int solveCommand(std::span<const std::string_view> args);
 // bench --method M [--count K] [--seed S] (arguments after "bench").
 int benchCommand(std::span<const std::string_view> args);
 
+// progress FORMULA (arguments after "progress").
+int progressCommand(std::span<const std::string_view> args);
+// support FORMULA | support --net NET (arguments after "support").
+int supportCommand(std::span<const std::string_view> args);
 // The two-phase solver and the check of a painted cube (ShortestCommands.cpp):
 // shortest [--max N] FORMULA | shortest [--max N] --net NET
 int shortestCommand(std::span<const std::string_view> args);

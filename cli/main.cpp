@@ -129,6 +129,9 @@ int usage() {
                  "  tavio-cli solve --method M --net NET\n"
                  "      NET: 54 letters W O G R B Y, stickers U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9\n"
                  "  tavio-cli bench --method M [--count K] [--seed S]\n"
+                 "  tavio-cli progress FORMULA\n"
+                 "  tavio-cli support FORMULA\n"
+                 "  tavio-cli support --net NET\n"
                  "  tavio-cli shortest [--max N] FORMULA\n"
                  "  tavio-cli shortest [--max N] --net NET\n"
                  "  tavio-cli check --net NET\n"
@@ -147,6 +150,8 @@ int main(int argc, char** argv) {
     const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
     if (command == "solve") return cli::solveCommand(rest);
     if (command == "bench") return cli::benchCommand(rest);
+    if (command == "progress") return cli::progressCommand(rest);
+    if (command == "support") return cli::supportCommand(rest);
     if (command == "shortest") return cli::shortestCommand(rest);
     if (command == "check") return cli::checkCommand(rest);
     if (command == "scramble") return cli::randomStateScrambleCommand(rest);

@@ -18,12 +18,12 @@ namespace tavio {
 inline constexpr std::string_view kLineEnd = "\r\n";
 
 // Splits bytes into lines as they arrive, without their line ends. A line
-// ends at LF, with a CR before it dropped; a CR elsewhere is kept in the line.
+// ends at CR LF, LF or a lone CR, so files from any system read alike.
 // A line keeps at most `keepAtMost` bytes; the rest of it is skipped.
 class LineSplitter {
 public:
     // Whether a CR not followed by LF ends a line too (the old Macintosh line end).
-    static constexpr bool kLoneCrEndsLine = false;
+    static constexpr bool kLoneCrEndsLine = true;
 
     explicit LineSplitter(std::size_t keepAtMost = std::string::npos) : keepAtMost_(keepAtMost) {}
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Text.h"
+
 namespace tavio::solver {
 
 namespace {
@@ -129,8 +131,9 @@ CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColo
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
     NetReading reading;
     if (letters.size() != 54) {
+        // Counted in characters as typed, not bytes: "Ｗ" is one character.
         reading.message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
-                          std::to_string(letters.size()) + " characters";
+                          std::to_string(decodeUtf8(letters).size()) + " characters";
         return reading;
     }
     NetColours colours{};

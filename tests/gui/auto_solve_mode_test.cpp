@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -246,9 +245,11 @@ TEST_F(AutoSolveModeTest, ScrambledCubeIsSolvedByTheChosenMethod) {
         EXPECT_EQ(answerer.shown[0].text, QStringLiteral("六面が完成しました。"));
         EXPECT_EQ(answerer.shown[0].buttons, 1);
         // Stage groups are parted by empty lines in the history.
-        QListWidget* list = window->historyWindow().list();
-        ASSERT_GT(list->count(), 0);
-        EXPECT_FALSE(list->findItems(QString(), Qt::MatchExactly).isEmpty());
+        const tavio::ui::HistoryWindow& history = window->historyWindow();
+        ASSERT_GT(history.lineCount(), 0);
+        bool emptyLine = false;
+        for (int i = 0; i < history.lineCount(); ++i) emptyLine = emptyLine || history.shownLine(i).isEmpty();
+        EXPECT_TRUE(emptyLine);
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <string>
 #include <vector>
@@ -57,7 +56,7 @@ TEST(HistoryLines, WrapAsListInJoinsThem) {
         HistoryLines history;
         for (const auto& t : c.texts) history.listIn(u32(t));
         std::vector<std::size_t> lengths;
-        for (const auto& line : history.lines()) lengths.push_back(line.size());
+        for (std::size_t i = 0; i < history.count(); ++i) lengths.push_back(history.lineLength(i));
         EXPECT_EQ(lengths, c.lineLengths);
     }
 }
@@ -92,7 +91,7 @@ protected:
     void TearDown() override { window.reset(); }
     QStringList shownLines() const {
         QStringList lines;
-        for (int i = 0; i < history->list()->count(); ++i) lines << history->list()->item(i)->text();
+        for (int i = 0; i < history->lineCount(); ++i) lines << history->shownLine(i);
         return lines;
     }
 
@@ -116,7 +115,7 @@ TEST_F(HistoryWindowTest, BlankEntriesDoNothingAndKeepTheirSpaces) {
         clickControl(history->enterButton());
         EXPECT_EQ(history->formulaField()->text(), typed);
         EXPECT_TRUE(engine.flags.undo.empty());
-        EXPECT_EQ(history->list()->count(), 0);
+        EXPECT_EQ(history->lineCount(), 0);
     }
 }
 
@@ -133,7 +132,7 @@ TEST_F(HistoryWindowTest, ClearEmptiesTheListAndTheCountCaptionButNotTheCount) {
     auto* count = window->findChild<QLabel*>(QStringLiteral("lblTESUU"));
     EXPECT_EQ(count->text(), QStringLiteral(" 2"));
     clickControl(history->clearButton());
-    EXPECT_EQ(history->list()->count(), 0);
+    EXPECT_EQ(history->lineCount(), 0);
     EXPECT_TRUE(count->text().isEmpty());
     engine.Shikiset("F+");
     EXPECT_EQ(count->text(), QStringLiteral(" 3"));

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -118,7 +117,7 @@ TEST_F(MainWindowTest, ScrambleLeavesNothingCountedListedOrUndoable) {
     EXPECT_NE(engine.cube, reference(""));
     EXPECT_TRUE(caption("lblJIKAN").isEmpty());
     EXPECT_TRUE(caption("lblTESUU").isEmpty());
-    EXPECT_EQ(window->historyWindow().list()->count(), 0);
+    EXPECT_EQ(window->historyWindow().lineCount(), 0);
     EXPECT_TRUE(engine.flags.undo.empty());
     EXPECT_EQ(engine.flags.moveCount, 0);
     EXPECT_FALSE(engine.flags.timerRunning);

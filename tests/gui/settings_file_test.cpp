@@ -245,4 +245,45 @@ TEST_F(SettingsTest, AFailedWriteLeavesTheOldFileAlone) {
     EXPECT_TRUE(readRaw().startsWith("new\r\n\r\n"));
 }
 
+struct LineEndCase {
+    const char* name;
+    const char* end;      // between lines
+    const char* lastEnd;  // after line 18
+};
+
+// Files written on other systems or edited by hand: every style gives the same lines.
+TEST_F(SettingsTest, EveryLineEndStyleReadsTheSameLines) {
+    const LineEndCase cases[] = {
+        {"CR LF", "\r\n", "\r\n"}, {"LF", "\n", "\n"}, {"lone CR", "\r", "\r"},
+        {"no end after the last line", "\r", ""}, {"mixed", "\n", "\r\n"},
+    };
+    const SettingsLines expected = defaultSettingsLines();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes;
+        for (int n = 1; n <= kSettingsLineCount; ++n) {
+            bytes += QByteArray::fromStdString(expected.line(n));
+            // the mixed case alternates CR LF, LF and CR
+            if (std::string_view(c.name) == "mixed") bytes += n % 3 == 0 ? "\r\n" : n % 3 == 1 ? "\n" : "\r";
+            else bytes += n < kSettingsLineCount ? c.end : c.lastEnd;
+        }
+        writeRaw(bytes);
+        const auto lines = readSettingsFile(path());
+        ASSERT_TRUE(lines.has_value());
+        EXPECT_EQ(*lines, expected);
+    }
+}
+
+TEST_F(SettingsTest, ACrOnlyFileKeepsItsColoursThroughARun) {
+    SettingsLines custom = defaultSettingsLines();
+    custom.setLine(kFirstColourLine, " 255");  // front red
+    QByteArray bytes;
+    for (int n = 1; n <= kSettingsLineCount; ++n) bytes += QByteArray::fromStdString(custom.line(n)) + "\r";
+    writeRaw(bytes);
+    runOnce([](MainWindow&, tavio::Engine& engine) {
+        EXPECT_EQ(engine.faceColors.of(tavio::Face::F), tavio::Colour{255});
+    });
+    EXPECT_TRUE(readRaw().contains("\r\n 255\r\n"));
+}
+
 }  // namespace

@@ -16,6 +16,9 @@ inline constexpr std::size_t kJoinBelowLength = 6;
 inline constexpr std::size_t kJoinWhileLineAtMost = 50;
 inline constexpr int kVisibleLines = 5;
 
+// The lines are kept as UTF-8 (a history is nearly all ASCII), so a long
+// session costs a few dozen bytes a line; the last line's length in
+// characters is kept too, so the joining rule never counts a long line again.
 class HistoryLines {
 public:
     struct Change {
@@ -27,13 +30,22 @@ public:
     // anything else starts a line of its own. On an empty list the text
     // starts the first line, so no move is lost from the history.
     Change listIn(std::u32string_view text);
+    // Whether listIn of a text this many characters long joins the last line.
+    bool joins(std::size_t textLength) const {
+        return textLength < kJoinBelowLength && !lines_.empty() && lastLineLength_ <= kJoinWhileLineAtMost;
+    }
     // A line of its own whatever it holds, as the solvers add their separators.
-    void addLine(std::u32string_view text) { lines_.emplace_back(text); }
-    void clear() { lines_.clear(); }
-    const std::vector<std::u32string>& lines() const { return lines_; }
+    void addLine(std::u32string_view text);
+    void clear();
+
+    std::size_t count() const { return lines_.size(); }
+    std::string_view line(std::size_t index) const { return lines_[index]; }
+    // The length of a line in characters.
+    std::size_t lineLength(std::size_t index) const;
 
 private:
-    std::vector<std::u32string> lines_;
+    std::vector<std::string> lines_;
+    std::size_t lastLineLength_ = 0;
 };
 
 // Formula entry: every token written with its suffix, "+" for a bare one

@@ -2,8 +2,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <limits>
 
 #include "engine/Engine.h"
 #include "engine/Formula.h"
@@ -13,14 +13,6 @@
 namespace tavio::ui {
 
 namespace {
-
-// A separator line is a bare line break; the list shows it as an empty line.
-QString shownText(const std::u32string& line) {
-    QString text = QString::fromStdU32String(line);
-    text.remove(QLatin1Char('\r'));
-    text.remove(QLatin1Char('\n'));
-    return text;
-}
 
 QFont entryFont() {
     QFont font(QStringLiteral("IPAGothic"));
@@ -43,11 +35,13 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     text_ = new QLineEdit(this);
     text_->setObjectName(QStringLiteral("Text1"));
     text_->setFont(entryFont());
+    // A pasted formula runs whole, however long (the default stops at 32,767).
+    text_->setMaxLength(std::numeric_limits<int>::max());
     text_->setGeometry(28, 6, 372, 26);
     enter_ = new QPushButton(QStringLiteral("式入力"), this);
     enter_->setObjectName(QStringLiteral("cmdNYURYOK"));
     enter_->setGeometry(408, 4, 81, 30);
-    list_ = new QListWidget(this);
+    list_ = new HistoryListView(history_, this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(entryFont());
     list_->setGeometry(8, 40, 481, height() - 48);
@@ -68,23 +62,23 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
 
 void HistoryWindow::LISTIN(std::string_view historyText) {
     const auto change = history_.listIn(decodeUtf8(historyText));
-    const QString last = shownText(history_.lines().back());
-    if (change.joined && list_->count() > 0)
-        list_->item(list_->count() - 1)->setText(last);
-    else
-        list_->addItem(last);
-    if (change.firstVisible >= 0 && change.firstVisible < list_->count())
-        list_->scrollToItem(list_->item(change.firstVisible), QAbstractItemView::PositionAtTop);
+    list_->linesChanged();
+    if (change.firstVisible >= 0 && change.firstVisible < lineCount()) list_->scrollToTop(change.firstVisible);
 }
 
 void HistoryWindow::addSeparator() {
     history_.addLine(U"\r\n");
-    list_->addItem(QString());
+    list_->linesChanged();
 }
 
 void HistoryWindow::clearList() {
     history_.clear();
-    list_->clear();
+    list_->linesChanged();
+}
+
+QString HistoryWindow::shownLine(int index) const {
+    if (index < 0 || index >= lineCount()) return {};
+    return shownHistoryText(history_.line(static_cast<std::size_t>(index)));
 }
 
 void HistoryWindow::enterFormula() {

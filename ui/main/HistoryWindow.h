@@ -8,10 +8,10 @@
 #include <string_view>
 
 #include "ui/main/HistoryLines.h"
+#include "ui/main/HistoryListView.h"
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace tavio {
@@ -36,7 +36,12 @@ public:
     void setFormulaSender(std::function<void(std::u32string_view)> send) { send_ = std::move(send); }
 
     const HistoryLines& history() const { return history_; }
-    QListWidget* list() const { return list_; }
+    // List1: draws only the lines on screen, so adding a line costs the same
+    // at a million lines as at ten.
+    HistoryListView* list() const { return list_; }
+    int lineCount() const { return static_cast<int>(history_.count()); }
+    // A line as the list shows it (a separator is an empty line).
+    QString shownLine(int index) const;
     QLineEdit* formulaField() const { return text_; }
     QPushButton* enterButton() const { return enter_; }
     QPushButton* clearButton() const { return clear_; }
@@ -57,7 +62,7 @@ private:
     QLabel* label_ = nullptr;
     QLineEdit* text_ = nullptr;
     QPushButton* enter_ = nullptr;
-    QListWidget* list_ = nullptr;
+    HistoryListView* list_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* close_ = nullptr;
 };

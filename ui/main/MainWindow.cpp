@@ -27,6 +27,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
+#include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
 #include "view/Wait.h"
 
@@ -171,7 +172,8 @@ void MainWindow::buildMenus() {
     lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", false));
     lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", false));
     file->addSeparator();
-    lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", false));
+    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
+    connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
     lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", false));
     QAction* shortestSolve = add(file, "mnuSAITAN", kShortestMenu, true);
     connect(shortestSolve, &QAction::triggered, this, [this] {
@@ -410,15 +412,28 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
 
 void MainWindow::undoOneMove() {
     if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return;
-    // The undo move is executed like any other, then the record is put back
-    // to what it was without the undone token, so the next undo reaches the
-    // move before it.
-    UndoRecord kept = engine_.flags.undo;
-    const MoveToken inverse = inverseToken(kept.newest());
-    const std::u32string inverseText{inverse.letter, inverse.suffix};
-    engine_.Shikiset(std::u32string_view(inverseText));
-    kept.dropNewest();
-    engine_.flags.undo = kept;
+    // A click while an undo waits between its pictures is one more undo, run
+    // when this one has finished (the record's newest move is still the one
+    // being undone until then).
+    if (undoRunning_) {
+        ++undosPending_;
+        return;
+    }
+    undoRunning_ = true;
+    while (!engine_.flags.undo.empty()) {
+        // The undo move is executed like any other; then just the undone move
+        // and its inverse leave the record, so the next undo reaches the move
+        // before it, and moves made meanwhile stay undoable.
+        const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
+        const MoveToken inverse = inverseToken(mark.undone);
+        const std::u32string inverseText{inverse.letter, inverse.suffix};
+        engine_.Shikiset(std::u32string_view(inverseText));
+        engine_.flags.undo.dropUndone(mark, inverse);
+        if (undosPending_ == 0 || ended_ || locked(Control::Undo)) break;
+        --undosPending_;
+    }
+    undosPending_ = 0;
+    undoRunning_ = false;
 }
 
 void MainWindow::resetCounters() {
@@ -673,14 +688,26 @@ void MainWindow::writeSettingsAtShutDown() {
     settingsWriteOk_ = writeSettingsFile(settingsPath_, settingsLines_);
 }
 
+void MainWindow::endProgramBySignal() {
+    endingBySignal_ = true;
+    endProgram(true);
+}
+
 void MainWindow::endProgram(bool writeSettings) {
     if (ended_) return;
     ended_ = true;
+    if (writeSettings) {
+        writeSettingsAtShutDown();
+        // Said once, while a dialog can still be shown; an ending asked for by
+        // the system (a logout) is not held up by a dialog.
+        if (!settingsWriteOk_ && !endingBySignal_)
+            showMessage(QStringLiteral("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
+                        QStringLiteral("注意！"), false);
+    }
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.
     wait_.close();
     if (message_) message_->programClosing();
-    if (writeSettings) writeSettingsAtShutDown();
     secondsTimer_->stop();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a
     // caller may still be inside them.

@@ -82,6 +82,9 @@ public:
     // hide and programEnded() tells the application to leave its loop. With
     // writeSettings the shut-down writes "RCUBE.INI" first.
     void endProgram(bool writeSettings);
+    // The same shut-down as closing the window, asked for by the system
+    // (SIGTERM, SIGHUP, SIGINT): settings written, no dialog waited on.
+    void endProgramBySignal();
     bool ended() const { return ended_; }
     bool lastSettingsWriteSucceeded() const { return settingsWriteOk_; }
 
@@ -175,6 +178,9 @@ private:
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
     int formulaWaits_ = 0;
+    bool endingBySignal_ = false;
+    bool undoRunning_ = false;
+    int undosPending_ = 0;
 
     struct OpenSession {
         int id;

@@ -33,18 +33,28 @@ std::optional<SettingsLines> readSettingsFile(const QString& path) {
 }
 
 bool writeSettingsFile(const QString& path, const SettingsLines& lines) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
     std::string text;
     for (int n = 1; n <= kSettingsLineCount; ++n) {
         text += lines.line(n);
         text += kLineEnd;
     }
-    if (file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
-        file.cancelWriting();
-        return false;
+    const auto size = static_cast<qint64>(text.size());
+    QSaveFile file(path);
+    // In a folder where no temporary file can be made beside it, a file that
+    // can itself be written is written in place rather than not at all.
+    file.setDirectWriteFallback(true);
+    if (file.open(QIODevice::WriteOnly)) {
+        if (file.write(text.data(), size) != size) {
+            file.cancelWriting();
+            return false;
+        }
+        return file.commit();
     }
-    return file.commit();
+    // QSaveFile falls back only where the folder refuses with EACCES; a folder
+    // sealed otherwise (read-only mount, immutable) still lets the file be written.
+    QFile direct(path);
+    if (!direct.exists() || !direct.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    return direct.write(text.data(), size) == size && direct.flush();
 }
 
 SettingsLines defaultSettingsLines() {

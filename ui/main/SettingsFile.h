@@ -58,6 +58,8 @@ std::optional<SettingsLines> readSettingsFile(const QString& path);
 
 // Writes the eighteen lines, each ended by CR LF, through a temporary file
 // renamed over the old one, so a failed write leaves the old file whole.
+// Where no temporary file can be made, an existing writable file is written
+// in place. False when nothing could be written.
 bool writeSettingsFile(const QString& path, const SettingsLines& lines);
 
 // The number rules of the program's files, read by the settings' users here.

@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Start-up benchmark under Xvfb: time to the first window (until the X server
+# reports it mapped), the processor time spent until then, and resident
+# memory one second later, for
+#   floor      a bare Qt Widgets window with one label (tavio-bench-floor),
+#   build      build/tavio333 started directly in a scratch folder,
+#   installed  the program installed into a scratch prefix and started through
+#              its launcher tavio333-launch, as the desktop's menu does.
+# Every run starts without a settings file, after one uncounted run of each. Medians of RUNS runs (default 7),
+# taken in turn so that the machine's load falls on all three alike.
+# Prints one JSON line. Needs Xvfb and xwininfo (packages xvfb, x11-utils).
+# Usage: bash scripts/bench-start.sh [RUNS]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-7}
+build=$PWD/build
+for tool in Xvfb xwininfo; do
+  command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb x11-utils)" >&2; exit 2; }
+done
+cmake --build build --target tavio333 tavio-cli tavio-icons tavio-bench-floor >/dev/null
+
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavio-bench.XXXXXX")
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf -- "$scratch"
+}
+trap cleanup EXIT
+cmake --install build --prefix "$scratch/prefix" >/dev/null
+
+# A display of its own, numbered away from the ones people usually take. A
+# number is free when neither its socket file nor its abstract socket (which
+# clients try first, and which outlives the file while a server shuts down)
+# is there. -noreset: a server that resets whenever its last client leaves
+# refuses the next one for a moment.
+display_taken() {
+  [ -e "/tmp/.X11-unix/X$1" ] || [ -e "/tmp/.X$1-lock" ] ||
+    grep -q "@/tmp/.X11-unix/X$1\$" /proc/net/unix
+}
+display=77
+while display_taken "$display"; do display=$((display + 1)); done
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset 2>"$scratch/xvfb.log" &
+xvfb_pid=$!
+export DISPLAY=:$display
+for _ in $(seq 100); do xwininfo -root >/dev/null 2>&1 && break; sleep 0.05; done
+xwininfo -root >/dev/null 2>&1 || { cat "$scratch/xvfb.log" >&2; echo "Xvfb did not start" >&2; exit 1; }
+unset QT_QPA_PLATFORM
+
+mkdir -p "$scratch/runtime" && chmod 700 "$scratch/runtime"
+export XDG_RUNTIME_DIR=$scratch/runtime
+
+# measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds"
+measure() {
+  local title=$1 pid start ms rss
+  shift
+  # The home and its caches stay from run to run, as on a desktop; the
+  # program's own files do not.
+  rm -rf -- "$scratch/home/.local/share/tavio333" "$scratch/run"
+  mkdir -p "$scratch/home" "$scratch/run"
+  start=$EPOCHREALTIME
+  (cd "$scratch/run" && exec env -u XDG_DATA_HOME HOME="$scratch/home" "$@" >/dev/null 2>"$scratch/stderr") &
+  pid=$!
+  until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
+    kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; { kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended" >&2; cat "$scratch/xvfb.log" >&2; }; echo "the program ended before its window showed" >&2; exit 1; }
+    sleep 0.005
+  done
+  ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
+  # Processor time spent until then (user + system, in clock ticks), which
+  # the load of other work on the machine hardly changes.
+  cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13) * 1000 / hz }' "/proc/$pid/stat")
+  sleep 1
+  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  kill -TERM "$pid"
+  wait "$pid" 2>/dev/null || true
+  echo "$ms $rss $cpu"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+: >"$scratch/floor"; : >"$scratch/build"; : >"$scratch/installed"
+# One run of each first, not counted: caches filled, files read once.
+measure "bare window" "$build/tavio-bench-floor" >/dev/null
+measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >/dev/null
+for _ in $(seq "$runs"); do
+  measure "bare window" "$build/tavio-bench-floor" >>"$scratch/floor"
+  measure "TAVIO 333" "$build/tavio333" >>"$scratch/build"
+  measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >>"$scratch/installed"
+done
+
+for kind in floor build installed; do
+  ms=$(cut -d' ' -f1 "$scratch/$kind" | median)
+  kb=$(cut -d' ' -f2 "$scratch/$kind" | median)
+  cpu=$(cut -d' ' -f3 "$scratch/$kind" | median)
+  declare "${kind}_ms=$ms" "${kind}_cpu=$cpu" "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+done
+awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
+    -v fm="$floor_mb" -v bm="$build_mb" -v im="$installed_mb" -v n="$runs" \
+    -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" 'BEGIN {
+  printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
+  printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
+  printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
+  printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s}\n", fm, bm, im
+}'

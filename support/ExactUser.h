@@ -1,0 +1,41 @@
+// The support mode without any window, with a user who performs every shown
+// formula exactly as shown: for the command-line tool and the tests.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "support/SupportHooks.h"
+#include "support/SupportRun.h"
+
+namespace tavio::support {
+
+class ExactUser : public SupportHooks {
+public:
+    explicit ExactUser(Engine& engine) : engine_(engine) {}
+
+    void showFormula(std::string_view formula) override { shown.emplace_back(formula); }
+    void stageText(std::string_view text) override { stageTexts.emplace_back(text); }
+    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    void platformMessage(std::string_view text) override { messages.emplace_back(text); }
+    void formulaExecuted(std::string_view formula) override { executed.emplace_back(formula); }
+    void completion() override { completed = true; }
+    void historySeparator() override { ++separators; }
+    // The user turns the cube by the shown formula; the executor records the moves.
+    bool waitForEntry() override;
+
+    std::vector<std::string> shown, executed, messages, stageTexts;
+    int separators = 0;
+    bool completed = false;
+
+protected:
+    Engine& engine_;
+};
+
+// Starts a run as the menu does (moves counted from zero, recording on) and
+// runs it with an exact user.
+SupportOutcome runWithExactUser(Engine& engine, ExactUser& user);
+
+}  // namespace tavio::support

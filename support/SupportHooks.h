@@ -1,0 +1,52 @@
+// What the support mode asks of its windows: the support window's labels and
+// pictures, the wait for the user's moves, the messages and the main window's
+// captions. The window implements it; the command-line tool and the tests
+// implement it with a user who performs every formula shown.
+#pragma once
+
+#include <string_view>
+
+namespace tavio::support {
+
+inline constexpr std::string_view kShowInstruction = "次の式の通り回してください。";
+inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
+inline constexpr std::string_view kWrongEntry = "入力が違います｡もう一度回してください｡ ";
+inline constexpr std::string_view kConfirmTitle = "確認";
+
+class SupportHooks {
+public:
+    virtual ~SupportHooks() = default;
+
+    // The support window shows a new formula: the instruction in Label1, the
+    // formula in lblSHIKI, an empty entry in Label4.
+    virtual void showFormula(std::string_view /*formula*/) {}
+    // Label4: the moves entered so far, or the formula the program performed.
+    virtual void showEntered(std::string_view /*entry*/) {}
+    // The twenty picture slots for a formula.
+    virtual void showMovePictures(std::string_view /*formula*/) {}
+    // Lets pending user-interface events run once.
+    virtual void processEvents() {}
+    // Waits, letting events run, until the shared supportState is no longer -1
+    // (the entry is complete, "次の式", "任せる" or "やめる"). Returns false
+    // when nothing can change it any more (the windows are going away); the
+    // run then ends as if the user had quit.
+    virtual bool waitForEntry() = 0;
+
+    // lblKEIKA of the support window: the stage being worked on.
+    virtual void stageText(std::string_view /*text*/) {}
+    // lblJidou of the main window.
+    virtual void modeCaption(std::string_view /*text*/) {}
+    // The message dialog with the title "確認" and only an OK button.
+    virtual void showMessage(std::string_view /*text*/) {}
+    // The platform's plain message box with an OK button.
+    virtual void platformMessage(std::string_view /*text*/) {}
+    // An empty line between groups of formulas in the history list.
+    virtual void historySeparator() {}
+    // A formula the program executes itself, just before it runs.
+    virtual void formulaExecuted(std::string_view /*formula*/) {}
+    // The end of a completed run: the clock stops, lblSHIKI is emptied and
+    // Label1 shows "CONGRATULATIONS!" (the stage text is set before).
+    virtual void completion() {}
+};
+
+}  // namespace tavio::support

@@ -1,0 +1,278 @@
+#include "support/SupportRun.h"
+
+#include <array>
+#include <string>
+
+#include "solver/FirstLayers.h"
+#include "solver/LastLayer.h"
+#include "support/FormulaCheck.h"
+#include "support/Progress.h"
+#include "support/SupportTables.h"
+
+namespace tavio::support {
+
+namespace {
+
+using solver::CaseCode;
+
+constexpr std::array<Face, kCenterSlots> kCentreFaces{Face::U, Face::F, Face::R,
+                                                      Face::B, Face::L, Face::D};
+
+class Run {
+public:
+    Run(Engine& engine, SupportHooks& hooks) : engine_(engine), hooks_(hooks) {}
+
+    SupportOutcome run();
+
+private:
+    const CubeState& cube() const { return engine_.cube; }
+    bool shows(Face face, int index, Face centreOf) const {
+        return cube().sticker(face, index) == cube().sticker(centreOf, 5);
+    }
+    bool shows(solver::StickerRef sticker, Face centreOf) const {
+        return shows(sticker.face, sticker.index, centreOf);
+    }
+
+    // Shows a formula and waits for it; false once the user has quit. An
+    // empty formula is not shown at all.
+    bool show(std::string_view formula) {
+        if (formula.empty()) return true;
+        awaitUserFormula(engine_, hooks_, formula);
+        if (engine_.flags.supportState != 0) return true;
+        outcome_.ending = SupportEnding::Quit;
+        return false;
+    }
+    // The program turns the cube itself.
+    void execute(std::string_view formula) {
+        if (formula.empty()) return;
+        hooks_.formulaExecuted(formula);
+        engine_.Shikiset(formula);
+    }
+    bool fail(std::string_view text) {
+        hooks_.showMessage(text);
+        outcome_.failure.assign(text);
+        outcome_.ending = SupportEnding::Failed;
+        return false;
+    }
+
+    SupportStage chooseStart(const Progress& progress);
+    void bringWhiteCornerToFront();
+
+    bool topEdges();
+    bool topCorners();
+    bool middleLayer();
+    bool lastCross();
+    bool twistLastCorners();
+    bool placeLastCorners();
+    bool placeLastEdges();
+    void complete();
+
+    Engine& engine_;
+    SupportHooks& hooks_;
+    SupportOutcome outcome_;
+};
+
+std::string joined(std::string_view a, std::string_view b) {
+    std::string text(a);
+    text += b;
+    return text;
+}
+
+SupportOutcome Run::run() {
+    hooks_.modeCaption(kModeCaption);
+    const Progress progress = evaluateProgress(cube());
+    outcome_.startLayerCode = progress.layerCode;
+    if (progress.completeFaceCount == 6) {
+        hooks_.showMessage("６面がすべて揃っています。 ");
+        outcome_.ending = SupportEnding::AlreadySolved;
+        return outcome_;
+    }
+    outcome_.startStage = chooseStart(progress);
+
+    const bool ok = [&] {
+        if (outcome_.startStage == SupportStage::TopEdges) {
+            if (!topEdges() || !topCorners()) return false;
+            hooks_.stageText("完全１面ができました。逆さまにして中段を揃えます。");
+            if (!show("Y-Y-X-")) return false;
+        }
+        hooks_.historySeparator();
+        if (outcome_.startStage != SupportStage::Cross && !middleLayer()) return false;
+        return lastCross() && twistLastCorners() && placeLastCorners() && placeLastEdges();
+    }();
+    if (ok) complete();
+    return outcome_;
+}
+
+// Codes 1 and 12: the complete layer is on top and is turned down. Codes 3
+// and 23 are taken as held, which is how the first stages leave the cube,
+// white side down. Held white side up, a complete D layer is the layer the
+// method finishes last, and the stages after it cannot finish the white one
+// on top: such a run begins with the white edges, which solves from any
+// state. Held white side down but a quarter turn round, the one "X" of the
+// set-up stands the cube as the middle layer expects.
+SupportStage Run::chooseStart(const Progress& progress) {
+    const int code = progress.layerCode;
+    const bool upComplete = code == 1 || code == 12;
+    const bool downComplete = code == 3 || code == 23;
+    if (!upComplete && !downComplete) return SupportStage::TopEdges;
+    if (downComplete && cube().centerLabel(cU) == "W") return SupportStage::TopEdges;
+
+    if (upComplete) execute("Z2");
+    bringWhiteCornerToFront();
+    const bool twoLayers = code == 12 || code == 23;
+    hooks_.showMessage(twoLayers ? "下段・中段が揃っています。 " : "下段が揃っています。 ");
+    return twoLayers ? SupportStage::Cross : SupportStage::MiddleLayer;
+}
+
+// With the white layer at the bottom: "WOG" to FRD, as the upside-down turn
+// of the first stages leaves it.
+void Run::bringWhiteCornerToFront() {
+    int slot = 0;
+    for (int s = kFRD; s <= kFLD; ++s)
+        if (cube().cornerLabel(s) == "WOG") slot = s;
+    if (slot == kRBD) execute("X+");
+    else if (slot == kBLD) execute("X2");
+    else if (slot == kFLD) execute("X-");
+}
+
+bool Run::topEdges() {
+    hooks_.stageText("まず上段のエッジキューブを移動し、完全クロスにします。");
+    int found = 0, current = 0;
+    for (std::string_view target : solver::firstLayerEdgeTargets) {
+        current = solver::slotHoldingEdge(cube(), target, kEdgeSlots, current, found);
+        const std::string_view formula =
+            current == 0 ? std::string_view{}
+                         : solver::edgeCaseFormula(cube(), solver::firstLayerEdgeCases[current - 1], Face::U);
+        if (!show(joined(formula, "X+"))) return false;
+    }
+    return found >= 4 || fail(kBadColours);
+}
+
+bool Run::topCorners() {
+    hooks_.stageText("上段に完全クロスができたので、コーナーキューブを揃えます。");
+    int found = 0, current = 0;
+    for (std::string_view target : solver::firstLayerCornerTargets) {
+        current = solver::slotHoldingCorner(cube(), target, current, found);
+        const std::string_view formula =
+            current == 0 ? std::string_view{} : solver::cornerCaseFormula(cube(), solver::firstLayerCornerCases[current - 1]);
+        if (!show(joined(formula, "X+"))) return false;
+    }
+    return found >= 4 || fail(kBadColours);
+}
+
+bool Run::middleLayer() {
+    hooks_.stageText("中段を揃えます。");
+    int found = 0, current = 0;
+    for (std::string_view target : solver::middleEdgeTargets) {
+        // Only the top and middle layers: the white layer is finished.
+        current = solver::slotHoldingEdge(cube(), target, 8, current, found);
+        SupportMiddleFormulas formulas;
+        if (current != 0) {
+            const SupportMiddleCase& row = supportMiddleCases[current - 1];
+            formulas = shows(row.tested, Face::R) ? row.ifShows : row.otherwise;
+        }
+        if (current >= 5 && !show(formulas.first)) return false;
+        if (!show(joined(formulas.main, "X-"))) return false;
+    }
+    return found >= 4 || fail(kBadColours);
+}
+
+bool Run::lastCross() {
+    hooks_.stageText("下段と中段が揃いました。上段の二面体をクロスにします。");
+    hooks_.historySeparator();
+    // A code of one or three digits (a flipped edge) has no row, and no real
+    // cube needs more formulas than the solver's bound.
+    for (int formulas = 0;; ++formulas) {
+        const CaseCode code = solver::crossCode(cube());
+        if (code.text == solver::kCrossDone) return true;
+        const solver::CrossCase* row = solver::findCrossCase(code.text);
+        if (!row || formulas == solver::kCrossFormulaLimit) return fail(kBadColours);
+        if (!show(row->formula)) return false;
+    }
+}
+
+bool Run::twistLastCorners() {
+    hooks_.stageText("上段にクロスができました。上段のコーナーキューブの色を揃えます。");
+    const CaseCode code = solver::cornerTwistCode3(cube());
+    if (code.count == 3) return fail(kBadColours);
+    if (code.count != 4) {
+        if (const solver::TwistCase3* row = solver::findTwistCase3(code.text)) {
+            const std::string first = solver::joinFormula(row->first);
+            const std::string second = solver::joinFormula(row->second);
+            if (row->upCount == 0) {
+                // Both halves as one formula, shown once.
+                if (!show(first + second)) return false;
+            } else {
+                if (!show(first) || !show(second)) return false;
+            }
+        }
+    }
+    for (int index = 1; index <= 9; ++index) {
+        if (!shows(Face::U, index, Face::U)) {
+            hooks_.platformMessage(kTopNotOneColour);
+            outcome_.failure.assign(kTopNotOneColour);
+            outcome_.ending = SupportEnding::Failed;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Run::placeLastCorners() {
+    hooks_.stageText("上段の一面の色は揃いました。コーナーキューブの位置を変えます。");
+    hooks_.historySeparator();
+    // The R colour in front: the configured R colour, as the centre of the
+    // cubie "G" carries it, so that a cube in other colours than the
+    // configured ones stands as its labels expect.
+    Colour front = engine_.faceColors.of(Face::R);
+    for (int slot = 0; slot < kCenterSlots; ++slot)
+        if (cube().centerLabel(slot) == "G") front = cube().sticker(kCentreFaces[slot], 5);
+    if (cube().sticker(Face::F, 5) != front) {
+        std::string_view rotation;
+        if (cube().sticker(Face::R, 5) == front) rotation = "X+";
+        else if (cube().sticker(Face::B, 5) == front) rotation = "X+X+";
+        else if (cube().sticker(Face::L, 5) == front) rotation = "X-";
+        if (!show(rotation)) return false;
+    }
+
+    // Four turns would come back to the start: a corner that three turns do
+    // not bring home is a colouring no real cube can have.
+    for (int turns = 0; !shows(Face::B, 1, Face::B); ++turns) {
+        if (turns == solver::kCornerSearchTurnLimit) return fail(kBadColours);
+        if (!show("U+")) return false;
+    }
+
+    const CaseCode code = solver::lastCornerCode(cube());
+    if (code.count == 2) return fail(kBadColours);
+    if (const solver::CornerCycleCase* row = solver::findCornerCycleCase(cube(), code.text))
+        return show(row->formula[solver::kMethod3Column]);
+    return true;
+}
+
+bool Run::placeLastEdges() {
+    hooks_.stageText("最後に上段のエッジキューブを移動します。");
+    const CaseCode code = solver::lastEdgeCode(cube(), supportEdgeNumbering);
+    if (code.count == 4) return true;
+    const solver::EdgeCycleCase3* row = code.count <= 1 ? solver::findEdgeCycleCase3(code.text) : nullptr;
+    if (!row) return fail(kBadColours);
+    return show(solver::joinFormula(row->first)) && show(solver::joinFormula(row->second));
+}
+
+void Run::complete() {
+    // Only a cube that is solved is announced as complete.
+    if (!allFacesUniform(cube())) {
+        fail(kBadColours);
+        return;
+    }
+    hooks_.stageText("六面が完成しました。");
+    hooks_.completion();
+    execute("Y-Y-X-");  // white side up again
+    engine_.flags.supportState = 0;
+    outcome_.ending = SupportEnding::Completed;
+}
+
+}  // namespace
+
+SupportOutcome runSupportMode(Engine& engine, SupportHooks& hooks) { return Run(engine, hooks).run(); }
+
+}  // namespace tavio::support

@@ -1,0 +1,45 @@
+// runSupportMode: guides the user through the layer method from the cube as
+// it is, formula by formula. The first layer is built on top with the
+// solver's first-two-layer tables, the cube is turned upside down, the middle
+// layer follows with the support mode's own table, and the last layer with
+// the tables of the third method. Every formula is shown and checked
+// (awaitUserFormula); the program turns the cube itself only for its set-up
+// rotations and the final rotation.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/Engine.h"
+#include "support/SupportHooks.h"
+
+namespace tavio::support {
+
+inline constexpr std::string_view kBadColours = "面の色が正しくありません";
+inline constexpr std::string_view kTopNotOneColour = "上面の色が揃いません。";
+inline constexpr std::string_view kModeCaption = "支援モード";
+inline constexpr std::string_view kStartQuestion = "支援モードを開始します。\r\nこの状態から始めてよいですか？";
+
+// Where a run began, chosen by the layer code of evaluateProgress.
+enum class SupportStage {
+    None,         // the cube was already solved
+    TopEdges,     // the four white edges on top
+    MiddleLayer,  // the middle-layer edges, white layer at the bottom
+    Cross,        // the last layer's cross
+};
+
+enum class SupportEnding { AlreadySolved, Completed, Failed, Quit };
+
+struct SupportOutcome {
+    int startLayerCode = 0;
+    SupportStage startStage = SupportStage::None;
+    SupportEnding ending = SupportEnding::Quit;
+    std::string failure;  // the failure text when the run ended with one
+};
+
+// Runs the stages on the engine's cube until it is solved, a failure is
+// reported or the user quits. The caller has set supportState to -1 and
+// started the clock; at a completion supportState is 0 again.
+SupportOutcome runSupportMode(Engine& engine, SupportHooks& hooks);
+
+}  // namespace tavio::support

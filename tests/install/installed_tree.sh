@@ -1,0 +1,172 @@
+#!/usr/bin/env bash
+# Installs the build into a scratch prefix and checks the installed tree as a
+# desktop would use it:
+#  - the program, the command-line tool and the launcher are in bin;
+#  - every data file the build put next to the executables (help text, move
+#    pictures, tables, ...) is installed, unchanged, in share/tavio333, where
+#    the installed program looks for it;
+#  - the desktop entry, the icons and the AppStream metadata are there and
+#    the desktop's own validators accept them;
+#  - the launcher, started from another folder, runs the program in its data
+#    folder ($XDG_DATA_HOME/tavio333, by default ~/.local/share/tavio333), and
+#    the program's files go there and nowhere else;
+#  - the Debian package depends on the Qt libraries and the Japanese font.
+# Usage: installed_tree.sh BUILD_DIR APP_ID
+set -euo pipefail
+
+build=$1
+id=$2
+scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavio-install.XXXXXX")
+trap 'rm -rf -- "$scratch"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+need() { [ -e "$1" ] || fail "missing $1"; }
+
+# Blanks in every path, so that quoting faults show.
+prefix="$scratch/the prefix"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+# The tree.
+for program in tavio333 tavio-cli tavio333-launch; do
+  [ -x "$prefix/bin/$program" ] || fail "bin/$program is not an installed program"
+done
+desktop="$prefix/share/applications/$id.desktop"
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+need "$desktop"
+need "$metainfo"
+need "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+for size in 48 256; do need "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"; done
+grep -qx "Exec=tavio333-launch" "$desktop" || fail "the desktop entry does not start the launcher"
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+
+# Data files: whatever the build keeps next to the executables besides its own
+# build files, the user's files and the programs themselves.
+data="$prefix/share/tavio333"
+checked=0
+for file in "$build"/*; do
+  name=${file##*/}
+  [ -f "$file" ] && [ ! -x "$file" ] || continue
+  case $name in
+    CMakeCache.txt | *.cmake | *.ninja | compile_commands.json | install_manifest*.txt | \
+    *.a | *.so | *.o | *.deb | *.log | *.png | *.json | RCUBE.INI | TAVIO60_save.tmp) continue ;;
+  esac
+  checked=$((checked + 1))
+  if [ ! -f "$data/$name" ]; then
+    fail "the data file '$name' is not installed in share/tavio333"
+  elif ! cmp -s "$file" "$data/$name"; then
+    fail "the installed '$name' differs from the build's"
+  fi
+done
+echo "data files checked: $checked"
+# The installed program looks for them beside itself, in ../share/tavio333.
+if [ -d "$data" ] && [ "$(cd "$prefix/bin/../share/tavio333" && pwd)" != "$(cd "$data" && pwd)" ]; then
+  fail "share/tavio333 is not where the installed program looks"
+fi
+
+# The desktop's validators.
+if command -v desktop-file-validate >/dev/null; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate refused $desktop"
+else
+  fail "desktop-file-validate is missing (package desktop-file-utils; scripts/setup.sh installs it)"
+fi
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net --strict "$metainfo" >"$scratch/appstream.txt" 2>&1 ||
+    { cat "$scratch/appstream.txt" >&2; fail "appstreamcli refused $metainfo"; }
+else
+  fail "appstreamcli is missing (package appstream; scripts/setup.sh installs it)"
+fi
+
+# The launcher. It execs the program, so the process it starts is the
+# program; its working folder is read from /proc while it runs. It is then
+# sent SIGTERM: a program that handles SIGTERM shuts down as its window's
+# close does, writing its settings, and exits 0; one that does not is simply
+# killed, and then only where it ran can be checked, not what it wrote.
+run_launcher() {  # run_launcher EXPECTED_DATA_DIR [env assignments...]
+  local expected=$1 home="$scratch/home dir" start="$scratch/started from" pid status
+  shift
+  rm -rf -- "$home" "$start" "$scratch/cache" "$scratch/runtime"
+  mkdir -p -- "$home" "$start" "$scratch/cache" "$scratch/runtime"
+  chmod 700 "$scratch/runtime"
+  (cd "$start" && exec env -u XDG_DATA_HOME HOME="$home" XDG_CACHE_HOME="$scratch/cache" \
+     XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$@" \
+     "$prefix/bin/tavio333-launch") &
+  pid=$!
+  # Up when the launcher has become the program: then its folder is final.
+  for _ in $(seq 100); do
+    [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/tavio333" ] && break
+    sleep 0.1
+  done
+  [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$expected" ] ||
+    fail "the program runs in '$(readlink "/proc/$pid/cwd" 2>/dev/null)', not in '$expected'"
+  # Started once it catches SIGTERM (bit 15 of SigCgt); a program that never
+  # does is given three seconds.
+  for _ in $(seq 30); do
+    local caught
+    caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
+    [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
+    sleep 0.1
+  done
+  kill -TERM "$pid" 2>/dev/null || true
+  status=0
+  wait "$pid" || status=$?
+  if [ "$status" -eq 0 ]; then
+    local settings="$expected/RCUBE.INI"
+    if [ ! -f "$settings" ]; then
+      fail "no settings file in the data folder after SIGTERM"
+    elif [ "$(wc -l <"$settings")" -ne 18 ] || [ "$(grep -c $'\r$' "$settings")" -ne 18 ]; then
+      fail "the settings file in the data folder is not 18 lines ended by CR LF"
+    fi
+  else
+    fail "the program ended with status $status"
+  fi
+  # Nowhere else: the folder it was started from stays empty, and nothing but
+  # the data folder appears in the home.
+  [ -z "$(ls -A "$start")" ] || fail "files left in the folder it was started from: $(ls -A "$start")"
+  local stray
+  stray=$(find "$home" "$(dirname "$expected")" -mindepth 1 -path "$expected" -prune -o -type f -print 2>/dev/null | sort -u)
+  [ -z "$stray" ] || fail "files written outside the data folder: $stray"
+}
+
+run_launcher "$scratch/home dir/.local/share/tavio333"
+run_launcher "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
+# A relative XDG_DATA_HOME is not valid; the default is used instead.
+run_launcher "$scratch/home dir/.local/share/tavio333" XDG_DATA_HOME="relative/share"
+# The launcher finds the program beside itself however it is called: by its
+# path, by a relative path, through a link in another folder.
+mkdir -p "$scratch/links"
+ln -s "$prefix/bin/tavio333-launch" "$scratch/links/tavio"
+version=$("$build/tavio333" --version)
+for call in "$prefix/bin/tavio333-launch" "./bin/tavio333-launch" "$scratch/links/tavio"; do
+  [ "$(cd "$prefix" && HOME="$scratch/home dir" "$call" --version)" = "$version" ] ||
+    fail "the launcher called as '$call' does not start the program with its arguments"
+done
+
+# The Debian package.
+if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
+  cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.txt" 2>&1 ||
+    { cat "$scratch/cpack.txt" >&2; fail "cpack could not make the package"; }
+  deb=$(find "$scratch/package" -maxdepth 1 -name 'tavio333_*.deb' | head -n 1)
+  if [ -n "$deb" ]; then
+    depends=$(dpkg-deb -f "$deb" Depends)
+    echo "Depends: $depends"
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic; do
+      [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package"
+    done
+    contents=$(dpkg-deb -c "$deb")
+    for path in ./usr/bin/tavio333 ./usr/bin/tavio-cli ./usr/bin/tavio333-launch \
+        "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
+        "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
+      grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"
+    done
+  else
+    fail "cpack made no tavio333_*.deb"
+  fi
+else
+  fail "dpkg-deb or dpkg-shlibdeps is missing (package dpkg-dev)"
+fi
+
+if [ "$failures" -ne 0 ]; then
+  echo "$failures check(s) failed" >&2
+  exit 1
+fi
+echo "installed tree, launcher and package: all checks passed"

@@ -1,0 +1,34 @@
+# The program's command line: --help and --version answer and exit 0 (without
+# a display too), anything else is refused with a message and exit 2.
+function(run_program)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env ${ARGN}
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  set(out "${out}" PARENT_SCOPE)
+  set(err "${err}" PARENT_SCOPE)
+  set(rc "${rc}" PARENT_SCOPE)
+endfunction()
+
+# No display at all: the answers must not need one.
+set(no_display --unset=DISPLAY --unset=WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb)
+
+foreach(option --help -h)
+  run_program(${no_display} ${PROGRAM} ${option})
+  if(NOT rc EQUAL 0 OR NOT out MATCHES "^Usage: tavio333" OR NOT out MATCHES "--version"
+     OR NOT out MATCHES "RCUBE.INI" OR NOT err STREQUAL "")
+    message(FATAL_ERROR "tavio333 ${option}: want the usage on stdout and exit 0\n got (${rc}): ${out}${err}")
+  endif()
+endforeach()
+
+run_program(${no_display} ${PROGRAM} --version)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "tavio333 ${VERSION}\n" OR NOT err STREQUAL "")
+  message(FATAL_ERROR "tavio333 --version: want 'tavio333 ${VERSION}' and exit 0\n got (${rc}): ${out}${err}")
+endif()
+
+# Unknown options and stray arguments; Qt's own options are not ours to refuse,
+# so the program starts its window system first (offscreen here).
+foreach(bad "--bogus" "-x" "RCUBE.INI" "--style=Fusion;extra" "--version=2")
+  run_program(QT_QPA_PLATFORM=offscreen ${PROGRAM} ${bad})
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option")
+    message(FATAL_ERROR "tavio333 ${bad}: want a message on stderr and exit 2\n got (${rc}): ${out}${err}")
+  endif()
+endforeach()

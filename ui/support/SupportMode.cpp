@@ -1,0 +1,160 @@
+#include "ui/support/SupportMode.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QWidget>
+
+#include "engine/Engine.h"
+#include "support/SupportRun.h"
+#include "ui/main/SettingsFile.h"
+#include "view/Wait.h"
+
+namespace tavio::ui {
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+SupportMode::SupportMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+SupportMode::~SupportMode() {
+    if (window_) window_->disconnect(this);
+}
+
+SupportWindow& SupportMode::openWindow() {
+    if (!window_) {
+        window_ = new SupportWindow(host_.settingsLines(), &host_.mainWidget());
+        // The window's Load shows the entry as it stands.
+        window_->setEntered(QString::fromStdU32String(host_.engine().flags.supportEntered));
+        connect(window_, &SupportWindow::nextPressed, this, &SupportMode::next);
+        connect(window_, &SupportWindow::leaveItPressed, this, &SupportMode::leaveIt);
+        connect(window_, &SupportWindow::quitPressed, this, &SupportMode::quit);
+    }
+    window_->show();
+    window_->raise();
+    return *window_;
+}
+
+void SupportMode::start() {
+    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    Engine& engine = host_.engine();
+    host_.showMessage(qs(support::kStartQuestion), qs(support::kConfirmTitle), true);
+    if (host_.closing()) return;
+    if (host_.dialogCancelled()) {
+        engine.flags.supportState = 0;
+        return;
+    }
+
+    running_ = true;
+    {
+        ModeSession session(host_, kSupportLocks, this);
+        engine.flags.timerRunning = true;
+        host_.clearHistory();
+        engine.flags.moveCount = 0;
+        host_.startClock();
+        host_.clearTimeAndCount();
+        session.setCaption(qs(support::kModeCaption));
+        openWindow();
+        engine.flags.supportState = -1;
+        support::runSupportMode(engine, *this);
+        // However the run ended, the user's moves are no longer recorded.
+        engine.flags.supportState = 0;
+    }  // the buttons come back, the caption is "手動モード" again
+    running_ = false;
+    emit runEnded();
+}
+
+// ---- the buttons of SHIENfm ----
+
+void SupportMode::next() {
+    if (!running_) return;
+    if (window_) window_->clearMovePictures();
+    host_.engine().flags.supportState = 1;  // judged now, complete or not
+    host_.wait().notify();
+}
+
+void SupportMode::leaveIt() {
+    if (!running_) return;
+    SharedFlags& flags = host_.engine().flags;
+    // Once moves were entered the entry goes on; the program would otherwise
+    // perform the whole formula on top of them.
+    if (flags.supportState != -1 || !flags.supportEntered.empty()) return;
+    flags.supportState = 2;
+    host_.wait().notify();
+}
+
+void SupportMode::quit() {
+    SharedFlags& flags = host_.engine().flags;
+    flags.supportState = 0;
+    flags.supportEntered.clear();
+    flags.supportFormula.clear();
+    host_.wait().notify();
+}
+
+// ---- what the run shows ----
+
+void SupportMode::showSupportEntered(std::string_view caption) {
+    if (window_) window_->setEntered(qs(caption));
+    host_.wait().notify();
+}
+
+void SupportMode::showFormula(std::string_view formula) {
+    SupportWindow& window = openWindow();
+    window.setInstruction(qs(support::kShowInstruction));
+    window.setFormula(qs(formula));
+}
+
+void SupportMode::showEntered(std::string_view entry) {
+    if (window_) window_->setEntered(qs(entry));
+}
+
+void SupportMode::showMovePictures(std::string_view formula) {
+    if (window_) window_->showMovePictures(formula);
+}
+
+void SupportMode::processEvents() {
+    if (!host_.closing()) QCoreApplication::processEvents();
+}
+
+bool SupportMode::waitForEntry() {
+    const SharedFlags& flags = host_.engine().flags;
+    return host_.wait().waitUntil([&flags] { return flags.supportState != -1; });
+}
+
+void SupportMode::stageText(std::string_view text) {
+    if (window_) window_->setStageText(qs(text));
+}
+
+void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qs(text)); }
+
+void SupportMode::showMessage(std::string_view text) {
+    if (host_.closing()) return;
+    host_.showCurrentDrawing();
+    host_.showMessage(qs(text), qs(support::kConfirmTitle), false);
+}
+
+void SupportMode::platformMessage(std::string_view text) {
+    if (host_.closing()) return;
+    host_.showCurrentDrawing();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qs(text), QMessageBox::Ok,
+                    &host_.mainWidget());
+    box.exec();
+}
+
+void SupportMode::historySeparator() { host_.addHistorySeparator(); }
+
+void SupportMode::completion() {
+    // The clock stops with the time it shows.
+    const auto* time = host_.mainWidget().findChild<QLabel*>(QStringLiteral("lblJIKAN"));
+    host_.stopClock(time ? time->text() : QString());
+    if (window_) {
+        window_->setFormula(QString());
+        window_->setInstruction(qs(support::kCongratulations));
+    }
+}
+
+}  // namespace tavio::ui

@@ -1,0 +1,71 @@
+// The support mode in the main window: the menu item's confirmation, the
+// clock, counters and locks of a run, and the support window that shows each
+// formula and waits until the user has performed it. The stages themselves
+// are decided in the core (support/SupportRun).
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <string_view>
+
+#include "support/SupportHooks.h"
+#include "ui/main/ModeHost.h"
+#include "ui/support/SupportWindow.h"
+
+namespace tavio::ui {
+
+// A run takes the four buttons the support mode has always locked, and the
+// menu items and button that would start another mode on top of it.
+inline constexpr ModeLocks kSupportLocks{
+    .hidden = {},
+    .disabled = ControlSet{Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch} |
+                kModeStarters,
+    .refused = {},
+    .shown = {},
+};
+
+class SupportMode : public QObject, public ModeEvents, public support::SupportHooks {
+    Q_OBJECT
+public:
+    SupportMode(ModeHost& host, QObject* parent);
+    ~SupportMode() override;
+
+    // The Click of mnuSHIEN "支援モード": asks, then runs until the cube is
+    // solved, a failure is reported or the user quits. Ignored while a mode
+    // runs or a manual formula waits between its moves.
+    void start();
+    bool running() const { return running_; }
+    // SHIENfm while it is open (it stays open after a run until "やめる").
+    SupportWindow* window() const { return window_; }
+
+    // ModeEvents: the executor echoes each recorded move to Label4.
+    void showSupportEntered(std::string_view caption) override;
+
+    // support::SupportHooks
+    void showFormula(std::string_view formula) override;
+    void showEntered(std::string_view entry) override;
+    void showMovePictures(std::string_view formula) override;
+    void processEvents() override;
+    bool waitForEntry() override;
+    void stageText(std::string_view text) override;
+    void modeCaption(std::string_view text) override;
+    void showMessage(std::string_view text) override;
+    void platformMessage(std::string_view text) override;
+    void historySeparator() override;
+    void completion() override;
+
+signals:
+    void runEnded();
+
+private:
+    SupportWindow& openWindow();
+    void next();
+    void leaveIt();
+    void quit();
+
+    ModeHost& host_;
+    QPointer<SupportWindow> window_;
+    bool running_ = false;
+};
+
+}  // namespace tavio::ui
