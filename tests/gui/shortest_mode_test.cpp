@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -144,7 +143,7 @@ TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCounted
     replay.Shikiset(formula);
     EXPECT_EQ(replay.cube.faces, engine.cube.faces);
     ASSERT_TRUE(window->historyWindowCreated());
-    EXPECT_EQ(window->historyWindow().list()->count(), 1);
+    EXPECT_EQ(window->historyWindow().lineCount(), 1);
 }
 
 }  // namespace
