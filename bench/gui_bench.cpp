@@ -22,8 +22,12 @@
 #include "engine/Scramble.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
+#include "model/Turns.h"
 #include "view/CubeDrawing.h"
+#include "view/TurnAnimation.h"
 #include "view/Wait.h"
+
+#include <QPainter>
 
 namespace {
 
@@ -124,6 +128,144 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
     return result;
 }
 
+// ---- turn animation ----
+
+constexpr char32_t kAnimatedLetters[] = U"RFUBLDrfuXYZ";
+
+// Every frame of every letter and sense from the cube `formula` makes, one row
+// per letter and sense: the picture before, frames 1..3, the picture after.
+bool writeContactSheet(const QString& path, const std::string& formula) {
+    tavio::Engine engine;
+    engine.Shokika();
+    engine.flags.quietMode = true;
+    engine.Shikiset(formula);
+    const QRect crop(222, 72, 196, 204);
+    constexpr int kColumns = 5, kLabelWidth = 40;
+    const int rows = 24;
+    QImage sheet(kLabelWidth + 2 * kColumns * crop.width(), rows / 2 * crop.height(), QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    tavio::view::CubeDrawing drawing(QSize(640, 480));
+    int row = 0;
+    for (char32_t letter : std::u32string_view(kAnimatedLetters)) {
+        for (char32_t suffix : {U'+', U'-'}) {
+            const int x0 = kLabelWidth + (suffix == U'+' ? 0 : kColumns * crop.width());
+            const int y0 = (row / 2) * crop.height();
+            const auto place = [&](int column) {
+                painter.drawImage(QPoint(x0 + column * crop.width(), y0), drawing.surface().copy(crop));
+            };
+            drawing.redraw(engine.cube);
+            place(0);
+            const auto colours = tavio::view::TurnColours::of(engine.cube);
+            const auto sense = suffix == U'+' ? tavio::view::TurnSense::Plus : tavio::view::TurnSense::Minus;
+            const QRect start = tavio::view::animationEraseRect();
+            drawing.fillRect(start.topLeft(), start.bottomRight(), tavio::view::kBackgroundColour);
+            for (int frame = 1; frame <= 3; ++frame) {
+                if (frame > 1) {
+                    const QRect area = tavio::view::frameEraseRect(letter, sense, frame);
+                    drawing.fillRect(area.topLeft(), area.bottomRight(), tavio::view::kBackgroundColour);
+                }
+                tavio::view::drawTurnFrame(drawing, colours, letter, sense, frame);
+                place(frame);
+            }
+            tavio::CubeState after = engine.cube;
+            if (letter == U'X' || letter == U'Y' || letter == U'Z')
+                tavio::KAITEN(after, letter, suffix);
+            else
+                tavio::MAWASI(after, letter, suffix);
+            drawing.redraw(after);
+            place(4);
+            painter.setPen(Qt::black);
+            std::string name;
+            name += static_cast<char>(letter);
+            name += static_cast<char>(suffix);
+            painter.drawText(QPoint(x0 - (suffix == U'+' ? kLabelWidth - 6 : -4), y0 + 20), QString::fromStdString(name));
+            ++row;
+        }
+    }
+    painter.setPen(QColor(160, 160, 160));
+    for (int c = 0; c <= 2 * kColumns; ++c)
+        painter.drawLine(kLabelWidth + c * crop.width(), 0, kLabelWidth + c * crop.width(), sheet.height());
+    for (int r = 0; r <= rows / 2; ++r) painter.drawLine(0, r * crop.height(), sheet.width(), r * crop.height());
+    painter.end();
+    return sheet.save(path);
+}
+
+struct AnimationFigures {
+    double drawMs = 0;        // erase and three frames of one quarter turn, waits excluded
+    double pacingMax = 0;     // largest measured / nominal time of a ten-move formula
+    int pacingWorstDelayMs = 0;
+    double cpuPercentOfCore = 0;  // while a formula animates at "とても遅い"
+};
+
+// The drawing cost of an animated quarter turn: the waits do nothing here.
+double animationDrawMs(const tavio::CubeState& cube) {
+    tavio::view::CubeDrawing drawing(QSize(640, 480));
+    drawing.redraw(cube);
+    tavio::view::TurnPacing noWaits;
+    noWaits.waitMs = [](int) {};
+    // The best of five batches: the machine is shared, and the figure is the
+    // cost of the drawing, not of waiting for a processor.
+    constexpr int kBatches = 5, kRounds = 40;
+    double best = 1e9;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        int turns = 0;
+        const auto start = Clock::now();
+        for (int round = 0; round < kRounds; ++round)
+            for (char32_t letter : std::u32string_view(kAnimatedLetters))
+                for (char32_t suffix : {U'+', U'-'}) {
+                    tavio::view::animateTurn(drawing, cube, letter, suffix, false, 100, noWaits);
+                    ++turns;
+                }
+        best = std::min(best, millisecondsSince(start) / turns);
+    }
+    return best;
+}
+
+// A ten-move formula animated in the main window at every speed but 0: each
+// quarter turn waits five times (the hold, three frames, the pause after the
+// redraw), so its nominal time is 50 waits of turnDelayMs.
+AnimationFigures measureAnimation(const tavio::CubeState& cube) {
+    AnimationFigures figures;
+    figures.drawMs = animationDrawMs(cube);
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    {
+        tavio::Engine engine;
+        tavio::ui::MainWindow window(engine);
+        window.show();
+        QApplication::processEvents();
+        const std::string formula = "R+U-F+D-L+B-r+u-f+X+";
+        constexpr int kWaits = 10 * 5;
+        for (int delay : {25, 50, 100, 150, 300}) {
+            engine.turnDelayMs = delay;
+            // The fast speeds, where a late wake-up on a shared machine weighs
+            // most, take the best of three runs (together still under 9 s).
+            const int runs = delay <= 100 ? 3 : 1;
+            double ms = 1e12, cpuSeconds = 0;
+            for (int run = 0; run < runs; ++run) {
+                const double cpuBefore = processCpuSeconds();
+                const auto start = Clock::now();
+                engine.Shikiset(formula);
+                const double runMs = millisecondsSince(start);
+                if (runMs < ms) {
+                    ms = runMs;
+                    cpuSeconds = processCpuSeconds() - cpuBefore;
+                }
+            }
+            const double ratio = ms / (kWaits * delay);
+            if (ratio > figures.pacingMax) {
+                figures.pacingMax = ratio;
+                figures.pacingWorstDelayMs = delay;
+            }
+            if (delay == 300) figures.cpuPercentOfCore = 100.0 * cpuSeconds / (ms / 1000.0);
+        }
+    }
+    QDir::setCurrent(previous);
+    return figures;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -137,6 +279,25 @@ int main(int argc, char** argv) {
                     f.historyLineMsAt100k, f.historyBytesPerLine, f.undoMsAt1m);
         return 0;
     }
+    for (int i = 1; i < argc; ++i) {
+        if (std::string(argv[i]) == "--frames" && i + 1 < argc) {
+            const std::string formula = i + 2 < argc ? argv[i + 2] : "";
+            if (!writeContactSheet(QString::fromLocal8Bit(argv[i + 1]), formula)) {
+                std::fprintf(stderr, "could not write %s\n", argv[i + 1]);
+                return 1;
+            }
+            return 0;
+        }
+    }
+    for (int i = 1; i < argc; ++i)
+        if (std::string(argv[i]) == "--anim-draw-only") {  // the drawing figure alone, for quick checks
+            tavio::Engine e;
+            e.Shokika();
+            std::mt19937_64 r(333);
+            tavio::applyScramble(e, r);
+            std::printf("{\"anim_draw_ms\": %.4f}\n", animationDrawMs(e.cube));
+            return 0;
+        }
     for (int i = 1; i + 1 < argc; ++i) {
         if (std::string(argv[i]) == "--png") pngPath = argv[i + 1];
         if (std::string(argv[i]) == "--wait-seconds") waitSeconds = std::atof(argv[i + 1]);
@@ -180,6 +341,7 @@ int main(int argc, char** argv) {
     const long thousandMovesRedraws = hooks.redraws;
 
     const WindowSolves windowSolves = solveInTheWindow(20, rng);
+    const AnimationFigures animation = measureAnimation(engine.cube);
 
     // CPU used while waiting at the default delay.
     const double cpuBefore = processCpuSeconds();
@@ -202,11 +364,14 @@ int main(int argc, char** argv) {
         "\"wait_cpu_percent_of_core\": %.3f, "
         "\"window_method1_speed0_solves\": %d, \"window_method1_speed0_completed\": %d, "
         "\"window_method1_speed0_mean_ms\": %.1f, \"window_method1_speed0_max_ms\": %.1f, "
-        "\"window_method1_speed0_mean_moves\": %.1f, "
-        "\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",
+        "\"window_method1_speed0_mean_moves\": %.1f, ",
         redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
         waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds,
-        windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves,
-        longSession.historyLineMsAt100k, longSession.historyBytesPerLine, longSession.undoMsAt1m);
+        windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves);
+    std::printf("\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f, ",
+                longSession.historyLineMsAt100k, longSession.historyBytesPerLine, longSession.undoMsAt1m);
+    std::printf("\"anim_draw_ms\": %.4f, \"anim_pacing_max\": %.4f, \"anim_pacing_worst_delay_ms\": %d, "
+                "\"anim_cpu_percent_of_core\": %.3f}\n",
+                animation.drawMs, animation.pacingMax, animation.pacingWorstDelayMs, animation.cpuPercentOfCore);
     return 0;
 }

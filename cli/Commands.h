@@ -13,6 +13,12 @@ int usage();
 int solveCommand(std::span<const std::string_view> args);
 // bench --method M [--count K] [--seed S] (arguments after "bench").
 int benchCommand(std::span<const std::string_view> args);
+// convert --to tavio TEXT | convert --to common FORMULA (arguments after "convert").
+// A text the common notation refuses exits 2 with the error and its position.
+int convertCommand(std::span<const std::string_view> args);
+// apply --notation common|tavio TEXT (arguments after "apply"): `apply` of the
+// program formula the text reads as.
+int applyInNotation(std::span<const std::string_view> args, int (*apply)(std::string_view formula));
 
 // progress FORMULA (arguments after "progress").
 int progressCommand(std::span<const std::string_view> args);

@@ -124,6 +124,9 @@ namespace tavio::cli {
 int usage() {
     std::cerr << "usage:\n"
                  "  tavio-cli apply FORMULA\n"
+                 "  tavio-cli apply --notation common|tavio TEXT\n"
+                 "  tavio-cli convert --to tavio TEXT      (common notation -> program formula)\n"
+                 "  tavio-cli convert --to common FORMULA  (program formula -> common notation)\n"
                  "  tavio-cli bench-turns [N]\n"
                  "  tavio-cli solve --method M FORMULA\n"
                  "  tavio-cli solve --method M --net NET\n"
@@ -148,6 +151,8 @@ int main(int argc, char** argv) {
     const std::string_view command = args[0];
     if (command == "apply" && args.size() == 2) return apply(args[1]);
     const std::span<const std::string_view> rest(args.data() + 1, args.size() - 1);
+    if (command == "apply" && args.size() == 4) return cli::applyInNotation(rest, apply);
+    if (command == "convert") return cli::convertCommand(rest);
     if (command == "solve") return cli::solveCommand(rest);
     if (command == "bench") return cli::benchCommand(rest);
     if (command == "progress") return cli::progressCommand(rest);

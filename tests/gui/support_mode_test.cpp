@@ -8,7 +8,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -204,8 +203,8 @@ TEST_F(SupportModeTest, WrongEntryUndoneNewestFirst) {
     EXPECT_TRUE(allFacesUniform(engine.cube));
     // In the history: the two moves, then their undo as one formula, newest first.
     QStringList lines;
-    auto* list = window->historyWindow().findChild<QListWidget*>(QStringLiteral("List1"));
-    for (int i = 0; i < list->count(); ++i) lines << list->item(i)->text();
+    const auto& history = window->historyWindow();
+    for (int i = 0; i < history.lineCount(); ++i) lines << history.shownLine(i);
     // (The history list joins short formulas on one line.)
     const int entered = lines.indexOf(QStringLiteral("R+ U- "));
     ASSERT_GE(entered, 0) << lines.join(u'|').toStdString();

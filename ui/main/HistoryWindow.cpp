@@ -1,10 +1,14 @@
 #include "ui/main/HistoryWindow.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <limits>
 
+#include "engine/CommonNotation.h"
 #include "engine/Engine.h"
 #include "engine/Formula.h"
 #include "engine/Text.h"
@@ -58,6 +62,7 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
         emit historyCleared();
     });
     connect(close_, &QPushButton::clicked, this, &HistoryWindow::closeRequested);
+    buildNotationRow();
 }
 
 void HistoryWindow::LISTIN(std::string_view historyText) {
@@ -85,12 +90,83 @@ void HistoryWindow::enterFormula() {
     const std::u32string typed = text_->text().toStdU32String();
     const auto formula = trimFormulaSpaces(typed);
     if (formula.empty()) return;  // blank entries stay in the field untouched
-    const std::u32string rewritten = rewriteFormula(formula);
+    const auto program = typedFormula(formula);
+    if (!program) return;
     if (send_)
-        send_(rewritten);
+        send_(*program);
     else
-        engine_.Shikiset(std::u32string_view(rewritten));
+        engine_.Shikiset(std::u32string_view(*program));
     text_->clear();
+}
+
+// ---- the common notation beside the program's own ----
+
+void HistoryWindow::buildNotationRow() {
+    // A row below the designed window: the list and buttons above keep their places.
+    const int top = height();
+    setFixedSize(width(), top + 58);
+    tavioNotation_ = new QRadioButton(QStringLiteral("TAVIO記法"), this);
+    tavioNotation_->setObjectName(QStringLiteral("optTavioNotation"));
+    tavioNotation_->move(8, top + 4);
+    tavioNotation_->adjustSize();
+    commonNotation_ = new QRadioButton(QStringLiteral("一般記法"), this);
+    commonNotation_->setObjectName(QStringLiteral("optCommonNotation"));
+    commonNotation_->move(tavioNotation_->geometry().right() + 16, top + 4);
+    commonNotation_->adjustSize();
+    tavioNotation_->setChecked(true);
+    copyCommon_ = new QPushButton(QStringLiteral("一般記法でコピー"), this);
+    copyCommon_->setObjectName(QStringLiteral("cmdCopyCommon"));
+    copyCommon_->setGeometry(369, top, 120, 28);
+    notationMessage_ = new QLabel(this);
+    notationMessage_->setObjectName(QStringLiteral("lblNotation"));
+    notationMessage_->setGeometry(8, top + 30, width() - 16, 24);
+    QPalette red = notationMessage_->palette();
+    red.setColor(QPalette::WindowText, QColor(0xC0, 0, 0));
+    notationMessage_->setPalette(red);
+
+    auto choose = [this](FormulaNotation notation) {
+        if (notation == notation_) return;
+        setNotation(notation);
+        emit notationChosen(notation);
+    };
+    connect(tavioNotation_, &QRadioButton::clicked, this, [choose] { choose(FormulaNotation::Tavio); });
+    connect(commonNotation_, &QRadioButton::clicked, this, [choose] { choose(FormulaNotation::Common); });
+    connect(copyCommon_, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(listedInCommonNotation()); });
+    // Enter in the box runs the formula as "式入力" does.
+    connect(text_, &QLineEdit::returnPressed, this, &HistoryWindow::enterFormula);
+    connect(text_, &QLineEdit::textEdited, notationMessage_, &QLabel::clear);
+}
+
+void HistoryWindow::setNotation(FormulaNotation notation) {
+    notation_ = notation;
+    (notation == FormulaNotation::Common ? commonNotation_ : tavioNotation_)->setChecked(true);
+    notationMessage_->clear();
+}
+
+std::optional<std::u32string> HistoryWindow::typedFormula(std::u32string_view typed) {
+    if (notation_ == FormulaNotation::Tavio) return rewriteFormula(typed);
+    // The whole text as typed, so that positions count from its first character.
+    const std::u32string whole = text_->text().toStdU32String();
+    const CommonReading reading = commonToFormula(std::u32string_view(whole));
+    if (!reading.ok()) {
+        notationMessage_->setText(QString::fromUtf8(reading.error));
+        // Select the faulty character; the box counts UTF-16 units, the reading characters.
+        const QString before = QString::fromStdU32String(whole.substr(0, reading.position - 1));
+        const QString faulty = QString::fromStdU32String(whole.substr(reading.position - 1, 1));
+        text_->setSelection(static_cast<int>(before.size()), static_cast<int>(faulty.size()));
+        return std::nullopt;
+    }
+    notationMessage_->clear();
+    if (reading.formula.empty()) return std::nullopt;  // only blanks and comments: nothing to turn
+    return decodeUtf8(reading.formula);
+}
+
+QString HistoryWindow::listedInCommonNotation() const {
+    QStringList lines;
+    for (std::size_t i = 0; i < history_.count(); ++i)
+        lines << QString::fromStdString(formulaToCommon(history_.line(i)));
+    return lines.join(QLatin1Char('\n'));
 }
 
 }  // namespace tavio::ui

@@ -5,14 +5,18 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "ui/main/HistoryLines.h"
 #include "ui/main/HistoryListView.h"
+#include "ui/main/KeyMaps.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace tavio {
 class Engine;
@@ -47,14 +51,33 @@ public:
     QPushButton* clearButton() const { return clear_; }
     QPushButton* closeButton() const { return close_; }
 
+    // The notation the formula box reads: "TAVIO記法" (the program's own, as
+    // always) or "一般記法" (the common notation, read into the program's
+    // formula before anything turns; a text it cannot read turns nothing and
+    // is named here, its faulty character selected in the box).
+    FormulaNotation notation() const { return notation_; }
+    void setNotation(FormulaNotation notation);
+    QRadioButton* tavioNotationButton() const { return tavioNotation_; }
+    QRadioButton* commonNotationButton() const { return commonNotation_; }
+    QLabel* notationMessage() const { return notationMessage_; }
+    // "一般記法でコピー": the listed formulas, line by line, in the common notation.
+    QPushButton* copyCommonButton() const { return copyCommon_; }
+    QString listedInCommonNotation() const;
+
 signals:
     // "閉じる": the main window unticks "回転式表示", which hides this window.
     void closeRequested();
     // "履歴クリア": the main window empties its move-count caption.
     void historyCleared();
+    // The user chose the other notation; the main window keeps the choice.
+    void notationChosen(FormulaNotation notation);
 
 private:
     void enterFormula();
+    void buildNotationRow();
+    // The typed text as the program's formula, or nothing when the common
+    // notation refuses it (the refusal is then shown).
+    std::optional<std::u32string> typedFormula(std::u32string_view typed);
 
     Engine& engine_;
     std::function<void(std::u32string_view)> send_;
@@ -65,6 +88,11 @@ private:
     HistoryListView* list_ = nullptr;
     QPushButton* clear_ = nullptr;
     QPushButton* close_ = nullptr;
+    FormulaNotation notation_ = FormulaNotation::Tavio;
+    QRadioButton* tavioNotation_ = nullptr;
+    QRadioButton* commonNotation_ = nullptr;
+    QPushButton* copyCommon_ = nullptr;
+    QLabel* notationMessage_ = nullptr;
 };
 
 }  // namespace tavio::ui

@@ -7,7 +7,13 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QDir>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -19,16 +25,19 @@
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
+#include "model/Turns.h"
 #include "engine/Text.h"
 #include "ui/common/QtText.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
 #include "ui/main/ControlPictures.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/KeyMapDialog.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/Twips.h"
 #include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
+#include "view/TurnAnimation.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
@@ -144,6 +153,9 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     engine_.setHooks(this);
     restoreSettings();
+    inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
+    input_ = readInputSettings(inputSettingsPath_);
+    qApp->installEventFilter(this);
     engine_.updateColorNames();
     engine_.Shokika();
     // Ticking and unticking from here on shows and hides the history window.
@@ -155,7 +167,10 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     });
 }
 
-MainWindow::~MainWindow() { engine_.setHooks(nullptr); }
+MainWindow::~MainWindow() {
+    qApp->removeEventFilter(this);
+    engine_.setHooks(nullptr);
+}
 
 void MainWindow::buildMenus() {
     auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
@@ -191,6 +206,8 @@ void MainWindow::buildMenus() {
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
+    QAction* keys = add(settings, "mnuKEY", "キー操作", true);
+    connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
     add(help, "mnuHELPON", "TAVIOについて", false);
@@ -254,7 +271,7 @@ void MainWindow::buildControls(QWidget* client) {
     controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(undo, &QPushButton::clicked, this, &MainWindow::undoOneMove);
+    connect(undo, &QPushButton::clicked, this, [this] { moveQueue_.submit([this] { undoOneMove(); }); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
@@ -383,6 +400,12 @@ HistoryWindow& MainWindow::historyWindow() {
         history_->setFormulaSender(
             [this](std::u32string_view formula) { sendUserFormula(Control::HistoryEntry, formula); });
         if (!sessions_.empty()) applyLocks();  // opened during a mode: its entry is locked too
+        history_->setNotation(input_.notation);
+        connect(history_, &HistoryWindow::notationChosen, this, [this](FormulaNotation notation) {
+            InputSettings changed = input_;
+            changed.notation = notation;
+            setInputSettings(changed);
+        });
     }
     return *history_;
 }
@@ -401,13 +424,16 @@ bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCa
 // ---- manual controls ----
 
 void MainWindow::sendUserFormula(Control source, std::string_view formula) {
-    if (ended_ || locked(source)) return;
-    engine_.Shikiset(formula);
+    sendUserFormula(source, std::u32string_view(decodeUtf8(formula)));
 }
 
 void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     if (ended_ || locked(source)) return;
-    engine_.Shikiset(formula);
+    // Held while a quarter turn is on screen, so it never draws over the frames;
+    // the control may be locked by the time its turn comes.
+    moveQueue_.submit([this, source, held = std::u32string(formula)] {
+        if (!ended_ && !locked(source)) engine_.Shikiset(std::u32string_view(held));
+    });
 }
 
 void MainWindow::undoOneMove() {
@@ -624,11 +650,78 @@ void MainWindow::openSpeedDialog() {
     if (dialog.exec() == QDialog::Accepted && !ended_) engine_.turnDelayMs = dialog.chosenDelayMs();
 }
 
+// ---- turning from the keyboard ----
+
+namespace {
+
+// Where typed characters belong to the text, not to the cube.
+bool takesTyping(const QWidget* w) {
+    if (!w) return false;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) ||
+        qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const QAbstractSpinBox*>(w))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(w);
+    return combo && combo->isEditable();
+}
+
+}  // namespace
+
+bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
+    if (ended_) return false;
+    const KeyCode code = keyCode(key, modifiers);
+    if (code == kUndoKey) {
+        // "１手戻す" from the keyboard; undo refuses itself where the button is locked.
+        if (!locked(Control::Keys)) undoOneMove();
+        return true;
+    }
+    const int move = input_.keys.moveFor(code);
+    if (move < 0) return false;
+    if (locked(Control::Keys)) return true;  // refused, and not passed on either
+    const std::string formula(kKeyMoves[static_cast<std::size_t>(move)]);
+    // A whole-cube turn puts the mode label back to manual first, as a hold does.
+    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qs(kManualMode));
+    sendUserFormula(Control::Keys, formula);
+    return true;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return QMainWindow::eventFilter(watched, event);
+    auto* target = static_cast<QWidget*>(watched);
+    QWidget* window = target->window();
+    if (window != this && (!history_ || window != history_.data())) return false;
+    // Typing goes to the text box: neither the box nor its window turns the cube then.
+    if (takesTyping(target) || takesTyping(window->focusWidget())) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    if (press->isAutoRepeat())  // a held key turns once
+        return keyCode(press->key(), press->modifiers()) == kUndoKey ||
+               input_.keys.moveFor(keyCode(press->key(), press->modifiers())) >= 0;
+    return keyPressed(press->key(), press->modifiers());
+}
+
+void MainWindow::setInputSettings(const InputSettings& settings) {
+    input_ = settings;
+    writeInputSettings(inputSettingsPath_, input_);
+}
+
+void MainWindow::openKeyMapDialog() {
+    if (ended_) return;
+    KeyMapDialog dialog(input_.keys, this);
+    if (dialog.exec() == QDialog::Accepted && !ended_) {
+        InputSettings changed = input_;
+        changed.keys = dialog.chosenMap();
+        setInputSettings(changed);
+    }
+}
+
 // ---- engine hooks ----
 
-void MainWindow::animateTurn(char32_t, char32_t) {
-    // The quarter-turn frames belong to the drawing side; until they are
-    // there a move shows as the picture before it, then the picture after it.
+void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
+    if (ended_) return;
+    moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
+    moveQueue_.turnStarted();
+    view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
+                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
+    moveQueue_.turnEnded();
 }
 
 void MainWindow::redraw() {
@@ -645,7 +738,10 @@ void MainWindow::waitMs(int milliseconds) {
     --formulaWaits_;
 }
 
-void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
+void MainWindow::listIn(std::string_view historyText) {
+    historyWindow().LISTIN(historyText);
+    moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
+}
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qs(caption)); }
 
@@ -696,6 +792,7 @@ void MainWindow::endProgramBySignal() {
 void MainWindow::endProgram(bool writeSettings) {
     if (ended_) return;
     ended_ = true;
+    moveQueue_.clear();
     if (writeSettings) {
         writeSettingsAtShutDown();
         // Said once, while a dialog can still be shown; an ending asked for by

@@ -15,7 +15,9 @@
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/KeyMaps.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/MoveQueue.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/AutoSolveMode.h"
 #include "ui/main/ShortestSolveMode.h"
@@ -77,6 +79,8 @@ public:
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
     MessageDialog& messageDialog();
+    // The user's moves held while a quarter turn is animated.
+    MoveQueue& moveQueue() { return moveQueue_; }
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -87,6 +91,20 @@ public:
     void endProgramBySignal();
     bool ended() const { return ended_; }
     bool lastSettingsWriteSucceeded() const { return settingsWriteOk_; }
+
+    // Turning from the keyboard and the notation of the formula box, kept in
+    // "TAVIO_keys.ini" beside "RCUBE.INI".
+    const InputSettings& inputSettings() const { return input_; }
+    const QString& inputSettingsPath() const { return inputSettingsPath_; }
+    // Takes the settings and writes them to their file at once.
+    void setInputSettings(const InputSettings& settings);
+    // "キー操作".
+    void openKeyMapDialog();
+    // A key pressed in the main or the history window, outside any text box:
+    // the move the key map gives it goes through sendUserFormula as the keys'
+    // own source, Ctrl+Z is "１手戻す". While a mode locks the keys they are
+    // refused. True when the key belongs to the map (it then goes nowhere else).
+    bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
 
     // EngineHooks
     void animateTurn(char32_t letter, char32_t suffix) override;
@@ -104,6 +122,9 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // Key presses meant for the main and the history window, seen before the
+    // control with the focus takes them (the history list would search on a letter).
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // ModeHost: what a mode may do to the window (see ModeHost.h).
@@ -181,6 +202,7 @@ private:
     bool endingBySignal_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
+    MoveQueue moveQueue_;
 
     struct OpenSession {
         int id;
@@ -204,6 +226,9 @@ private:
     ShortestSolveMode* shortest_ = nullptr;
     QPointer<HistoryWindow> history_;
     QPointer<MessageDialog> message_;
+
+    InputSettings input_;
+    QString inputSettingsPath_;
 };
 
 }  // namespace tavio::ui

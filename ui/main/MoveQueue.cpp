@@ -1,0 +1,28 @@
+#include "ui/main/MoveQueue.h"
+
+namespace tavio::ui {
+
+void MoveQueue::submit(Move move) {
+    if (!move) return;
+    if (turning_ > 0 || running_ || !waiting_.empty()) {
+        waiting_.push_back(std::move(move));
+        return;
+    }
+    move();
+    runWaiting();
+}
+
+void MoveQueue::runWaiting() {
+    // One runner at a time: a held move that animates runs its own turns
+    // inside this loop, and the moves asked for meanwhile line up behind it.
+    if (running_ || turning_ > 0) return;
+    running_ = true;
+    while (!waiting_.empty()) {
+        Move next = std::move(waiting_.front());
+        waiting_.pop_front();
+        next();
+    }
+    running_ = false;
+}
+
+}  // namespace tavio::ui
