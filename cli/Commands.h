@@ -28,5 +28,14 @@ int judgeCommand(std::span<const std::string_view> args);
 int progressCommand(std::span<const std::string_view> args);
 // support FORMULA | support --net NET (arguments after "support").
 int supportCommand(std::span<const std::string_view> args);
+// The two-phase solver and the check of a painted cube (ShortestCommands.cpp):
+// shortest [--max N] FORMULA | shortest [--max N] --net NET
+int shortestCommand(std::span<const std::string_view> args);
+// check --net NET
+int checkCommand(std::span<const std::string_view> args);
+// scramble --random-state [--seed S]
+int randomStateScrambleCommand(std::span<const std::string_view> args);
+// bench-shortest [--max N] [--count K] [--seed S]
+int benchShortestCommand(std::span<const std::string_view> args);
 
 }  // namespace tavio::cli

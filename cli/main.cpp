@@ -137,7 +137,12 @@ int usage() {
                  "  tavio-cli support --net NET\n"
                  "  tavio-cli problem N\n"
                  "  tavio-cli judge N FORMULA...\n"
-                 "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n";
+                 "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n"
+                 "  tavio-cli shortest [--max N] FORMULA\n"
+                 "  tavio-cli shortest [--max N] --net NET\n"
+                 "  tavio-cli check --net NET\n"
+                 "  tavio-cli scramble --random-state [--seed S]\n"
+                 "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n";
     return 2;
 }
 
@@ -157,6 +162,10 @@ int main(int argc, char** argv) {
     if (command == "judge") return cli::judgeCommand(rest);
     if (command == "progress") return cli::progressCommand(rest);
     if (command == "support") return cli::supportCommand(rest);
+    if (command == "shortest") return cli::shortestCommand(rest);
+    if (command == "check") return cli::checkCommand(rest);
+    if (command == "scramble") return cli::randomStateScrambleCommand(rest);
+    if (command == "bench-shortest") return cli::benchShortestCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2 && !parseCount(args[1], n)) return usage();

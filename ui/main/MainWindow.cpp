@@ -143,6 +143,8 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     // drawn at speed 0 is shown once it has ended.
     connect(autoSolve_, &AutoSolveMode::stageShown, this, &MainWindow::setModeCaption);
     connect(autoSolve_, &AutoSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
+    shortest_ = new ShortestSolveMode(*this, this);
+    connect(shortest_, &ShortestSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
     buildMenus();
     buildControls(client_);
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -199,6 +201,12 @@ void MainWindow::buildMenus() {
     QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", true));
     auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
     connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
+    QAction* shortestSolve = add(file, "mnuSAITAN", kShortestMenu, true);
+    connect(shortestSolve, &QAction::triggered, this, [this] {
+        if (!ended_ && !locked(Control::AutoSolve)) shortest_->solve();
+    });
+    QAction* randomState = add(file, "mnuRANDOM", kRandomStateMenu, true);
+    connect(randomState, &QAction::triggered, this, &MainWindow::scrambleToRandomState);
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了", true);
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
@@ -291,6 +299,8 @@ void MainWindow::buildControls(QWidget* client) {
     });
     connect(pause, &QPushButton::clicked, autoSolve_, &AutoSolveMode::pauseOrResume);
     connect(stop, &QPushButton::clicked, autoSolve_, &AutoSolveMode::requestStop);
+    connect(pause, &QPushButton::clicked, shortest_, &ShortestSolveMode::pauseOrResume);
+    connect(stop, &QPushButton::clicked, shortest_, &ShortestSolveMode::requestStop);
 
     // Last, so the invisible zones lie over everything on the cube.
     buildClickZones(client);
@@ -488,6 +498,13 @@ void MainWindow::scramble() {
     applyScramble(engine_, rng_);
     resetCounters();
     engine_.flags.quietMode = false;
+}
+
+void MainWindow::scrambleToRandomState() {
+    if (ended_ || locked(Control::Scramble)) return;
+    rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+    resetCounters();
+    shortest_->scrambleToRandomState(rng_);
 }
 
 void MainWindow::initialise() {

@@ -20,6 +20,7 @@
 #include "ui/main/MoveQueue.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/AutoSolveMode.h"
+#include "ui/main/ShortestSolveMode.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
@@ -69,6 +70,7 @@ public:
     int challengeLevel() const { return challengeLevel_; }
     void setChallengeLevel(int level) { challengeLevel_ = level; }
     AutoSolveMode& autoSolve() { return *autoSolve_; }
+    ShortestSolveMode& shortestSolve() { return *shortest_; }
 
     // The mode label lblJidou, sized to its text.
     void setModeCaption(const QString& caption) override;
@@ -165,6 +167,8 @@ private:
     void sendUserFormula(Control source, std::u32string_view formula);
     void undoOneMove();
     void scramble();
+    // "ランダム状態に崩す".
+    void scrambleToRandomState();
     void initialise();
     void toggleStopwatch();
     void resetCounters();
@@ -223,6 +227,7 @@ private:
     // The controls behind each kind a mode can lock (menu items included).
     std::array<std::vector<QObject*>, kControlKinds> controls_{};
     AutoSolveMode* autoSolve_ = nullptr;
+    ShortestSolveMode* shortest_ = nullptr;
     QPointer<HistoryWindow> history_;
     QPointer<MessageDialog> message_;
 

@@ -1,0 +1,292 @@
+// tavio-cli shortest, check, scramble --random-state and bench-shortest: the
+// two-phase solver and the check of a painted cube without any window.
+#include <time.h>
+
+#include <algorithm>
+#include <fstream>
+#include <chrono>
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "colours/CubeCheck.h"
+#include "engine/Engine.h"
+#include "colours/NetInput.h"
+#include "solver/shortest/Shortest.h"
+
+namespace tavio::cli {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A search for a target below twenty may have to look through a great many
+// sequences before it can say that none exists; the command line gives up then.
+constexpr auto kSearchTimeLimit = std::chrono::seconds(60);
+
+bool parseNonNegative(std::string_view text, long long& out) {
+    if (text.empty() || text.size() > 15) return false;
+    long long v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    out = v;
+    return true;
+}
+
+struct Options {
+    std::optional<long long> max, count, seed;
+    std::optional<std::string_view> net;
+    bool randomState = false;
+    std::vector<std::string_view> plain;
+};
+
+std::optional<Options> parseOptions(std::span<const std::string_view> args) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view a = args[i];
+        if (a == "--random-state") {
+            if (o.randomState) return std::nullopt;
+            o.randomState = true;
+            continue;
+        }
+        if (!a.starts_with("--")) {
+            o.plain.push_back(a);
+            continue;
+        }
+        if (i + 1 >= args.size()) return std::nullopt;
+        const std::string_view value = args[++i];
+        long long number = 0;
+        auto setNumber = [&](std::optional<long long>& slot) {
+            if (slot || !parseNonNegative(value, number)) return false;
+            slot = number;
+            return true;
+        };
+        if (a == "--max") {
+            if (!setNumber(o.max)) return std::nullopt;
+        } else if (a == "--count") {
+            if (!setNumber(o.count)) return std::nullopt;
+        } else if (a == "--seed") {
+            if (!setNumber(o.seed)) return std::nullopt;
+        } else if (a == "--net") {
+            if (o.net) return std::nullopt;
+            o.net = value;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+int maxLengthOf(const Options& o) {
+    return static_cast<int>(std::min<long long>(o.max.value_or(shortest::kDefaultMaxLength), 30));
+}
+
+std::string checkReport(const colours::CheckReport& report) {
+    std::string out = "{\"valid\": ";
+    out += report.valid() ? "true" : "false";
+    out += ", \"problems\": [";
+    for (std::size_t i = 0; i < report.problems.size(); ++i) {
+        const auto& p = report.problems[i];
+        if (i) out += ", ";
+        out += "{\"kind\": " + jsonString(colours::kindName(p.kind)) +
+               ", \"stickers\": " + jsonStringArray(colours::stickerNames(p.stickers)) +
+               ", \"message\": " + jsonString(p.message) + "}";
+    }
+    return out + "]}";
+}
+
+// The net's letters as colours, or a message when it is not 54 palette letters.
+std::optional<colours::NetColours> netColours(std::string_view net, std::string& message) {
+    if (net.size() != 54) {
+        message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
+                  std::to_string(net.size()) + " characters";
+        return std::nullopt;
+    }
+    colours::NetColours colours{};
+    for (std::size_t i = 0; i < 54; ++i) {
+        const PaletteColour* p = findPaletteLetter(net[i]);
+        if (!p) {
+            message = "sticker " + std::string(colours::stickerNames({static_cast<std::uint8_t>(i)})[0]) +
+                      " is not one of the colour letters W O G R B Y";
+            return std::nullopt;
+        }
+        colours[i] = p->value;
+    }
+    return colours;
+}
+
+// Processor time of this thread: the machine the benchmark runs on may be
+// shared, and wall-clock times then measure the neighbours as much as the solver.
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+constexpr const char* kTablesFile = "shortest-tables.bin";
+
+// The tables from the file written at build time, found next to this
+// executable or in the installed data folder beside its bin folder; computed
+// in memory when neither has a sound file.
+std::unique_ptr<shortest::TwoPhaseTables> setUpTables(bool* fromFile = nullptr) {
+    std::error_code error;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        const auto dir = exe.parent_path();
+        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"}) {
+            if (auto t = shortest::TwoPhaseTables::load((folder / kTablesFile).string())) {
+                if (fromFile) *fromFile = true;
+                return t;
+            }
+        }
+    }
+    if (fromFile) *fromFile = false;
+    return shortest::TwoPhaseTables::build();
+}
+
+std::size_t peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.starts_with("VmHWM:")) return std::strtoull(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
+
+}  // namespace
+
+int shortestCommand(std::span<const std::string_view> args) {
+    const auto o = parseOptions(args);
+    if (!o || o->count || o->seed || o->randomState) return usage();
+    const bool byNet = o->net.has_value();
+    if (o->plain.size() != (byNet ? 0u : 1u)) return usage();
+
+    Engine engine;
+    engine.Shokika();
+    if (byNet) {
+        std::string message;
+        const auto colours = netColours(*o->net, message);
+        if (!colours) {
+            std::cerr << "tavio-cli shortest: " << message << "\n";
+            return 2;
+        }
+        const auto report = colours::checkPaintedCube(*colours, engine.faceColors);
+        if (!report.valid()) {
+            std::cout << checkReport(report) << "\n";
+            return 2;
+        }
+        engine.cube = colours::cubeFromColours(*colours, engine.faceColors);
+    } else {
+        engine.flags.quietMode = true;
+        engine.Shikiset(o->plain.front());
+    }
+
+    const auto tables = setUpTables();
+    const auto start = Clock::now();
+    const auto solution = shortest::solveShortest(*tables, engine.cube, {maxLengthOf(*o), start + kSearchTimeLimit});
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    if (solution.outcome != shortest::ShortestSolution::Outcome::Solved) {
+        std::cout << "{\"formula\": null, \"moves\": null, \"seconds\": " << jsonNumber(seconds) << "}\n";
+        std::cerr << "tavio-cli shortest: no solution of at most " << maxLengthOf(*o) << " turns found\n";
+        return 1;
+    }
+    std::cout << "{\"formula\": " << jsonString(solution.formula) << ", \"moves\": " << solution.moves.size()
+              << ", \"seconds\": " << jsonNumber(seconds) << "}\n";
+    return 0;
+}
+
+int checkCommand(std::span<const std::string_view> args) {
+    const auto o = parseOptions(args);
+    if (!o || !o->net || o->max || o->count || o->seed || o->randomState || !o->plain.empty()) return usage();
+    std::string message;
+    const auto colours = netColours(*o->net, message);
+    if (!colours) {
+        std::cerr << "tavio-cli check: " << message << "\n";
+        return 2;
+    }
+    FaceColours faceColours;
+    faceColours.updateColorNames();
+    std::cout << checkReport(colours::checkPaintedCube(*colours, faceColours)) << "\n";
+    return 0;
+}
+
+int randomStateScrambleCommand(std::span<const std::string_view> args) {
+    const auto o = parseOptions(args);
+    if (!o || !o->randomState || o->max || o->count || o->net || !o->plain.empty()) return usage();
+    std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
+    const auto tables = setUpTables();
+    int moves = 0;
+    const std::string formula = shortest::randomStateScramble(*tables, rng, &moves);
+    std::cout << "{\"formula\": " << jsonString(formula) << ", \"moves\": " << moves << "}\n";
+    return 0;
+}
+
+int benchShortestCommand(std::span<const std::string_view> args) {
+    const auto o = parseOptions(args);
+    if (!o || o->net || o->randomState || !o->plain.empty()) return usage();
+    const int maxLength = maxLengthOf(*o);
+    const long long count = o->count.value_or(1000);
+    std::mt19937_64 rng(static_cast<std::uint64_t>(o->seed.value_or(1)));
+
+    const auto initStart = Clock::now();
+    const double initCpuStart = threadCpuSeconds();
+    bool fromFile = false;
+    const auto tables = setUpTables(&fromFile);
+    const double initSeconds = std::chrono::duration<double>(Clock::now() - initStart).count();
+    const double initCpuSeconds = threadCpuSeconds() - initCpuStart;
+
+    const FaceColours faceColours;
+    std::vector<double> times, cpuTimes;
+    long long unsolved = 0, movesTotal = 0, movesMax = 0;
+    for (long long i = 0; i < count; ++i) {
+        const CubeState cube = shortest::cubeStateOf(shortest::randomCubies(rng), faceColours);
+        const auto start = Clock::now();
+        const double cpuStart = threadCpuSeconds();
+        const auto solution = shortest::solveShortest(*tables, cube, {maxLength, start + kSearchTimeLimit});
+        times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        cpuTimes.push_back(threadCpuSeconds() - cpuStart);
+        // Every solution is applied to the cube through the executor.
+        Engine engine;
+        engine.cube = cube;
+        engine.flags.quietMode = true;
+        engine.Shikiset(solution.formula);
+        const auto moves = static_cast<long long>(solution.moves.size());
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !allFacesUniform(engine.cube) ||
+            moves > maxLength) {
+            ++unsolved;
+            continue;
+        }
+        movesTotal += moves;
+        movesMax = std::max(movesMax, moves);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    auto percentile = [](const std::vector<double>& sorted, double p) {
+        if (sorted.empty()) return 0.0;
+        const auto at = static_cast<std::size_t>(p * static_cast<double>(sorted.size() - 1) + 0.5);
+        return sorted[std::min(at, sorted.size() - 1)];
+    };
+    const long long solved = count - unsolved;
+    std::cout << "{\"solves\": " << count << ", \"unsolved\": " << unsolved
+              << ", \"movesMean\": " << jsonNumber(solved > 0 ? double(movesTotal) / solved : 0)
+              << ", \"movesMax\": " << movesMax << ", \"secondsMedian\": " << jsonNumber(percentile(times, 0.5))
+              << ", \"secondsP99\": " << jsonNumber(percentile(times, 0.99))
+              << ", \"secondsMax\": " << jsonNumber(times.empty() ? 0 : times.back())
+              << ", \"initSeconds\": " << jsonNumber(initSeconds)
+              << ", \"peakRssMb\": " << jsonNumber(peakResidentKb() / 1024.0)
+              << ", \"tablesMb\": " << jsonNumber(tables->bytes() / (1024.0 * 1024.0))
+              << ", \"cpuSecondsMedian\": " << jsonNumber(percentile(cpuTimes, 0.5))
+              << ", \"cpuSecondsP99\": " << jsonNumber(percentile(cpuTimes, 0.99))
+              << ", \"cpuSecondsMax\": " << jsonNumber(cpuTimes.empty() ? 0 : cpuTimes.back())
+              << ", \"initCpuSeconds\": " << jsonNumber(initCpuSeconds)
+              << ", \"tablesFromFile\": " << (fromFile ? "true" : "false") << "}\n";
+    return 0;
+}
+
+}  // namespace tavio::cli

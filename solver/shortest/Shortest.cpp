@@ -1,0 +1,69 @@
+#include "solver/shortest/Shortest.h"
+
+#include <algorithm>
+
+namespace tavio::shortest {
+
+std::optional<CubieCube> cubiesOf(const CubeState& cube) {
+    const auto facelets = faceletsOf(cube);
+    if (!facelets) return std::nullopt;
+    auto cubies = cubiesFromFacelets(*facelets);
+    if (!cubies || !isReachable(*cubies)) return std::nullopt;
+    return cubies;
+}
+
+std::string formulaOf(const std::vector<int>& moves) {
+    std::string out;
+    for (int m : moves) out += moveText(m);
+    return out;
+}
+
+ShortestSolution solveShortest(const TwoPhaseTables& tables, const CubeState& cube, const SearchLimits& limits) {
+    ShortestSolution solution;
+    const auto cubies = cubiesOf(cube);
+    if (!cubies) {
+        solution.outcome = ShortestSolution::Outcome::Impossible;
+        return solution;
+    }
+    auto moves = solveCubies(tables, *cubies, limits);
+    if (!moves) return solution;
+    solution.outcome = ShortestSolution::Outcome::Solved;
+    solution.moves = std::move(*moves);
+    solution.formula = formulaOf(solution.moves);
+    return solution;
+}
+
+CubieCube randomCubies(std::mt19937_64& rng) {
+    CubieCube c;
+    auto below = [&rng](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+    // Fisher-Yates shuffles; then, if the parities differ, one swap of two
+    // edges, which pairs the odd edge arrangements one to one with the even.
+    for (int i = kCorners - 1; i > 0; --i) std::swap(c.cp[i], c.cp[below(i + 1)]);
+    for (int i = kEdges - 1; i > 0; --i) std::swap(c.ep[i], c.ep[below(i + 1)]);
+    if (parity(c.cp) != parity(c.ep)) std::swap(c.ep[0], c.ep[1]);
+    int twist = 0, flip = 0;
+    for (int i = 0; i < kCorners - 1; ++i) twist += c.co[i] = static_cast<std::uint8_t>(below(3));
+    c.co[kCorners - 1] = static_cast<std::uint8_t>((3 - twist % 3) % 3);
+    for (int i = 0; i < kEdges - 1; ++i) flip += c.eo[i] = static_cast<std::uint8_t>(below(2));
+    c.eo[kEdges - 1] = static_cast<std::uint8_t>(flip & 1);
+    return c;
+}
+
+std::vector<int> inverseMoves(std::vector<int> moves) {
+    std::reverse(moves.begin(), moves.end());
+    for (int& m : moves) m = m / 3 * 3 + (2 - m % 3);
+    return moves;
+}
+
+std::string randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng, int* moves) {
+    for (;;) {
+        const CubieCube cube = randomCubies(rng);
+        const auto solution = solveCubies(tables, cube, SearchLimits{});
+        if (!solution) continue;  // not expected: every cube has a solution of 21 turns
+        const auto scramble = inverseMoves(*solution);
+        if (moves) *moves = static_cast<int>(scramble.size());
+        return formulaOf(scramble);
+    }
+}
+
+}  // namespace tavio::shortest

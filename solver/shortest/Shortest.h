@@ -1,0 +1,45 @@
+// The shortest solver as the rest of the program sees it: a program cube in,
+// a formula of face turns out, and random-state scrambles.
+#pragma once
+
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "model/CubeState.h"
+#include "solver/shortest/Cubie.h"
+#include "solver/shortest/TwoPhaseSearch.h"
+#include "solver/shortest/TwoPhaseTables.h"
+
+namespace tavio::shortest {
+
+// The cubies of a program cube as it is held now (whatever rotations and slice
+// turns brought its centres where they are): each face named by its centre.
+// Empty when the stickers form no reachable cube (the colour check says why).
+std::optional<CubieCube> cubiesOf(const CubeState& cube);
+
+// Turns as one formula of the program's notation, no spaces: "R+U2F-".
+std::string formulaOf(const std::vector<int>& moves);
+
+struct ShortestSolution {
+    enum class Outcome { Solved, Impossible, NotFound };
+    Outcome outcome = Outcome::NotFound;
+    std::vector<int> moves;  // face turns relative to the cube as held
+    std::string formula;
+};
+
+// Face turns that solve the cube as it is held now, within the limits.
+ShortestSolution solveShortest(const TwoPhaseTables& tables, const CubeState& cube, const SearchLimits& limits);
+
+// A reachable cube drawn uniformly from all 43,252,003,274,489,856,000.
+CubieCube randomCubies(std::mt19937_64& rng);
+
+// A formula that turns the solved cube into a uniformly drawn cube: the
+// inverse of a two-phase solution of that cube.
+std::string randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng, int* moves = nullptr);
+
+// The inverse of a turn sequence (reversed, each turn undone).
+std::vector<int> inverseMoves(std::vector<int> moves);
+
+}  // namespace tavio::shortest

@@ -1,0 +1,229 @@
+#include "solver/shortest/TwoPhaseSearch.h"
+
+#include <algorithm>
+
+namespace tavio::shortest {
+namespace {
+
+// Phase 2 is first tried only this long: longer phase 2 solutions are slow to
+// find and a slightly longer phase 1 nearly always does better. A second pass
+// lifts the cap, so no solution within the target is missed.
+constexpr int kQuickPhase2Cap = 12;
+constexpr int kMaxSearchDepth = 40;
+constexpr int kOnePassRoom = 2;
+
+// A rotation about the U-F-R corner's diagonal, which carries the U-D axis to
+// another axis, and for each of its powers k the face turn T^-k m T^k of every m.
+struct AxisRotations {
+    std::array<CubieCube, 3> power{};
+    std::array<std::array<std::uint8_t, kMoves>, 3> mapBack{};
+};
+
+int moveIndex(const CubieCube& c) {
+    const auto& turns = faceTurns();
+    for (int m = 0; m < kMoves; ++m)
+        if (turns[m] == c) return m;
+    return -1;
+}
+
+AxisRotations buildAxisRotations() {
+    // Every whole-cube rotation, from the program's three.
+    std::vector<CubieCube> group{CubieCube{}};
+    const std::array<CubieCube, 3> gens{rotationCubie('X'), rotationCubie('Y'), rotationCubie('Z')};
+    for (std::size_t i = 0; i < group.size(); ++i)
+        for (const auto& g : gens) {
+            const CubieCube next = multiply(group[i], g);
+            if (std::find(group.begin(), group.end(), next) == group.end()) group.push_back(next);
+        }
+    const CubieCube identity;
+    const auto& turns = faceTurns();
+    AxisRotations axes;
+    for (const auto& g : group) {
+        if (g == identity || !(multiply(multiply(g, g), g) == identity)) continue;
+        const int u = moveIndex(multiply(multiply(g, turns[0]), inverse(g)));
+        if (u < 0 || u / 3 == 0 || u / 3 == 3) continue;
+        axes.power = {identity, g, multiply(g, g)};
+        break;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const CubieCube s = axes.power[k], sInv = inverse(s);
+        for (int m = 0; m < kMoves; ++m)
+            axes.mapBack[k][m] = static_cast<std::uint8_t>(moveIndex(multiply(multiply(sInv, turns[m]), s)));
+    }
+    return axes;
+}
+
+const AxisRotations& axisRotations() {
+    static const AxisRotations axes = buildAxisRotations();
+    return axes;
+}
+
+// Turns of one face in a row are one turn; of opposite faces, one order is enough.
+bool follows(int lastFace, int face) {
+    if (lastFace < 0) return true;
+    return face != lastFace && !(face % 3 == lastFace % 3 && face < lastFace);
+}
+
+struct Variant {
+    CubieCube cube;
+    int twist = 0, flip = 0, slice = 0, bound = 0;
+};
+
+class Search {
+public:
+    Search(const TwoPhaseTables& tables, const SearchLimits& limits) : t_(tables), limits_(limits) {}
+
+    std::optional<std::vector<int>> run(const CubieCube& cube) {
+        if (cube == CubieCube{}) return std::vector<int>{};
+        const auto& axes = axisRotations();
+        std::array<Variant, 6> variants;
+        for (int v = 0; v < 6; ++v) {
+            const CubieCube base = v < 3 ? cube : inverse(cube);
+            const int k = v % 3;
+            Variant& var = variants[v];
+            var.cube = multiply(multiply(axes.power[k], base), inverse(axes.power[k]));
+            var.twist = twistOf(var.cube);
+            var.flip = flipOf(var.cube);
+            var.slice = sliceOf(var.cube);
+            var.bound = t_.phase1Bound(var.twist, var.flip, var.slice);
+        }
+        maxLength_ = std::min(limits_.maxLength, kMaxSearchDepth - 1);
+        if (maxLength_ < 0) return std::nullopt;
+        for (int pass = 0; pass < 2; ++pass) {
+            phase2Cap_ = pass == 0 ? kQuickPhase2Cap : maxLength_;
+            if (pass == 1 && maxLength_ <= kQuickPhase2Cap) break;
+            for (int length1 = 0; length1 <= maxLength_; ++length1) {
+                for (int v = 0; v < 6; ++v) {
+                    const Variant& var = variants[v];
+                    if (var.bound > length1) continue;
+                    bool repeated = false;  // a symmetric cube gives the same search twice
+                    for (int w = 0; w < v; ++w) repeated = repeated || variants[w].cube == var.cube;
+                    if (repeated) continue;
+                    path_[0] = var.cube;
+                    valid_ = 0;
+                    if (phase1(var.twist, var.flip, var.slice, 0, length1)) return mappedBack(v);
+                    if (timedOut_) return std::nullopt;
+                }
+            }
+        }
+        return std::nullopt;
+    }
+
+private:
+    bool timeUp() {
+        if ((++counter_ & 0x3FF) == 0 && limits_.deadline && std::chrono::steady_clock::now() > *limits_.deadline)
+            timedOut_ = true;
+        return timedOut_;
+    }
+
+    bool phase1(int twist, int flip, int slice, int depth, int togo) {
+        if (togo == 0) {
+            // A phase 1 ending with a phase 2 turn was in the group one turn earlier
+            // and has been tried at that length.
+            if (depth > 0) {
+                const int last = moves_[depth - 1];
+                if (last / 3 == 0 || last / 3 == 3 || last % 3 == 1) return false;
+            }
+            return enterPhase2(depth);
+        }
+        if (timeUp()) return false;
+        const int lastFace = depth > 0 ? moves_[depth - 1] / 3 : -1;
+        if (togo == 1) {
+            // The last turn of phase 1 is a quarter turn of R, F, L or B that
+            // lands in the group: no bound needs to be looked up.
+            for (int m = 3; m < kMoves; ++m) {
+                if (m == 9) m = 12;      // no D turn
+                if (m % 3 == 1) continue;  // no half turn
+                if (!follows(lastFace, m / 3)) continue;
+                if (t_.twistMove[twist][m] != 0 || t_.flipMove[flip][m] != 0 || t_.sliceMove[slice][m] != t_.solvedSlice)
+                    continue;
+                moves_[depth] = static_cast<std::uint8_t>(m);
+                valid_ = std::min(valid_, depth);
+                if (enterPhase2(depth + 1)) return true;
+                if (timedOut_) return false;
+            }
+            return false;
+        }
+        for (int m = 0; m < kMoves; ++m) {
+            if (!follows(lastFace, m / 3)) {
+                m += 2;  // the other powers of this face too
+                continue;
+            }
+            const int twist2 = t_.twistMove[twist][m], flip2 = t_.flipMove[flip][m], slice2 = t_.sliceMove[slice][m];
+            if (!t_.phase1Within(twist2, flip2, slice2, togo)) continue;
+            moves_[depth] = static_cast<std::uint8_t>(m);
+            valid_ = std::min(valid_, depth);
+            if (phase1(twist2, flip2, slice2, depth + 1, togo - 1)) return true;
+            if (timedOut_) return false;
+        }
+        return false;
+    }
+
+    bool enterPhase2(int length1) {
+        const auto& turns = faceTurns();
+        for (auto k = static_cast<std::size_t>(valid_); k < static_cast<std::size_t>(length1); ++k)
+            path_[k + 1] = multiply(path_[k], turns[moves_[k]]);
+        valid_ = length1;
+        const CubieCube& c = path_[length1];
+        const int cp = cornerPermOf(c), ep = edgePerm8Of(c), sp = slicePermOf(c);
+        const int most = std::min(phase2Cap_, maxLength_ - length1);
+        const int bound = t_.phase2Bound(cp, ep, sp);
+        const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
+        if (bound > most) return false;
+        // Deepening step by step finds the shortest phase 2 of this phase 1;
+        // when the bound leaves little room below the limit, one pass up to the
+        // limit finds a phase 2 just as well without repeating the shallow levels.
+        const int first = most - bound <= kOnePassRoom ? most : bound;
+        for (int length2 = first; length2 <= most; ++length2)
+            if (phase2(cp, ep, sp, length1, length2, lastFace)) return true;
+        return false;
+    }
+
+    bool phase2(int cp, int ep, int sp, int depth, int togo, int lastFace) {
+        if (cp == 0 && ep == 0 && sp == 0) {
+            length_ = depth;
+            return true;
+        }
+        for (int i = 0; i < kPhase2Moves; ++i) {
+            const int m = kPhase2MoveList[i];
+            if (!follows(lastFace, m / 3)) continue;
+            const int cp2 = t_.cornerPermMove[cp][i], ep2 = t_.edgePermMove[ep][i], sp2 = t_.slicePermMove[sp][i];
+            if (!t_.phase2Within(cp2, ep2, sp2, togo)) continue;
+            moves_[depth] = static_cast<std::uint8_t>(m);
+            if (phase2(cp2, ep2, sp2, depth + 1, togo - 1, m / 3)) return true;
+        }
+        return false;
+    }
+
+    // The found turns, for the cube as given.
+    std::vector<int> mappedBack(int variant) const {
+        const auto& map = axisRotations().mapBack[variant % 3];
+        std::vector<int> out;
+        for (int i = 0; i < length_; ++i) out.push_back(map[moves_[i]]);
+        if (variant >= 3) {  // a solution of the inverse cube, undone
+            std::reverse(out.begin(), out.end());
+            for (int& m : out) m = m / 3 * 3 + (2 - m % 3);
+        }
+        return out;
+    }
+
+    const TwoPhaseTables& t_;
+    SearchLimits limits_;
+    std::array<std::uint8_t, kMaxSearchDepth> moves_{};
+    std::array<CubieCube, kMaxSearchDepth + 1> path_{};  // path_[k]: the cube after moves_[0..k)
+    int valid_ = 0;                                      // path_[0..valid_] match moves_
+    int maxLength_ = 0, phase2Cap_ = 0, length_ = 0;
+    unsigned long counter_ = 0;
+    bool timedOut_ = false;
+};
+
+}  // namespace
+
+std::optional<std::vector<int>> solveCubies(const TwoPhaseTables& tables, const CubieCube& cube,
+                                            const SearchLimits& limits) {
+    if (!isReachable(cube)) return std::nullopt;
+    Search search(tables, limits);
+    return search.run(cube);
+}
+
+}  // namespace tavio::shortest

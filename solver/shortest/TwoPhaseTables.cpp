@@ -1,0 +1,525 @@
+#include "solver/shortest/TwoPhaseTables.h"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+namespace tavio::shortest {
+
+namespace {
+
+constexpr int binomial(int n, int k) {
+    if (k < 0 || k > n) return 0;
+    int r = 1;
+    for (int i = 0; i < k; ++i) r = r * (n - i) / (i + 1);
+    return r;
+}
+
+template <std::size_t N>
+int permIndex(const std::uint8_t* p) {
+    int index = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        int smaller = 0;
+        for (std::size_t j = i + 1; j < N; ++j)
+            if (p[j] < p[i]) ++smaller;
+        index = index * static_cast<int>(N - i) + smaller;
+    }
+    return index;
+}
+
+template <std::size_t N>
+void setPerm(std::uint8_t* p, int index, std::uint8_t offset) {
+    std::array<int, N> digit{};
+    for (int i = static_cast<int>(N) - 1; i >= 0; --i) {
+        digit[i] = index % (static_cast<int>(N) - i);
+        index /= static_cast<int>(N) - i;
+    }
+    std::array<bool, N> used{};
+    for (std::size_t i = 0; i < N; ++i) {
+        int k = digit[i];
+        std::size_t v = 0;
+        while (used[v] || k > 0) {
+            if (!used[v]) --k;
+            ++v;
+        }
+        used[v] = true;
+        p[i] = static_cast<std::uint8_t>(v + offset);
+    }
+}
+
+// Whole-cube rotations keeping the U-D axis: X^k (like U) times Y2 (a half
+// turn like F). Phase 1 uses only the four that keep every edge's flip
+// (k even): a quarter rotation about U-D flips the middle-layer edges.
+struct Rotations {
+    std::vector<CubieCube> sym, inv;
+    std::vector<int> inverseIndex;
+};
+
+Rotations rotationGroup(bool quarterTurnsAboutUD) {
+    const CubieCube x = rotationCubie('X');
+    const CubieCube y2 = multiply(rotationCubie('Y'), rotationCubie('Y'));
+    Rotations r;
+    for (int b = 0; b < 2; ++b) {
+        for (int k = 0; k < 4; k += quarterTurnsAboutUD ? 1 : 2) {
+            CubieCube s;
+            for (int i = 0; i < k; ++i) s = multiply(s, x);
+            if (b) s = multiply(s, y2);
+            r.sym.push_back(s);
+            r.inv.push_back(inverse(s));
+        }
+    }
+    for (const auto& inv : r.inv)
+        for (std::size_t j = 0; j < r.sym.size(); ++j)
+            if (r.sym[j] == inv) r.inverseIndex.push_back(static_cast<int>(j));
+    return r;
+}
+
+CubieCube conjugate(const CubieCube& c, const Rotations& r, int s) {
+    return multiply(multiply(r.sym[s], c), r.inv[s]);
+}
+
+using Setter = void (*)(CubieCube&, int);
+using Getter = int (*)(const CubieCube&);
+
+SymReduced reduce(int size, Setter set, Getter get, const Rotations& r) {
+    SymReduced red;
+    red.classOf.assign(size, 0xFFFF);
+    red.symOf.assign(size, 0);
+    const int syms = static_cast<int>(r.sym.size());
+    for (int x = 0; x < size; ++x) {
+        if (red.classOf[x] != 0xFFFF) continue;
+        const auto cls = static_cast<std::uint16_t>(red.rep.size());
+        red.rep.push_back(static_cast<std::uint16_t>(x));
+        CubieCube c;
+        set(c, x);
+        std::uint8_t self = 0;
+        for (int s = 0; s < syms; ++s) {
+            const int y = get(conjugate(c, r, s));
+            if (y == x) self = static_cast<std::uint8_t>(self | (1u << s));
+            if (red.classOf[y] == 0xFFFF) {
+                red.classOf[y] = cls;
+                red.symOf[y] = static_cast<std::uint8_t>(r.inverseIndex[s]);
+            }
+        }
+        red.selfSyms.push_back(self);
+    }
+    red.packed.resize(size);
+    for (int x = 0; x < size; ++x) red.packed[x] = static_cast<std::uint16_t>(red.classOf[x] * 8 + red.symOf[x]);
+    return red;
+}
+
+template <std::size_t M>
+std::vector<std::array<std::uint16_t, M>> moveTable(int size, Setter set, Getter get,
+                                                    const std::array<std::uint8_t, M>& moves) {
+    const auto& turns = faceTurns();
+    std::vector<std::array<std::uint16_t, M>> table(size);
+    for (int x = 0; x < size; ++x) {
+        CubieCube c;
+        set(c, x);
+        for (std::size_t m = 0; m < M; ++m)
+            table[x][m] = static_cast<std::uint16_t>(get(multiply(c, turns[moves[m]])));
+    }
+    return table;
+}
+
+template <std::size_t S>
+std::vector<std::array<std::uint16_t, S>> conjTable(int size, Setter set, Getter get, const Rotations& r) {
+    std::vector<std::array<std::uint16_t, S>> table(size);
+    for (int x = 0; x < size; ++x) {
+        CubieCube c;
+        set(c, x);
+        for (std::size_t s = 0; s < S; ++s)
+            table[x][s] = static_cast<std::uint16_t>(get(conjugate(c, r, static_cast<int>(s))));
+    }
+    return table;
+}
+
+// Breadth-first distances over pairs (class of a reduced coordinate, plain
+// coordinate), from the solved pair. Every pair reached is filled together with
+// the pairs its representative's own symmetries make of it, so that each
+// lookup finds its true distance whichever of them it lands on.
+template <typename MoveX, typename MoveY, typename ConjY>
+std::vector<std::uint8_t> pruneTable(const SymReduced& red, int sizeY, int moves, int solvedX, int solvedY,
+                                     MoveX moveX, MoveY moveY, ConjY conjY) {
+    const std::size_t total = static_cast<std::size_t>(red.classes()) * sizeY;
+    std::vector<std::uint8_t> table(total, 0xFF);
+    auto fill = [&](int cls, int y, std::uint8_t depth) {
+        std::size_t filled = 0;
+        const std::size_t at = static_cast<std::size_t>(cls) * sizeY + y;
+        if (table[at] == 0xFF) {
+            table[at] = depth;
+            ++filled;
+        }
+        for (unsigned self = red.selfSyms[cls], s = 0; self; self >>= 1, ++s) {
+            if (!(self & 1u)) continue;
+            const std::size_t other = static_cast<std::size_t>(cls) * sizeY + conjY(y, static_cast<int>(s));
+            if (table[other] == 0xFF) {
+                table[other] = depth;
+                ++filled;
+            }
+        }
+        return filled;
+    };
+    std::size_t done = fill(red.classOf[solvedX], conjY(solvedY, red.symOf[solvedX]), 0);
+    for (std::uint8_t depth = 0; done < total && depth < 30; ++depth) {
+        std::size_t added = 0;
+        for (std::size_t i = 0; i < total; ++i) {
+            if (table[i] != depth) continue;
+            const int cls = static_cast<int>(i / sizeY), y = static_cast<int>(i % sizeY);
+            const int x = red.rep[cls];
+            for (int m = 0; m < moves; ++m) {
+                const int x2 = moveX(x, m), y2 = moveY(y, m);
+                added += fill(red.classOf[x2], conjY(y2, red.symOf[x2]), static_cast<std::uint8_t>(depth + 1));
+            }
+        }
+        if (added == 0) break;
+        done += added;
+    }
+    return table;
+}
+
+std::array<std::uint8_t, kMoves> allMoves() {
+    std::array<std::uint8_t, kMoves> m{};
+    for (int i = 0; i < kMoves; ++i) m[i] = static_cast<std::uint8_t>(i);
+    return m;
+}
+
+}  // namespace
+
+int twistOf(const CubieCube& c) {
+    int t = 0;
+    for (int i = 0; i < kCorners - 1; ++i) t = t * 3 + c.co[i];
+    return t;
+}
+
+int flipOf(const CubieCube& c) {
+    int f = 0;
+    for (int i = 0; i < kEdges - 1; ++i) f = f * 2 + c.eo[i];
+    return f;
+}
+
+int sliceOf(const CubieCube& c) {
+    int index = 0, k = 0;
+    for (int j = 0; j < kEdges; ++j)
+        if (c.ep[j] >= 8) index += binomial(j, ++k);
+    return index;
+}
+
+int cornerPermOf(const CubieCube& c) { return permIndex<8>(c.cp.data()); }
+int edgePerm8Of(const CubieCube& c) { return permIndex<8>(c.ep.data()); }
+int slicePermOf(const CubieCube& c) {
+    std::array<std::uint8_t, 4> p{};
+    for (int i = 0; i < 4; ++i) p[i] = static_cast<std::uint8_t>(c.ep[8 + i] - 8);
+    return permIndex<4>(p.data());
+}
+
+void setTwist(CubieCube& c, int twist) {
+    int sum = 0;
+    for (int i = kCorners - 2; i >= 0; --i) {
+        c.co[i] = static_cast<std::uint8_t>(twist % 3);
+        sum += c.co[i];
+        twist /= 3;
+    }
+    c.co[kCorners - 1] = static_cast<std::uint8_t>((3 - sum % 3) % 3);
+}
+
+void setFlip(CubieCube& c, int flip) {
+    int sum = 0;
+    for (int i = kEdges - 2; i >= 0; --i) {
+        c.eo[i] = static_cast<std::uint8_t>(flip & 1);
+        sum += c.eo[i];
+        flip >>= 1;
+    }
+    c.eo[kEdges - 1] = static_cast<std::uint8_t>(sum & 1);
+}
+
+void setSlice(CubieCube& c, int slice) {
+    std::array<bool, kEdges> middle{};
+    for (int j = kEdges - 1, k = 4; j >= 0 && k > 0; --j) {
+        if (binomial(j, k) <= slice) {
+            middle[j] = true;
+            slice -= binomial(j, k);
+            --k;
+        }
+    }
+    std::uint8_t nextMiddle = 8, nextOther = 0;
+    for (int j = 0; j < kEdges; ++j) c.ep[j] = middle[j] ? nextMiddle++ : nextOther++;
+}
+
+namespace {
+
+// Places 0..7 of the four pieces numbered below 4, as a combination index.
+template <std::size_t N>
+int splitOf(const std::array<std::uint8_t, N>& p) {
+    int index = 0, k = 0;
+    for (int j = 0; j < 8; ++j)
+        if (p[j] < 4) index += binomial(j, ++k);
+    return index;
+}
+
+template <std::size_t N>
+void setSplit(std::array<std::uint8_t, N>& p, int split) {
+    std::array<bool, 8> upper{};
+    for (int j = 7, k = 4; j >= 0 && k > 0; --j) {
+        if (binomial(j, k) <= split) {
+            upper[j] = true;
+            split -= binomial(j, k);
+            --k;
+        }
+    }
+    std::uint8_t nextUpper = 0, nextLower = 4;
+    for (int j = 0; j < 8; ++j) p[j] = upper[j] ? nextUpper++ : nextLower++;
+    for (std::size_t j = 8; j < N; ++j) p[j] = static_cast<std::uint8_t>(j);
+}
+
+}  // namespace
+
+int edgeSplitOf(const CubieCube& c) { return splitOf(c.ep); }
+int cornerSplitOf(const CubieCube& c) { return splitOf(c.cp); }
+void setEdgeSplit(CubieCube& c, int split) { setSplit(c.ep, split); }
+void setCornerSplit(CubieCube& c, int split) { setSplit(c.cp, split); }
+
+void setCornerPerm(CubieCube& c, int perm) { setPerm<8>(c.cp.data(), perm, 0); }
+void setEdgePerm8(CubieCube& c, int perm) {
+    setPerm<8>(c.ep.data(), perm, 0);
+    for (int i = 8; i < kEdges; ++i) c.ep[i] = static_cast<std::uint8_t>(i);
+}
+void setSlicePerm(CubieCube& c, int perm) {
+    for (int i = 0; i < 8; ++i) c.ep[i] = static_cast<std::uint8_t>(i);
+    setPerm<4>(c.ep.data() + 8, perm, 8);
+}
+
+std::size_t TwoPhaseTables::bytes() const {
+    auto reduced = [](const SymReduced& r) {
+        return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size() + r.packed.size() * 2;
+    };
+    return twistMove.size() * sizeof twistMove[0] + flipMove.size() * sizeof flipMove[0] +
+           sliceMove.size() * sizeof sliceMove[0] + reduced(twistSym) + reduced(flipSym) +
+           sliceConj.size() * sizeof sliceConj[0] + flipConj.size() * sizeof flipConj[0] +
+           twistSlicePrune.size() + flipSlicePrune.size() + twistFlipPrune.size() +
+           cornerPermMove.size() * sizeof cornerPermMove[0] + edgePermMove.size() * sizeof edgePermMove[0] +
+           sizeof slicePermMove + reduced(cornerPermSym) + reduced(edgePermSym) + sizeof slicePermConj +
+           cornerSlicePrune.size() + edgeSlicePrune.size() + edgeSplitOfPerm.size() + cornerSplitOfPerm.size() +
+           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size();
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
+    auto t = std::make_unique<TwoPhaseTables>();
+    const Rotations phase1Rotations = rotationGroup(false);
+    const Rotations phase2Rotations = rotationGroup(true);
+    const auto all = allMoves();
+    const CubieCube solved;
+
+    // Phase 1.
+    t->twistMove = moveTable(kTwists, setTwist, twistOf, all);
+    t->flipMove = moveTable(kFlips, setFlip, flipOf, all);
+    t->sliceMove = moveTable(kSlices, setSlice, sliceOf, all);
+    t->twistSym = reduce(kTwists, setTwist, twistOf, phase1Rotations);
+    t->flipSym = reduce(kFlips, setFlip, flipOf, phase1Rotations);
+    t->sliceConj = conjTable<4>(kSlices, setSlice, sliceOf, phase1Rotations);
+    t->flipConj = conjTable<4>(kFlips, setFlip, flipOf, phase1Rotations);
+    t->solvedSlice = sliceOf(solved);
+    const int solvedSlice = t->solvedSlice;
+    const TwoPhaseTables& r = *t;
+    auto twistMoveF = [&r](int x, int m) { return static_cast<int>(r.twistMove[x][m]); };
+    auto flipMoveF = [&r](int x, int m) { return static_cast<int>(r.flipMove[x][m]); };
+    auto sliceMoveF = [&r](int x, int m) { return static_cast<int>(r.sliceMove[x][m]); };
+    auto sliceConjF = [&r](int y, int s) { return static_cast<int>(r.sliceConj[y][s]); };
+    auto flipConjF = [&r](int y, int s) { return static_cast<int>(r.flipConj[y][s]); };
+    t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF);
+    t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF);
+    t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF);
+
+    // Phase 2.
+    t->cornerPermMove = moveTable(kCornerPerms, setCornerPerm, cornerPermOf, kPhase2MoveList);
+    t->edgePermMove = moveTable(kEdgePerms8, setEdgePerm8, edgePerm8Of, kPhase2MoveList);
+    const auto slicePermMove = moveTable(kSlicePerms, setSlicePerm, slicePermOf, kPhase2MoveList);
+    for (int p = 0; p < kSlicePerms; ++p)
+        for (int m = 0; m < kPhase2Moves; ++m) t->slicePermMove[p][m] = static_cast<std::uint8_t>(slicePermMove[p][m]);
+    t->cornerPermSym = reduce(kCornerPerms, setCornerPerm, cornerPermOf, phase2Rotations);
+    t->edgePermSym = reduce(kEdgePerms8, setEdgePerm8, edgePerm8Of, phase2Rotations);
+    const auto slicePermConj = conjTable<8>(kSlicePerms, setSlicePerm, slicePermOf, phase2Rotations);
+    for (int p = 0; p < kSlicePerms; ++p)
+        for (int s = 0; s < 8; ++s) t->slicePermConj[p][s] = static_cast<std::uint8_t>(slicePermConj[p][s]);
+    auto cpMoveF = [&r](int x, int m) { return static_cast<int>(r.cornerPermMove[x][m]); };
+    auto epMoveF = [&r](int x, int m) { return static_cast<int>(r.edgePermMove[x][m]); };
+    auto spMoveF = [&r](int y, int m) { return static_cast<int>(r.slicePermMove[y][m]); };
+    auto spConjF = [&r](int y, int s) { return static_cast<int>(r.slicePermConj[y][s]); };
+    t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF);
+    t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF);
+
+    // The layer splits: a corner arrangement says nothing about where the U
+    // layer's edges are, and the two together bound the turns much better.
+    t->edgeSplitOfPerm.resize(kEdgePerms8);
+    t->cornerSplitOfPerm.resize(kCornerPerms);
+    for (int x = 0; x < kEdgePerms8; ++x) {
+        CubieCube c;
+        setEdgePerm8(c, x);
+        t->edgeSplitOfPerm[x] = static_cast<std::uint8_t>(edgeSplitOf(c));
+        setCornerPerm(c, x);
+        t->cornerSplitOfPerm[x] = static_cast<std::uint8_t>(cornerSplitOf(c));
+    }
+    const auto edgeSplitMove = moveTable(kLayerSplits, setEdgeSplit, edgeSplitOf, kPhase2MoveList);
+    const auto cornerSplitMove = moveTable(kLayerSplits, setCornerSplit, cornerSplitOf, kPhase2MoveList);
+    const auto edgeSplitConj = conjTable<8>(kLayerSplits, setEdgeSplit, edgeSplitOf, phase2Rotations);
+    const auto cornerSplitConj = conjTable<8>(kLayerSplits, setCornerSplit, cornerSplitOf, phase2Rotations);
+    for (int x = 0; x < kLayerSplits; ++x)
+        for (int s = 0; s < 8; ++s) {
+            t->splitConjEdges[x][s] = static_cast<std::uint8_t>(edgeSplitConj[x][s]);
+            t->splitConjCorners[x][s] = static_cast<std::uint8_t>(cornerSplitConj[x][s]);
+        }
+    auto esMoveF = [&edgeSplitMove](int y, int m) { return static_cast<int>(edgeSplitMove[y][m]); };
+    auto csMoveF = [&cornerSplitMove](int y, int m) { return static_cast<int>(cornerSplitMove[y][m]); };
+    auto esConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjEdges[y][s]); };
+    auto csConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjCorners[y][s]); };
+    t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF);
+    t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF);
+    return t;
+}
+
+namespace {
+
+constexpr char kFileMagic[16] = "TAVIO333-2PH-v2";
+
+// Writes or reads every table in one fixed order; the reader checks each
+// length against what this build of the program expects.
+template <typename Io>
+bool visitTables(TwoPhaseTables& t, Io& io) {
+    auto reduced = [&io](SymReduced& r, int size, int classesAtMost) {
+        return io.vec(r.classOf, size, size) && io.vec(r.symOf, size, size) && io.vec(r.rep, 1, classesAtMost) &&
+               io.vec(r.selfSyms, r.rep.size(), r.rep.size()) && io.vec(r.packed, size, size);
+    };
+    const bool ok =
+        io.vec(t.twistMove, kTwists, kTwists) && io.vec(t.flipMove, kFlips, kFlips) &&
+        io.vec(t.sliceMove, kSlices, kSlices) && reduced(t.twistSym, kTwists, kTwists) &&
+        reduced(t.flipSym, kFlips, kFlips) && io.vec(t.sliceConj, kSlices, kSlices) &&
+        io.vec(t.flipConj, kFlips, kFlips) &&
+        io.vec(t.twistSlicePrune, t.twistSym.rep.size() * kSlices, t.twistSym.rep.size() * kSlices) &&
+        io.vec(t.flipSlicePrune, t.flipSym.rep.size() * kSlices, t.flipSym.rep.size() * kSlices) &&
+        io.vec(t.twistFlipPrune, t.twistSym.rep.size() * kFlips, t.twistSym.rep.size() * kFlips) &&
+        io.value(t.solvedSlice) && io.vec(t.cornerPermMove, kCornerPerms, kCornerPerms) &&
+        io.vec(t.edgePermMove, kEdgePerms8, kEdgePerms8) && io.value(t.slicePermMove) &&
+        reduced(t.cornerPermSym, kCornerPerms, 8191) && reduced(t.edgePermSym, kEdgePerms8, 8191) &&
+        io.value(t.slicePermConj) &&
+        io.vec(t.cornerSlicePrune, t.cornerPermSym.rep.size() * kSlicePerms, t.cornerPermSym.rep.size() * kSlicePerms) &&
+        io.vec(t.edgeSlicePrune, t.edgePermSym.rep.size() * kSlicePerms, t.edgePermSym.rep.size() * kSlicePerms) &&
+        io.vec(t.edgeSplitOfPerm, kEdgePerms8, kEdgePerms8) && io.vec(t.cornerSplitOfPerm, kCornerPerms, kCornerPerms) &&
+        io.value(t.splitConjEdges) && io.value(t.splitConjCorners) &&
+        io.vec(t.cornerEdgeSplitPrune, t.cornerPermSym.rep.size() * kLayerSplits, t.cornerPermSym.rep.size() * kLayerSplits) &&
+        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits);
+    return ok;
+}
+
+struct Writer {
+    std::string bytes;
+    template <typename T>
+    bool value(const T& v) {
+        bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
+        return true;
+    }
+    template <typename T>
+    bool vec(const std::vector<T>& v, std::size_t, std::size_t) {
+        const auto n = static_cast<std::uint64_t>(v.size());
+        value(n);
+        bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
+        return true;
+    }
+};
+
+struct Reader {
+    const std::string& bytes;
+    std::size_t at = 0;
+    template <typename T>
+    bool value(T& v) {
+        if (bytes.size() - at < sizeof v) return false;
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+        return true;
+    }
+    template <typename T>
+    bool vec(std::vector<T>& v, std::size_t least, std::size_t most) {
+        std::uint64_t n = 0;
+        if (!value(n) || n < least || n > most || (bytes.size() - at) / sizeof(T) < n) return false;
+        v.resize(n);
+        std::memcpy(v.data(), bytes.data() + at, n * sizeof(T));
+        at += n * sizeof(T);
+        return true;
+    }
+};
+
+std::uint64_t fnv1a(const char* data, std::size_t size) {
+    std::uint64_t h = 1469598103934665603ull;
+    for (std::size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
+    return h;
+}
+
+// Every stored index must point inside the table it indexes, so that a file
+// altered after its checksum was made cannot send a lookup astray.
+bool indexesInRange(const TwoPhaseTables& t) {
+    auto below = [](const auto& rows, int limit) {
+        for (const auto& row : rows)
+            for (auto v : row)
+                if (static_cast<int>(v) >= limit) return false;
+        return true;
+    };
+    auto reducedOk = [](const SymReduced& r, int size, int syms) {
+        for (std::size_t x = 0; x < r.classOf.size(); ++x)
+            if (r.classOf[x] >= r.rep.size() || r.symOf[x] >= syms || r.packed[x] != r.classOf[x] * 8 + r.symOf[x])
+                return false;
+        for (auto rep : r.rep)
+            if (rep >= size) return false;
+        return true;
+    };
+    return below(t.twistMove, kTwists) && below(t.flipMove, kFlips) && below(t.sliceMove, kSlices) &&
+           below(t.sliceConj, kSlices) && below(t.flipConj, kFlips) && below(t.cornerPermMove, kCornerPerms) &&
+           below(t.edgePermMove, kEdgePerms8) && below(t.slicePermMove, kSlicePerms) &&
+           below(t.slicePermConj, kSlicePerms) && below(t.splitConjEdges, kLayerSplits) &&
+           below(t.splitConjCorners, kLayerSplits) &&
+           std::all_of(t.edgeSplitOfPerm.begin(), t.edgeSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) &&
+           std::all_of(t.cornerSplitOfPerm.begin(), t.cornerSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) && reducedOk(t.twistSym, kTwists, 4) &&
+           reducedOk(t.flipSym, kFlips, 4) && reducedOk(t.cornerPermSym, kCornerPerms, 8) &&
+           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices;
+}
+
+}  // namespace
+
+bool TwoPhaseTables::save(const std::string& path) const {
+    Writer w;
+    visitTables(const_cast<TwoPhaseTables&>(*this), w);
+    const std::uint64_t size = w.bytes.size(), hash = fnv1a(w.bytes.data(), w.bytes.size());
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(kFileMagic, sizeof kFileMagic);
+    out.write(reinterpret_cast<const char*>(&size), sizeof size);
+    out.write(reinterpret_cast<const char*>(&hash), sizeof hash);
+    out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nullptr;
+    char magic[sizeof kFileMagic] = {};
+    std::uint64_t size = 0, hash = 0;
+    in.read(magic, sizeof magic);
+    in.read(reinterpret_cast<char*>(&size), sizeof size);
+    in.read(reinterpret_cast<char*>(&hash), sizeof hash);
+    constexpr std::uint64_t kLargest = 64ull << 20;  // far above the real size of a few megabytes
+    if (!in || std::memcmp(magic, kFileMagic, sizeof magic) != 0 || size > kLargest) return nullptr;
+    std::string bytes(size, '\0');
+    in.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (!in || in.peek() != std::char_traits<char>::eof() || fnv1a(bytes.data(), bytes.size()) != hash)
+        return nullptr;
+    auto t = std::make_unique<TwoPhaseTables>();
+    Reader r{bytes};
+    if (!visitTables(*t, r) || r.at != bytes.size() || !indexesInRange(*t)) return nullptr;
+    return t;
+}
+
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::string& path) {
+    if (auto t = path.empty() ? nullptr : load(path)) return t;
+    return build();
+}
+
+}  // namespace tavio::shortest

@@ -1,0 +1,123 @@
+// The tables of the two-phase search: coordinates of the cube, how each face
+// turn moves them, and for pairs of coordinates the least number of turns to
+// the goal of each phase. Pruning tables are kept per symmetry class: cubes that
+// differ only by a whole-cube rotation keeping the U-D axis need the same number
+// of turns, so one entry serves them all.
+//
+// Phase 1 brings the cube into the group of U, D, R2, L2, F2, B2 (no twisted
+// corner, no flipped edge, the four middle-layer edges in the middle layer);
+// phase 2 solves it with those turns only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "solver/shortest/Cubie.h"
+
+namespace tavio::shortest {
+
+inline constexpr int kTwists = 2187, kFlips = 2048, kSlices = 495;
+inline constexpr int kCornerPerms = 40320, kEdgePerms8 = 40320, kSlicePerms = 24;
+inline constexpr int kPhase2Moves = 10;
+inline constexpr int kLayerSplits = 70;  // which 4 of the 8 U and D places hold the U layer's pieces
+// Phase 2 turns as indices of the eighteen: U U2 U- R2 F2 D D2 D- L2 B2.
+inline constexpr std::array<std::uint8_t, kPhase2Moves> kPhase2MoveList{0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
+
+// Coordinates of a cubie cube.
+int twistOf(const CubieCube& c);
+int flipOf(const CubieCube& c);
+int sliceOf(const CubieCube& c);        // where the four middle-layer edges are, 0..494
+int cornerPermOf(const CubieCube& c);   // 0..40319
+int edgePerm8Of(const CubieCube& c);    // U and D layer edges, meaningful inside phase 2
+int slicePermOf(const CubieCube& c);    // order of the middle-layer edges, 0..23
+int edgeSplitOf(const CubieCube& c);    // places of the U layer edges among the 8, 0..69
+int cornerSplitOf(const CubieCube& c);  // places of the U layer corners, 0..69
+void setTwist(CubieCube& c, int twist);
+void setFlip(CubieCube& c, int flip);
+void setSlice(CubieCube& c, int slice);
+void setCornerPerm(CubieCube& c, int perm);
+void setEdgePerm8(CubieCube& c, int perm);
+void setSlicePerm(CubieCube& c, int perm);
+void setEdgeSplit(CubieCube& c, int split);
+void setCornerSplit(CubieCube& c, int split);
+
+// A coordinate reduced by a group of whole-cube rotations: for each raw value
+// its class and the rotation that carries it onto the class representative.
+struct SymReduced {
+    std::vector<std::uint16_t> classOf;
+    std::vector<std::uint8_t> symOf;
+    std::vector<std::uint16_t> rep;       // raw value of each class's representative
+    std::vector<std::uint8_t> selfSyms;   // rotations that leave the representative alone
+    // class * 8 + rotation for each raw value, one load where the search needs both.
+    std::vector<std::uint16_t> packed;
+    int classes() const { return static_cast<int>(rep.size()); }
+};
+
+struct TwoPhaseTables {
+    // Phase 1: raw move tables over all eighteen turns.
+    std::vector<std::array<std::uint16_t, kMoves>> twistMove, flipMove, sliceMove;
+    SymReduced twistSym, flipSym;               // under the four rotations of phase 1
+    std::vector<std::array<std::uint16_t, 4>> sliceConj, flipConj;
+    std::vector<std::uint8_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
+    int solvedSlice = 0;
+
+    // Phase 2: move tables over its ten turns.
+    std::vector<std::array<std::uint16_t, kPhase2Moves>> cornerPermMove, edgePermMove;
+    std::array<std::array<std::uint8_t, kPhase2Moves>, kSlicePerms> slicePermMove{};
+    SymReduced cornerPermSym, edgePermSym;      // under the eight rotations of phase 2
+    std::array<std::array<std::uint8_t, 8>, kSlicePerms> slicePermConj{};
+    std::vector<std::uint8_t> cornerSlicePrune, edgeSlicePrune;
+    // Corners with the layer split of the edges, and edges with that of the corners.
+    std::vector<std::uint8_t> edgeSplitOfPerm, cornerSplitOfPerm;  // by raw permutation
+    std::array<std::array<std::uint8_t, 8>, kLayerSplits> splitConjEdges{}, splitConjCorners{};
+    std::vector<std::uint8_t> cornerEdgeSplitPrune, edgeCornerSplitPrune;
+
+    // Least turns into the phase 1 goal, at least (0 exactly in it).
+    int phase1Bound(int twist, int flip, int slice) const {
+        const int ts = twistSlicePrune[twistSym.classOf[twist] * kSlices + sliceConj[slice][twistSym.symOf[twist]]];
+        const int fs = flipSlicePrune[flipSym.classOf[flip] * kSlices + sliceConj[slice][flipSym.symOf[flip]]];
+        const int tf = twistFlipPrune[twistSym.classOf[twist] * kFlips + flipConj[flip][twistSym.symOf[twist]]];
+        return ts > fs ? (ts > tf ? ts : tf) : (fs > tf ? fs : tf);
+    }
+    // Whether phase 1 may be reached in fewer than `limit` turns: the same
+    // bounds, each looked up only while the others leave it open.
+    bool phase1Within(int twist, int flip, int slice, int limit) const {
+        const int t = twistSym.packed[twist], tc = t >> 3, ts = t & 7;
+        if (twistSlicePrune[tc * kSlices + sliceConj[slice][ts]] >= limit) return false;
+        const int f = flipSym.packed[flip];
+        return flipSlicePrune[(f >> 3) * kSlices + sliceConj[slice][f & 7]] < limit &&
+               twistFlipPrune[tc * kFlips + flipConj[flip][ts]] < limit;
+    }
+    // Least phase 2 turns to the solved cube, at least: the largest of the bounds below.
+    int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
+        int bound = 0;
+        for (; bound < 30 && !phase2Within(cornerPerm, edgePerm, slicePerm, bound + 1); ++bound) {
+        }
+        return bound;
+    }
+    bool phase2Within(int cornerPerm, int edgePerm, int slicePerm, int limit) const {
+        const int c = cornerPermSym.packed[cornerPerm];
+        if (cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]] >= limit) return false;
+        const int e = edgePermSym.packed[edgePerm];
+        return edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]] < limit &&
+               cornerEdgeSplitPrune[(c >> 3) * kLayerSplits + splitConjEdges[edgeSplitOfPerm[edgePerm]][c & 7]] < limit &&
+               edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]] < limit;
+    }
+
+    std::size_t bytes() const;
+
+    // Builds every table in memory (a fraction of a second).
+    static std::unique_ptr<TwoPhaseTables> build();
+
+    // The tables as one file, written at build time next to the executables.
+    bool save(const std::string& path) const;
+    // Empty when the file is missing, short, damaged or from another layout.
+    static std::unique_ptr<TwoPhaseTables> load(const std::string& path);
+    // The file's tables when it is sound, else built in memory.
+    static std::unique_ptr<TwoPhaseTables> loadOrBuild(const std::string& path);
+};
+
+}  // namespace tavio::shortest

@@ -1,0 +1,260 @@
+// The two-phase shortest solver: its cubie arithmetic agrees with the program's
+// turns, its coordinates and symmetry tables are consistent, and its solutions,
+// applied to the program's cube, solve known positions and random ones within
+// the requested length.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "engine/Engine.h"
+#include "model/Turns.h"
+#include "solver/shortest/Shortest.h"
+
+namespace tavio::shortest {
+namespace {
+
+// One set of tables for the whole program: building them is the slow part and
+// they never change once built.
+const TwoPhaseTables& tables() {
+    static const std::unique_ptr<TwoPhaseTables> built = TwoPhaseTables::build();
+    return *built;
+}
+
+CubeState afterFormula(std::string_view formula) {
+    Engine engine;
+    engine.Shokika();
+    engine.flags.quietMode = true;
+    engine.Shikiset(formula);
+    return engine.cube;
+}
+
+// Applies the solution's text through the executor, as the window would.
+bool solves(const CubeState& cube, const std::string& formula) {
+    Engine engine;
+    engine.Shokika();
+    engine.cube = cube;
+    engine.flags.quietMode = true;
+    engine.Shikiset(formula);
+    return allFacesUniform(engine.cube);
+}
+
+CubieCube cubiesAfter(const std::vector<int>& moves) {
+    CubieCube c;
+    for (int m : moves) c = multiply(c, faceTurns()[m]);
+    return c;
+}
+
+TEST(ShortestCubies, TurnsReadFromTheProgramAreTheCubeGroupsTurns) {
+    // Each quarter turn has order four; the cubie product matches the program's
+    // stickers for a long mixed formula.
+    const auto& turns = faceTurns();
+    for (int face = 0; face < kFaces; ++face) {
+        const CubieCube q = turns[face * 3];
+        EXPECT_FALSE(q == CubieCube{}) << face;
+        EXPECT_EQ(multiply(turns[face * 3 + 2], q), CubieCube{}) << face;
+        EXPECT_TRUE(isReachable(q));
+    }
+    std::mt19937_64 rng(3);
+    std::vector<int> moves;
+    for (int i = 0; i < 60; ++i) moves.push_back(static_cast<int>(rng() % kMoves));
+    const auto read = cubiesOf(afterFormula(formulaOf(moves)));
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(*read, cubiesAfter(moves));
+    EXPECT_EQ(multiply(cubiesAfter(moves), inverse(cubiesAfter(moves))), CubieCube{});
+}
+
+TEST(ShortestCubies, StickersAndCubiesConvertBothWays) {
+    std::mt19937_64 rng(8);
+    for (int i = 0; i < 200; ++i) {
+        const CubieCube c = randomCubies(rng);
+        ASSERT_TRUE(isReachable(c));
+        const auto back = cubiesOf(cubeStateOf(c, FaceColours{}));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(*back, c);
+    }
+}
+
+TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
+    const auto& t = tables();
+    for (int x = 0; x < kTwists; x += 7) {
+        CubieCube c;
+        setTwist(c, x);
+        EXPECT_EQ(twistOf(c), x);
+    }
+    for (int x = 0; x < kSlices; ++x) {
+        CubieCube c;
+        setSlice(c, x);
+        EXPECT_EQ(sliceOf(c), x);
+    }
+    for (int x = 0; x < kCornerPerms; x += 13) {
+        CubieCube c;
+        setCornerPerm(c, x);
+        EXPECT_EQ(cornerPermOf(c), x);
+    }
+    // Classes of the size the method is known for (rotations only, no mirrors).
+    EXPECT_GT(t.twistSym.classes(), kTwists / 4);
+    EXPECT_LT(t.twistSym.classes(), kTwists / 3);
+    EXPECT_GT(t.cornerPermSym.classes(), kCornerPerms / 8);
+    EXPECT_LT(t.cornerPermSym.classes(), kCornerPerms / 7);
+    // Bounds never exceed the true distance of short formulas.
+    std::mt19937_64 rng(11);
+    for (int i = 0; i < 300; ++i) {
+        std::vector<int> moves;
+        const int n = static_cast<int>(rng() % 8);
+        for (int k = 0; k < n; ++k) moves.push_back(static_cast<int>(rng() % kMoves));
+        const CubieCube c = cubiesAfter(moves);
+        EXPECT_LE(t.phase1Bound(twistOf(c), flipOf(c), sliceOf(c)), n);
+    }
+    for (int i = 0; i < 300; ++i) {
+        std::vector<int> moves;
+        const int n = static_cast<int>(rng() % 10);
+        for (int k = 0; k < n; ++k) moves.push_back(kPhase2MoveList[rng() % kPhase2Moves]);
+        const CubieCube c = cubiesAfter(moves);
+        EXPECT_EQ(t.phase1Bound(twistOf(c), flipOf(c), sliceOf(c)), 0);
+        EXPECT_LE(t.phase2Bound(cornerPermOf(c), edgePerm8Of(c), slicePermOf(c)), n);
+        EXPECT_EQ(t.edgeSplitOfPerm[edgePerm8Of(c)], edgeSplitOf(c));
+        EXPECT_EQ(t.cornerSplitOfPerm[cornerPermOf(c)], cornerSplitOf(c));
+    }
+    EXPECT_EQ(t.phase1Bound(0, 0, t.solvedSlice), 0);
+    EXPECT_EQ(t.phase2Bound(0, 0, 0), 0);
+    EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
+}
+
+TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
+    const auto path = std::filesystem::temp_directory_path() /
+                      ("tavio-shortest-tables-" + std::to_string(::getpid()) + ".bin");
+    ASSERT_TRUE(tables().save(path.string()));
+    const auto loaded = TwoPhaseTables::load(path.string());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->twistFlipPrune, tables().twistFlipPrune);
+    EXPECT_EQ(loaded->edgeSlicePrune, tables().edgeSlicePrune);
+    EXPECT_EQ(loaded->cornerPermSym.packed, tables().cornerPermSym.packed);
+    EXPECT_EQ(loaded->bytes(), tables().bytes());
+
+    std::string bytes;
+    {
+        std::ifstream in(path, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    auto rewrite = [&path](const std::string& content) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << content;
+    };
+    rewrite(bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "cut short";
+    std::string altered = bytes;
+    altered[altered.size() - 100] ^= 0x40;
+    rewrite(altered);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "one byte changed";
+    rewrite(bytes + "x");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "trailing byte";
+    rewrite("");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "empty";
+    std::filesystem::remove(path);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "missing";
+    const auto built = TwoPhaseTables::loadOrBuild(path.string());
+    ASSERT_TRUE(built);
+    EXPECT_EQ(built->twistSlicePrune, tables().twistSlicePrune);
+}
+
+struct KnownPosition {
+    const char* name;
+    const char* formula;  // sets the position up from the solved cube
+    int maxLength;        // the target given to the search
+    int expected;         // the length it must find (-1: at most maxLength)
+};
+
+class ShortestKnown : public ::testing::TestWithParam<KnownPosition> {};
+
+TEST_P(ShortestKnown, SolvesWithinTheTarget) {
+    const auto& p = GetParam();
+    const CubeState cube = afterFormula(p.formula);
+    const auto solution = solveShortest(tables(), cube, SearchLimits{p.maxLength, {}});
+    ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved) << p.name;
+    if (p.expected >= 0) {
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), p.expected) << solution.formula;
+    }
+    EXPECT_LE(static_cast<int>(solution.moves.size()), p.maxLength);
+    EXPECT_EQ(solution.formula.size(), solution.moves.size() * 2);
+    EXPECT_TRUE(solves(cube, solution.formula)) << p.name << ": " << solution.formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Positions, ShortestKnown,
+    ::testing::Values(
+        KnownPosition{"solved", "", 21, 0},
+        KnownPosition{"one turn", "R+", 21, 1},
+        KnownPosition{"one half turn", "F2", 21, 1},
+        KnownPosition{"two turns", "U-L2", 2, 2},
+        KnownPosition{"sexy move", "R+U+R-U-", 4, 4},
+        KnownPosition{"held on its side", "Z+R+U+X-", 2, 2},
+        KnownPosition{"slice turns move the centres", "r+u+f2", 6, -1},
+        KnownPosition{"checkerboard", "R2L2U2D2F2B2", 6, 6},
+        KnownPosition{"cube in a cube", "F+L+F+U-R+U+F2L2U-L-B+D-B-L2U+", 15, -1},
+        KnownPosition{"superflip", "U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2", 20, 20}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
+
+TEST(ShortestRandom, RandomStateCubesAreSolvedWithinTwentyOneAndTwenty) {
+    std::mt19937_64 rng(2024);
+    for (int target : {21, 20}) {
+        for (int i = 0; i < 40; ++i) {
+            const CubieCube c = randomCubies(rng);
+            const CubeState cube = cubeStateOf(c, FaceColours{});
+            const auto solution = solveShortest(tables(), cube, SearchLimits{target, {}});
+            ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved);
+            EXPECT_LE(static_cast<int>(solution.moves.size()), target);
+            EXPECT_TRUE(solves(cube, solution.formula)) << solution.formula;
+        }
+    }
+}
+
+TEST(ShortestRandom, ACubeHeldInAnyOfTheTwentyFourWaysIsSolvedByTurnsOfTheFacesAsHeld) {
+    const std::string scramble = "R+U2F-L+D+B2R-U+F2D-L2B+";
+    const std::array<std::string, 6> tops{"", "Z+", "Z2", "Z-", "Y+", "Y-"};
+    for (const auto& top : tops)
+        for (const std::string turn : {"", "X+", "X2", "X-"}) {
+            const CubeState cube = afterFormula(scramble + top + turn + "r+u-");
+            const auto solution = solveShortest(tables(), cube, SearchLimits{});
+            ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved) << top << turn;
+            EXPECT_TRUE(solves(cube, solution.formula)) << top << turn;
+        }
+}
+
+TEST(ShortestRandom, UnreachableStickersAreImpossibleAndAShortTargetCanBeMissed) {
+    CubeState flipped = afterFormula("");
+    std::swap(flipped.faces[stickerCode(Face::U, 6)], flipped.faces[stickerCode(Face::F, 4)]);
+    EXPECT_EQ(solveShortest(tables(), flipped, SearchLimits{}).outcome, ShortestSolution::Outcome::Impossible);
+    // Two turns cannot undo a superflip; the search says so rather than lying.
+    const CubeState superflip = afterFormula("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+    EXPECT_EQ(solveShortest(tables(), superflip, SearchLimits{2, {}}).outcome, ShortestSolution::Outcome::NotFound);
+    // A deadline already passed stops the search of a hard target at once.
+    const auto past = std::chrono::steady_clock::now();
+    EXPECT_EQ(solveShortest(tables(), superflip, SearchLimits{19, past}).outcome,
+              ShortestSolution::Outcome::NotFound);
+}
+
+TEST(ShortestScramble, RandomStateScrambleReachesTheDrawnCube) {
+    std::mt19937_64 drawn(77), scrambled(77);
+    for (int i = 0; i < 10; ++i) {
+        const CubieCube c = randomCubies(drawn);
+        int moves = 0;
+        const std::string formula = randomStateScramble(tables(), scrambled, &moves);
+        EXPECT_LE(moves, kDefaultMaxLength);
+        const auto read = cubiesOf(afterFormula(formula));
+        ASSERT_TRUE(read.has_value());
+        EXPECT_EQ(*read, c) << formula;
+    }
+}
+
+}  // namespace
+}  // namespace tavio::shortest

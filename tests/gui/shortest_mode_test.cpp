@@ -1,0 +1,149 @@
+// "最短手順で解く" and "ランダム状態に崩す" in the main window: the solution
+// played, counted and stoppable as a mode on the seam, an impossible cube
+// answered by the check's report, and a scramble to a uniformly drawn cube.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <memory>
+
+#include "engine/Engine.h"
+#include "solver/shortest/Shortest.h"
+#include "ui/main/HistoryWindow.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MessageDialog.h"
+#include "gui_test_support.h"
+
+namespace {
+
+using tavio::Engine;
+using tavio::ui::MainWindow;
+using tavio::ui::MessageDialog;
+
+// Answers every message with OK as soon as the event loop runs, keeping its text.
+class DialogAnswerer {
+public:
+    DialogAnswerer() {
+        timer_.setInterval(1);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w || !w->isVisible()) return;
+            if (auto* message = qobject_cast<MessageDialog*>(w)) {
+                shown.push_back(message->messageLabel()->text());
+                message->okButton()->click();
+            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                shown.push_back(box->text());
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        timer_.start();
+    }
+    std::vector<QString> shown;
+
+private:
+    QTimer timer_;
+};
+
+class ShortestModeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = std::make_unique<MainWindow>(engine, clock);
+        engine.turnDelayMs = 0;
+        window->show();
+    }
+    void TearDown() override { window.reset(); }
+
+    void setUp(std::string_view formula) {
+        engine.flags.quietMode = true;
+        engine.Shikiset(formula);
+        engine.flags.quietMode = false;
+        window->redraw();
+    }
+    void trigger(const char* name) {
+        auto* action = window->findChild<QAction*>(QString::fromLatin1(name));
+        ASSERT_NE(action, nullptr) << name;
+        EXPECT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+    }
+    QString caption(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
+    bool enabled(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(); }
+
+    ScopedWorkingDir dir;
+    FakeClock clock;
+    Engine engine;
+    std::unique_ptr<MainWindow> window;
+};
+
+TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControlsBack) {
+    setUp("R+U-F2D+L-B2r+Z+U2X-");
+    DialogAnswerer answers;
+    bool lockedWhileRunning = false;
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (window->shortestSolve().running() && !enabled("cmdRND") && !enabled("cmdJidou")) lockedWhileRunning = true;
+    });
+    probe.start(0);
+    engine.turnDelayMs = 1;  // the events (and the probe) run between the moves
+    trigger("mnuSAITAN");
+    EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+    const std::string formula = window->shortestSolve().lastFormula();
+    EXPECT_GT(formula.size(), 0u);
+    EXPECT_LE(formula.size(), 2u * 21);
+    EXPECT_EQ(engine.flags.moveCount, static_cast<long long>(formula.size() / 2));
+    EXPECT_TRUE(lockedWhileRunning);
+    EXPECT_TRUE(answers.shown.empty());
+    EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+    EXPECT_EQ(caption("lblJIKAN"), QStringLiteral(" 0"));  // the fake clock stood still
+    EXPECT_TRUE(enabled("cmdRND"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isVisible());
+}
+
+TEST_F(ShortestModeTest, AnImpossibleCubeGetsTheCheckReportAndStaysAsItIs) {
+    auto& faces = engine.cube.faces;
+    std::swap(faces[tavio::stickerCode(tavio::Face::U, 6)], faces[tavio::stickerCode(tavio::Face::F, 4)]);
+    engine.cube.refreshSideStrips();
+    engine.cube.takeSnapshot();
+    const auto before = engine.cube;
+    DialogAnswerer answers;
+    trigger("mnuSAITAN");
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.shown[0], QStringLiteral("一つの辺が裏返っています"));
+    EXPECT_EQ(engine.cube, before);
+    EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+}
+
+TEST_F(ShortestModeTest, StopEndsTheSolutionBetweenTwoMoves) {
+    setUp("R+U-F2D+L-B2R-U+F2");
+    engine.turnDelayMs = 1;
+    QTimer::singleShot(0, [this] {
+        if (auto* stop = window->findChild<QPushButton*>(QStringLiteral("cmdTYUSI"))) stop->click();
+    });
+    trigger("mnuSAITAN");
+    EXPECT_FALSE(tavio::allFacesUniform(engine.cube));
+    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+    EXPECT_TRUE(enabled("cmdRND"));
+}
+
+TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCountedOrToUndo) {
+    trigger("mnuRANDOM");
+    const std::string formula = window->shortestSolve().lastFormula();
+    ASSERT_FALSE(formula.empty());
+    EXPECT_LE(formula.size(), 2u * 21);
+    EXPECT_FALSE(tavio::allFacesUniform(engine.cube));
+    EXPECT_EQ(engine.flags.moveCount, 0);
+    EXPECT_TRUE(engine.flags.undo.text().empty());
+    Engine replay;
+    replay.Shokika();
+    replay.flags.quietMode = true;
+    replay.Shikiset(formula);
+    EXPECT_EQ(replay.cube.faces, engine.cube.faces);
+    ASSERT_TRUE(window->historyWindowCreated());
+    EXPECT_EQ(window->historyWindow().lineCount(), 1);
+}
+
+}  // namespace

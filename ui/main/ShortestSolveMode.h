@@ -1,0 +1,76 @@
+// "最短手順で解く": the current cube solved by the two-phase solver, the
+// solution played move by move, animated and counted, as a mode on the seam.
+// "ランダム状態に崩す": a scramble to a uniformly drawn cube. The tables are
+// read (or computed) on a thread of their own the first time they are needed,
+// so the window keeps answering meanwhile.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <future>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "solver/shortest/TwoPhaseTables.h"
+#include "ui/main/ModeHost.h"
+
+namespace tavio::ui {
+
+inline constexpr std::string_view kShortestMode = "最短手順モード";
+inline constexpr std::string_view kShortestMenu = "最短手順で解く";
+inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩す";
+inline constexpr std::string_view kTablesFile = "shortest-tables.bin";
+inline constexpr std::string_view kImpossibleTitle = "確認";
+
+// Locked like the automatic solve: nothing but the solution turns the cube.
+inline constexpr ModeLocks kShortestLocks{
+    .hidden = {Control::TurnControls, Control::Holds},
+    .disabled = {Control::HistoryEntry, Control::Undo, Control::Initialise, Control::Scramble, Control::Stopwatch,
+                 Control::AutoSolve, Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu,
+                 Control::FaceColourMenu, Control::LoadMenu, Control::SaveMenu},
+    .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
+    .shown = {Control::SolveButtons},
+};
+
+class ShortestSolveMode : public QObject {
+    Q_OBJECT
+public:
+    explicit ShortestSolveMode(ModeHost& host, QObject* parent = nullptr);
+    ~ShortestSolveMode() override;
+
+    // Solves the cube as it is held and plays the solution; a cube no real
+    // cube can be gets the check's report instead. Ignored while a mode or a
+    // manual formula runs, or once the program is closing.
+    void solve();
+    // "中止": the solution stops after the move being played.
+    void requestStop();
+    // "停止／再開".
+    void pauseOrResume();
+    // The cube turned, unseen, into a uniformly drawn cube; the formula that
+    // did it is listed as one formula. Returns false when nothing was done.
+    bool scrambleToRandomState(std::mt19937_64& rng);
+
+    bool running() const { return running_; }
+    // The formula last played or scrambled with.
+    const std::string& lastFormula() const { return lastFormula_; }
+
+signals:
+    void solveEnded(bool solved);
+
+private:
+    // The tables, waiting in the event loop while the thread prepares them;
+    // null when the program closes (or a stop is asked) first.
+    const shortest::TwoPhaseTables* tables();
+
+    ModeHost& host_;
+    std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;
+    std::unique_ptr<shortest::TwoPhaseTables> tables_;
+    bool running_ = false;
+    bool stopRequested_ = false;
+    bool notPaused_ = true;
+    std::string lastFormula_;
+};
+
+}  // namespace tavio::ui
