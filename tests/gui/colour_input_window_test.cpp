@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include "colours/NetInput.h"
 #include "engine/Engine.h"
@@ -242,6 +244,51 @@ TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversRep
         EXPECT_EQ(window->autoSolve().lastEnding(), tavio::solver::Ending::Failed) << method;
         ASSERT_FALSE(answers.shown.empty()) << method;
         EXPECT_EQ(answers.shown.back().text, QStringLiteral("面の色が正しくありません")) << method;
+    }
+}
+
+TEST_F(ColourInputWindowTest, AFaultyPaintingIsReportedWithItsStickersAndCanBeRepaintedOrLoaded) {
+    // U6 and F4 swapped: the edge between them turned over, every colour still nine times.
+    const colours::NetPoint u6 = colours::netFillPoint(Face::U, 6);
+    const auto target = [](Face face, int index) {
+        for (int n = 0; n < colours::kTargetCount; ++n)
+            if (colours::targetFace(n) == face && colours::targetIndex(n) == index) return n;
+        return -1;
+    };
+    for (const bool loadAnyway : {false, true}) {
+        SCOPED_TRACE(loadAnyway ? "loaded anyway" : "back to painting");
+        engine.Shokika();
+        const CubeState before = engine.cube;
+        open();
+        pick(Face::F);
+        paint(target(Face::U, 6));
+        pick(Face::U);
+        paint(target(Face::F, 4));
+        DialogAnswers answers;
+        answers.queue({DialogAnswers::Ok, loadAnyway ? DialogAnswers::Ok : DialogAnswers::Cancel});
+        QRgb markedWhileAsked = 0;
+        // The cross over R9 is there while the question is open.
+        QTimer probe;
+        probe.setInterval(0);
+        QObject::connect(&probe, &QTimer::timeout, [&] {
+            if (QApplication::activeModalWidget() && qobject_cast<tavio::ui::MessageDialog*>(QApplication::activeModalWidget()))
+                markedWhileAsked = pixelAt(u6);
+        });
+        probe.start();
+        click(QStringLiteral("Command1"));
+        probe.stop();
+        ASSERT_EQ(answers.shown.size(), 2u);
+        EXPECT_EQ(answers.shown[1].title, QStringLiteral("配色の確認"));
+        EXPECT_TRUE(answers.shown[1].text.contains(QStringLiteral("U6・F4"))) << answers.shown[1].text.toStdString();
+        EXPECT_EQ(answers.shown[1].buttons, 2);
+        EXPECT_EQ(markedWhileAsked, 0u);  // black: the mark's centre
+        if (loadAnyway) {
+            EXPECT_EQ(engine.cube.sticker(Face::U, 6), engine.faceColors.of(Face::F));
+        } else {
+            EXPECT_EQ(engine.cube, before);
+            EXPECT_TRUE(input->isVisible());
+            EXPECT_EQ(pixelAt(u6), rgb(engine.faceColors.of(Face::F)));  // mark gone, painting kept
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "colours/CubeCheck.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/ClickLabel.h"
@@ -23,6 +24,11 @@ constexpr Colour kNetBackground = 0x00FFFFC0;
 constexpr std::string_view kConfirmText = "この配色でよいですか？";
 constexpr std::string_view kNetConfirmTitle = "確認";
 constexpr std::string_view kWarningTitle = "警告";
+// A painting no real cube can have: what is wrong, and the choice between
+// loading it as painted (the solvers then report the colours) and repainting.
+constexpr std::string_view kCheckTitle = "配色の確認";
+constexpr std::string_view kLoadAnywayQuestion =
+    "このまま読み込みますか？\r\n（OK: このまま読み込む　キャンセル: 戻って塗り直す）";
 
 struct PlacedCaption {
     const char* name;
@@ -214,11 +220,44 @@ bool ColourInputWindow::confirmPainting() {
         static_cast<ModeHost&>(main_).showMessage(qtText(result.warning), qtText(kWarningTitle), false);
         return false;
     }
+    if (!acceptDespiteCheck()) return false;
     main_.Shokika2(*result.cube);
     accept();
     setObjectName(QString());  // no longer found by the menu
     deleteLater();  // unloaded: the next showing starts afresh
     return true;
+}
+
+bool ColourInputWindow::acceptDespiteCheck() {
+    const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), main_.engine().faceColors);
+    if (report.valid()) return true;
+    // Each fault with its stickers, and those stickers crossed out on the net
+    // while the question is open.
+    std::string text;
+    for (const colours::Problem& problem : report.problems) {
+        text += problem.message;
+        const std::vector<std::string> names = colours::stickerNames(problem.stickers);
+        for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "（" : "・") + names[i];
+        if (!names.empty()) text += "）";
+        text += "\r\n";
+        for (std::uint8_t code : problem.stickers) markSticker(code);
+    }
+    surfaceWidget_->update();
+    text += kLoadAnywayQuestion;
+    auto& host = static_cast<ModeHost&>(main_);
+    host.showMessage(qtText(text), qtText(kCheckTitle), true);
+    const bool loadAnyway = !host.dialogCancelled();
+    if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
+    return loadAnyway;
+}
+
+void ColourInputWindow::markSticker(int code) {
+    const colours::NetPoint p = colours::netFillPoint(static_cast<Face>(code / 9), code % 9 + 1);
+    constexpr int kArm = 5;
+    drawing_.setLineWidth(2);
+    drawing_.line(QPoint(p.x - kArm, p.y - kArm), QPoint(p.x + kArm, p.y + kArm));
+    drawing_.line(QPoint(p.x - kArm, p.y + kArm), QPoint(p.x + kArm, p.y - kArm));
+    drawing_.setLineWidth(view::kOutlineWidth);
 }
 
 void openColourInput(MainWindow& main) {

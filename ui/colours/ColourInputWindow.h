@@ -37,6 +37,10 @@ private:
     // The user's yes to "この配色でよいですか？".
     bool userConfirms();
     void drawNet();
+    // A painting the cube check finds faults in: shows them and asks whether
+    // to load it anyway. True to load.
+    bool acceptDespiteCheck();
+    void markSticker(int code);
     void NURI1(colours::NetPoint p, Colour colour);
     void pickPalette(int slot);
     void paintTarget(int target);
