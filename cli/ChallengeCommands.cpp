@@ -7,6 +7,7 @@
 #include "challenge/ChallengeRun.h"
 #include "challenge/Levels.h"
 #include "challenge/ProblemCatalogue.h"
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "engine/Engine.h"
@@ -17,13 +18,10 @@ namespace {
 
 // A problem number 1..30 written in plain digits, or 0.
 int problemNumber(std::string_view text) {
-    if (text.empty() || text.size() > 2) return 0;
-    int n = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return 0;
-        n = n * 10 + (c - '0');
-    }
-    return challenge::findProblem(n) ? n : 0;
+    const auto n = readWholeNumber(text, {2});
+    if (!n) return 0;
+    const int number = static_cast<int>(*n);
+    return challenge::findProblem(number) ? number : 0;
 }
 
 int noSuchProblem(std::string_view text) {

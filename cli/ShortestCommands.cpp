@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "colours/CubeCheck.h"
@@ -29,17 +30,6 @@ using Clock = std::chrono::steady_clock;
 // sequences before it can say that none exists; the command line gives up then.
 constexpr auto kSearchTimeLimit = std::chrono::seconds(60);
 
-bool parseNonNegative(std::string_view text, long long& out) {
-    if (text.empty() || text.size() > 15) return false;
-    long long v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = v;
-    return true;
-}
-
 struct Options {
     std::optional<long long> max, count, seed;
     std::optional<std::string_view> net;
@@ -47,41 +37,21 @@ struct Options {
     std::vector<std::string_view> plain;
 };
 
+// Numbers here are never negative.
+constexpr WholeNumberRule kNonNegative{15};
+constexpr OptionSpec kOptionSpecs[] = {
+    {"--max", OptionKind::Number, kNonNegative},
+    {"--count", OptionKind::Number, kNonNegative},
+    {"--seed", OptionKind::Number, kNonNegative},
+    {"--net", OptionKind::Text},
+    {"--random-state", OptionKind::Flag},
+};
+
 std::optional<Options> parseOptions(std::span<const std::string_view> args) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        if (a == "--random-state") {
-            if (o.randomState) return std::nullopt;
-            o.randomState = true;
-            continue;
-        }
-        if (!a.starts_with("--")) {
-            o.plain.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) return std::nullopt;
-        const std::string_view value = args[++i];
-        long long number = 0;
-        auto setNumber = [&](std::optional<long long>& slot) {
-            if (slot || !parseNonNegative(value, number)) return false;
-            slot = number;
-            return true;
-        };
-        if (a == "--max") {
-            if (!setNumber(o.max)) return std::nullopt;
-        } else if (a == "--count") {
-            if (!setNumber(o.count)) return std::nullopt;
-        } else if (a == "--seed") {
-            if (!setNumber(o.seed)) return std::nullopt;
-        } else if (a == "--net") {
-            if (o.net) return std::nullopt;
-            o.net = value;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return o;
+    const auto read = readOptions(args, kOptionSpecs);
+    if (!read) return std::nullopt;
+    return Options{read->number("--max"), read->number("--count"), read->number("--seed"),
+                   read->text("--net"), read->flag("--random-state"), read->plain};
 }
 
 int maxLengthOf(const Options& o) {

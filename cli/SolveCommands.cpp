@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "engine/Engine.h"
@@ -46,19 +47,6 @@ private:
     bool keepFormulas_;
 };
 
-bool parseInteger(std::string_view text, long long& out) {
-    const bool negative = !text.empty() && text.front() == '-';
-    if (negative) text.remove_prefix(1);
-    if (text.empty() || text.size() > 15) return false;
-    long long v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = negative ? -v : v;
-    return true;
-}
-
 // "--name value" options and plain arguments, in any order.
 struct Arguments {
     std::optional<long long> method, count, seed;
@@ -66,36 +54,20 @@ struct Arguments {
     std::vector<std::string_view> plain;
 };
 
+// Numbers here may be negative ("-0" is 0); a count is never below zero.
+constexpr WholeNumberRule kSigned{15, true};
+constexpr OptionSpec kOptionSpecs[] = {
+    {"--method", OptionKind::Number, kSigned},
+    {"--count", OptionKind::Number, kSigned, 0},
+    {"--seed", OptionKind::Number, kSigned},
+    {"--net", OptionKind::Text},
+};
+
 std::optional<Arguments> parseArguments(std::span<const std::string_view> args) {
-    Arguments parsed;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view a = args[i];
-        if (!a.starts_with("--")) {
-            parsed.plain.push_back(a);
-            continue;
-        }
-        if (i + 1 >= args.size()) return std::nullopt;
-        const std::string_view value = args[++i];
-        long long number = 0;
-        auto setNumber = [&](std::optional<long long>& slot) {
-            if (slot || !parseInteger(value, number)) return false;
-            slot = number;
-            return true;
-        };
-        if (a == "--method") {
-            if (!setNumber(parsed.method)) return std::nullopt;
-        } else if (a == "--count") {
-            if (!setNumber(parsed.count) || number < 0) return std::nullopt;
-        } else if (a == "--seed") {
-            if (!setNumber(parsed.seed)) return std::nullopt;
-        } else if (a == "--net") {
-            if (parsed.net) return std::nullopt;
-            parsed.net = value;
-        } else {
-            return std::nullopt;
-        }
-    }
-    return parsed;
+    const auto read = readOptions(args, kOptionSpecs);
+    if (!read) return std::nullopt;
+    return Arguments{read->number("--method"), read->number("--count"), read->number("--seed"),
+                     read->text("--net"), read->plain};
 }
 
 int methodNumber(long long method) {

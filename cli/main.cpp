@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "engine/Engine.h"
@@ -62,17 +63,6 @@ int apply(std::string_view formula) {
               << ", \"undo\": " << jsonString(engine.flags.undo.text())
               << ", \"history\": " << jsonString(capture.history) << "}\n";
     return 0;
-}
-
-bool parseCount(std::string_view text, long long& out) {
-    if (text.empty() || text.size() > 12) return false;
-    long long v = 0;
-    for (char c : text) {
-        if (c < '0' || c > '9') return false;
-        v = v * 10 + (c - '0');
-    }
-    out = v;
-    return true;
 }
 
 int benchTurns(long long tokens) {
@@ -168,7 +158,11 @@ int main(int argc, char** argv) {
     if (command == "bench-shortest") return cli::benchShortestCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
-        if (args.size() == 2 && !parseCount(args[1], n)) return usage();
+        if (args.size() == 2) {
+            const auto count = cli::readWholeNumber(args[1], {12});
+            if (!count) return usage();
+            n = *count;
+        }
         return benchTurns(n);
     }
     return usage();

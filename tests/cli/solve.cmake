@@ -38,6 +38,8 @@ expect_match("\"solved\": false, \"failure\": \"面の色が正しくありま�
 
 expect_match("^{\"method\": 1, \"solves\": 40, \"seconds\": [0-9.e-]+, \"solvesPerSecond\": [0-9.e+]+, \"movesMean\": [0-9.]+, \"movesMin\": [0-9]+, \"movesMax\": [0-9]+, \"unsolved\": 0, .*\"replayMismatches\": 0}$"
   bench --method 1 --count 40 --seed 5)
+# A seed may be negative here.
+expect_match("^{\"method\": 1, \"solves\": 2, .*\"replayMismatches\": 0}$" bench --method 1 --count 2 --seed -7)
 
 foreach(bad
     "solve"
@@ -56,7 +58,9 @@ foreach(bad
     "bench"
     "bench;--method;1;--count;-5"
     "bench;--method;1;--count;many"
-    "bench;--method;1;extra")
+    "bench;--method;1;extra"
+    "bench;--method;1;--count;2;--count;2"
+    "bench;--method;1;--seed;1234567890123456")
   execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
     message(FATAL_ERROR "tavio-cli ${bad}: want a message on stderr and exit 2, got ${rc}: ${out}")
