@@ -15,7 +15,7 @@
 #include "ui/main/ClickLabel.h"
 #include "ui/main/MainWindow.h"
 #include "dialog_answers.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 #include "main_test_clicks.h"
 
 namespace {
@@ -27,15 +27,8 @@ using tavio::ui::ColourInputWindow;
 using tavio::ui::MainWindow;
 namespace colours = tavio::colours;
 
-class ColourInputWindowTest : public ::testing::Test {
+class ColourInputWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     // A window of its own for each showing; the main window owns it, and a
     // window that loaded its painting deletes itself.
     ColourInputWindow& open() {
@@ -58,10 +51,6 @@ protected:
     QRgb pixelAt(colours::NetPoint p) const { return input->surface().pixel(p.x, p.y) & 0x00FFFFFF; }
     static QRgb rgb(tavio::Colour c) { return tavio::view::toQRgb(c) & 0x00FFFFFF; }
 
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
     QPointer<ColourInputWindow> input;
 };
 

@@ -11,7 +11,7 @@
 #include "ui/colours/FaceColourDialog.h"
 #include "ui/main/MainWindow.h"
 #include "dialog_answers.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -24,15 +24,8 @@ using tavio::ui::MainWindow;
 constexpr Colour kWhite = 0xFFFFFF, kOrange = 0x0080FF, kGreen = 0x00C000, kRed = 0x0000E0, kBlue = 0xFF0000,
                  kYellow = 0x00FFFF;
 
-class FaceColourDialogTest : public ::testing::Test {
+class FaceColourDialogTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     // Opens the dialog from the menu and lets `use` work it once, outside the
     // answering timer, so the boxes it opens are answered in turn.
     void throughMenu(const std::function<void(FaceColourDialog&)>& use) {
@@ -60,11 +53,6 @@ protected:
         return texts;
     }
     Colour colourOf(Face f) const { return engine.faceColors.of(f); }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(FaceColourDialogTest, BoxesShowTheColourNumbersOfTheFaces) {

@@ -10,22 +10,15 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "main_test_clicks.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
 using tavio::Engine;
 using tavio::ui::MainWindow;
 
-class LongSessionTest : public ::testing::Test {
+class LongSessionTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     void click(const char* name) {
         auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(w, nullptr) << name;
@@ -35,17 +28,6 @@ protected:
     void clickDuringTheWait(int ms, const char* name) {
         QTimer::singleShot(ms, window.get(), [this, name] { click(name); });
     }
-    static tavio::CubeState reference(std::string_view formula) {
-        Engine plain;
-        plain.Shokika();
-        plain.Shikiset(formula);
-        return plain.cube;
-    }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(LongSessionTest, AMoveMadeWhileAnUndoWaitsStaysUndoable) {

@@ -12,7 +12,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "main_test_clicks.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -20,38 +20,9 @@ using tavio::Engine;
 using tavio::Face;
 using tavio::ui::MainWindow;
 
-class MainWindowTest : public ::testing::Test {
+class MainWindowTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
-    template <typename W = QWidget>
-    W* control(const char* name) {
-        auto* w = window->findChild<W*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
-    void click(const char* name) {
-        if (auto* w = control(name)) clickControl(w);
-    }
     QString caption(const char* name) { return control<QLabel>(name)->text(); }
-
-    // The cube after the same formula on a plain engine.
-    static tavio::CubeState reference(std::string_view formula) {
-        Engine plain;
-        plain.Shokika();
-        plain.Shikiset(formula);
-        return plain.cube;
-    }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 struct ControlCase {

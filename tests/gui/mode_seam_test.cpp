@@ -17,7 +17,7 @@
 #include "ui/main/ModeHost.h"
 #include "view/Wait.h"
 #include "main_test_clicks.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -47,21 +47,9 @@ struct RecordingMode : ModeEvents {
     std::vector<std::string> entered, moves;
 };
 
-class ModeSeamTest : public ::testing::Test {
+class ModeSeamTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     ModeHost& host() { return *window; }
-    QWidget* control(const char* name) {
-        auto* w = window->findChild<QWidget*>(QString::fromLatin1(name));
-        EXPECT_NE(w, nullptr) << name;
-        return w;
-    }
     QAction* menuItem(const char* name) {
         auto* a = window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
@@ -73,11 +61,6 @@ protected:
         clickControl(control(name));
         return engine.cube.faces != before;
     }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ModeSeamTest, SessionsLockTheirRowsTogetherAndGiveEverythingBack) {

@@ -16,7 +16,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -48,15 +48,8 @@ private:
     QTimer timer_;
 };
 
-class ShortestModeTest : public ::testing::Test {
+class ShortestModeTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     void setUp(std::string_view formula) {
         engine.flags.quietMode = true;
         engine.Shikiset(formula);
@@ -71,11 +64,6 @@ protected:
     }
     QString caption(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     bool enabled(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(); }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControlsBack) {

@@ -14,7 +14,7 @@
 #include "ui/main/MainWindow.h"
 #include "ui/main/StateFileMenu.h"
 #include "dialog_answers.h"
-#include "gui_test_support.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -23,15 +23,8 @@ using tavio::Engine;
 using tavio::Face;
 using tavio::ui::MainWindow;
 
-class StateFileTest : public ::testing::Test {
+class StateFileTest : public MainWindowFixture {
 protected:
-    void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
     // Chooses a File menu item and answers its confirmation with `answer`.
     std::vector<ShownBox> choose(const char* item, DialogAnswers::Answer answer = DialogAnswers::Ok) {
         DialogAnswers answers;
@@ -55,11 +48,6 @@ protected:
     QRgb mainPixel(Face face, int index) const {
         return window->drawing().surface().pixel(window->drawing().stickerPoint(face, index)) & 0x00FFFFFF;
     }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(StateFileTest, SaveTurnLoadGivesTheSavedCubeBack) {

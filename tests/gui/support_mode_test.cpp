@@ -19,8 +19,8 @@
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
-#include "gui_test_support.h"
 #include "main_test_clicks.h"
+#include "main_window_fixture.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
@@ -39,18 +39,16 @@ struct Shown {
 // One act of the user while the support window waits for an entry.
 using Act = std::function<void()>;
 
-class SupportModeTest : public ::testing::Test {
+class SupportModeTest : public MainWindowFixture {
 protected:
     void SetUp() override {
-        window = std::make_unique<MainWindow>(engine, clock);
-        engine.turnDelayMs = 0;
-        window->show();
+        MainWindowFixture::SetUp();
         QObject::connect(&timer, &QTimer::timeout, [this] { tick(); });
         timer.start(1);
     }
     void TearDown() override {
         timer.stop();
-        window.reset();
+        MainWindowFixture::TearDown();
     }
 
     void setUp(std::string_view formula) {
@@ -121,10 +119,6 @@ protected:
         return out;
     }
 
-    FakeClock clock;
-    ScopedWorkingDir dir;
-    Engine engine;
-    std::unique_ptr<MainWindow> window;
     QTimer timer;
     std::deque<Act> acts;
     std::vector<Shown> shown;
