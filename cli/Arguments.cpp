@@ -34,13 +34,13 @@ std::optional<std::string_view> ReadOptions::text(std::string_view name) const {
 bool ReadOptions::flag(std::string_view name) const { return given(name) != nullptr; }
 
 std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
-                                       std::span<const OptionSpec> specs) {
+                                       std::span<const OptionRule> accepted) {
     ReadOptions read;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view a = args[i];
-        const auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == a; });
-        const bool known = spec != specs.end();
-        if (known && spec->kind == OptionKind::Flag) {
+        const auto option = std::find_if(accepted.begin(), accepted.end(), [&](const OptionRule& s) { return s.name == a; });
+        const bool known = option != accepted.end();
+        if (known && option->kind == OptionKind::Flag) {
             if (read.given(a)) return std::nullopt;
             read.given_.push_back({a});
             continue;
@@ -52,12 +52,12 @@ std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
         if (i + 1 >= args.size()) return std::nullopt;
         const std::string_view value = args[++i];
         if (!known || read.given(a)) return std::nullopt;
-        if (spec->kind == OptionKind::Text) {
+        if (option->kind == OptionKind::Text) {
             read.given_.push_back({a, 0, value});
             continue;
         }
-        const auto number = readWholeNumber(value, spec->rule);
-        if (!number || *number < spec->minimum) return std::nullopt;
+        const auto number = readWholeNumber(value, option->rule);
+        if (!number || *number < option->minimum) return std::nullopt;
         read.given_.push_back({a, *number});
     }
     return read;

@@ -27,7 +27,7 @@ enum class OptionKind {
     Flag,    // "--name" alone
 };
 
-struct OptionSpec {
+struct OptionRule {
     std::string_view name;  // with its leading "--"
     OptionKind kind;
     WholeNumberRule rule{15};
@@ -45,7 +45,7 @@ public:
 
 private:
     friend std::optional<ReadOptions> readOptions(std::span<const std::string_view>,
-                                                  std::span<const OptionSpec>);
+                                                  std::span<const OptionRule>);
     struct Given {
         std::string_view name;
         long long number = 0;
@@ -55,10 +55,10 @@ private:
     std::vector<Given> given_;
 };
 
-// Reads `args` against the options `specs` names. Anything starting with "--"
+// Reads `args` against the options `accepted` lists. Anything starting with "--"
 // is an option; nothing is read when an option is unknown, given twice, lacks
 // its value or has a malformed number.
 std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
-                                       std::span<const OptionSpec> specs);
+                                       std::span<const OptionRule> accepted);
 
 }  // namespace tavio::cli

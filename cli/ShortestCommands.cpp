@@ -39,7 +39,7 @@ struct Options {
 
 // Numbers here are never negative.
 constexpr WholeNumberRule kNonNegative{15};
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionRule kOptionSpecs[] = {
     {"--max", OptionKind::Number, kNonNegative},
     {"--count", OptionKind::Number, kNonNegative},
     {"--seed", OptionKind::Number, kNonNegative},

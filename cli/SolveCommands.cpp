@@ -56,7 +56,7 @@ struct Arguments {
 
 // Numbers here may be negative ("-0" is 0); a count is never below zero.
 constexpr WholeNumberRule kSigned{15, true};
-constexpr OptionSpec kOptionSpecs[] = {
+constexpr OptionRule kOptionSpecs[] = {
     {"--method", OptionKind::Number, kSigned},
     {"--count", OptionKind::Number, kSigned, 0},
     {"--seed", OptionKind::Number, kSigned},
