@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "solver/shortest/TwoPhaseTables.h"
+#include "ui/main/AutoSolveMode.h"
 #include "ui/main/ModeHost.h"
 
 namespace tavio::ui {
@@ -24,14 +25,13 @@ inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩�
 inline constexpr std::string_view kTablesFile = "shortest-tables.bin";
 inline constexpr std::string_view kImpossibleTitle = "確認";
 
-// Locked like the automatic solve: nothing but the solution turns the cube.
+// Locked like the automatic solve: nothing but the solution turns the cube,
+// and "自動解法" waits too.
 inline constexpr ModeLocks kShortestLocks{
-    .hidden = {Control::TurnControls, Control::Holds},
-    .disabled = {Control::HistoryEntry, Control::Undo, Control::Initialise, Control::Scramble, Control::Stopwatch,
-                 Control::AutoSolve, Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu,
-                 Control::FaceColourMenu, Control::LoadMenu, Control::SaveMenu},
-    .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
-    .shown = {Control::SolveButtons},
+    .hidden = kAutoSolveLocks.hidden,
+    .disabled = kAutoSolveLocks.disabled | ControlSet{Control::AutoSolve},
+    .refused = kAutoSolveLocks.refused,
+    .shown = kAutoSolveLocks.shown,
 };
 
 class ShortestSolveMode : public QObject {
