@@ -1,30 +1,24 @@
 # tavio-cli problem and judge, called as a script would call them.
-function(expect_cli expected)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want: ${expected}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 
-expect_cli("{\"number\": 1, \"level\": \"初級 1\", \"text\": \"「白橙緑」のキューブを入れて、上段を完成させてください。\", \"limit\": 6, \"setup\": \"R-D+R+U+L+D2L-U-D2\"}"
+expect_output("{\"number\": 1, \"level\": \"初級 1\", \"text\": \"「白橙緑」のキューブを入れて、上段を完成させてください。\", \"limit\": 6, \"setup\": \"R-D+R+U+L+D2L-U-D2\"}"
   problem 1)
-expect_cli("{\"number\": 11, \"level\": \"中級 1\", \"text\": \"白のエッジキューブを４つ入れ､上段に白の十字を完成させてください｡ \\r\\nただし、センターキューブに色を揃えること。\", \"limit\": 18, \"setup\": \"R-L-U+F+f+D+f-r+D+r-R+B+L2\"}"
+expect_output("{\"number\": 11, \"level\": \"中級 1\", \"text\": \"白のエッジキューブを４つ入れ､上段に白の十字を完成させてください｡ \\r\\nただし、センターキューブに色を揃えること。\", \"limit\": 18, \"setup\": \"R-L-U+F+f+D+f-r+D+r-R+B+L2\"}"
   problem 11)
-expect_cli("{\"number\": 30, \"level\": \"上級 10\", \"text\": \"６面を完成させてください。\\r\\n（２面体・３面体向き変え２）\", \"limit\": 16, \"setup\": \"Y2X-F+R+U+R-U-F-B-R-U-R+U+B+\"}"
+expect_output("{\"number\": 30, \"level\": \"上級 10\", \"text\": \"６面を完成させてください。\\r\\n（２面体・３面体向き変え２）\", \"limit\": 16, \"setup\": \"Y2X-F+R+U+R-U-F-B-R-U-R+U+B+\"}"
   problem 30)
 
 # Problem 13 undone in the upside-down holding: the first two layers stand.
-expect_cli("{\"solved\": true, \"moves\": 14, \"limitReached\": true, \"formulasApplied\": 1}"
+expect_output("{\"solved\": true, \"moves\": 14, \"limitReached\": true, \"formulasApplied\": 1}"
   judge 13 "F-U+F+U+R+U-R-F-U+F+U+R+U-R-")
 # Problem 7 undone move by move: seven moves, a whole cube is not a top layer.
-expect_cli("{\"solved\": false, \"moves\": 7, \"limitReached\": false, \"formulasApplied\": 7}"
+expect_output("{\"solved\": false, \"moves\": 7, \"limitReached\": false, \"formulasApplied\": 7}"
   judge 7 D+ L+ D2 L- R- D+ R+)
 # Problem 21 solved within its limit of 13.
-expect_cli("{\"solved\": true, \"moves\": 9, \"limitReached\": false, \"formulasApplied\": 1}"
+expect_output("{\"solved\": true, \"moves\": 9, \"limitReached\": false, \"formulasApplied\": 1}"
   judge 21 "R2U-B-F+R2B+F-U-R2")
 # The limit of 6: the sixth move judges, later entries are not executed.
-expect_cli("{\"solved\": false, \"moves\": 6, \"limitReached\": true, \"formulasApplied\": 2}"
+expect_output("{\"solved\": false, \"moves\": 6, \"limitReached\": true, \"formulasApplied\": 2}"
   judge 1 "U+U+U+U+U+" "X+R+" "F+")
 
 foreach(bad "problem;0" "problem;31" "problem;x" "problem;-1" "judge;31;R+" "judge;0" "problem" "judge" "problem;1;2" "problem;001")

@@ -1,34 +1,28 @@
 # tavio-cli convert and apply --notation, called as a script would call them.
-function(expect_call expected_rc expected)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL expected_rc OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out} ${err}\n want (${expected_rc}): ${expected}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 
 # Common notation to the program's formulas.
-expect_call(0 "{\"formula\": \"R+U+R-U-\"}" convert --to tavio "R U R' U'")
-expect_call(0 "{\"formula\": \"r2U+r2U2\"}" convert --to tavio "M2 U M2 U2")
-expect_call(0 "{\"formula\": \"Z+X-\"}" convert --to tavio "x y'")
-expect_call(0 "{\"formula\": \"R+U+R+U+F+f+\"}" convert --to tavio "(R U)2 // twice\nFw")
-expect_call(0 "{\"formula\": \"R+U-\"}" convert --to tavio "Ｒ　Ｕ’")
+expect_exit(0 "{\"formula\": \"R+U+R-U-\"}" convert --to tavio "R U R' U'")
+expect_exit(0 "{\"formula\": \"r2U+r2U2\"}" convert --to tavio "M2 U M2 U2")
+expect_exit(0 "{\"formula\": \"Z+X-\"}" convert --to tavio "x y'")
+expect_exit(0 "{\"formula\": \"R+U+R+U+F+f+\"}" convert --to tavio "(R U)2 // twice\nFw")
+expect_exit(0 "{\"formula\": \"R+U-\"}" convert --to tavio "Ｒ　Ｕ’")
 # Refusals name the character and count characters, not bytes.
-expect_call(2 "{\"error\": \"3文字目の「Ｑ」は一般記法では読めません。\", \"position\": 3}"
+expect_exit(2 "{\"error\": \"3文字目の「Ｑ」は一般記法では読めません。\", \"position\": 3}"
   convert --to tavio "Ｒ　Ｑ")
-expect_call(2 "{\"error\": \"2文字目の「)」に対応する「(」がありません。\", \"position\": 2}"
+expect_exit(2 "{\"error\": \"2文字目の「)」に対応する「(」がありません。\", \"position\": 2}"
   convert --to tavio "R)")
 
 # The program's formulas in the common notation; tokens that turn nothing are left out.
-expect_call(0 "{\"formula\": \"R M' y' x2\"}" convert --to common "R+r+X- d+Z2")
-expect_call(0 "{\"formula\": \"\"}" convert --to common "   ")
+expect_exit(0 "{\"formula\": \"R M' y' x2\"}" convert --to common "R+r+X- d+Z2")
+expect_exit(0 "{\"formula\": \"\"}" convert --to common "   ")
 
 # apply --notation common is apply of the formula the text reads as.
 execute_process(COMMAND ${CLI} apply "R+U+R-U-F2" OUTPUT_VARIABLE plain RESULT_VARIABLE rc)
 string(STRIP "${plain}" plain)
-expect_call(0 "${plain}" apply --notation common "R U R' U' F2")
-expect_call(0 "${plain}" apply --notation tavio "R+U+R-U-F2")
-expect_call(2 "{\"error\": \"1文字目の「'」はこの位置では使えません。\", \"position\": 1}"
+expect_exit(0 "${plain}" apply --notation common "R U R' U' F2")
+expect_exit(0 "${plain}" apply --notation tavio "R+U+R-U-F2")
+expect_exit(2 "{\"error\": \"1文字目の「'」はこの位置では使えません。\", \"position\": 1}"
   apply --notation common "'R")
 
 # Wrong calls: usage on stderr, exit 2.

@@ -1,53 +1,36 @@
 # tavio-cli shortest, check, scramble --random-state and bench-shortest as a script would call them.
-set(SOLVED_NET "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 set(FLIPPED_NET "WWWWWOWWWOOOWOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
 set(FLIP_REPORT "{\"valid\": false, \"problems\": [{\"kind\": \"edgeFlip\", \"stickers\": [\"U6\", \"F4\"], \"message\": \"一つの辺が裏返っています\"}]}")
 
-function(run_cli want_rc pattern)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL want_rc OR NOT out MATCHES "${pattern}" OR out MATCHES "\n")
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want (${want_rc}) a line matching: ${pattern}")
-  endif()
-  set(last_output "${out}" PARENT_SCOPE)
-endfunction()
-
-function(run_exact want_rc want)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL want_rc OR NOT out STREQUAL want)
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want (${want_rc}): ${want}")
-  endif()
-endfunction()
-
 set(SECONDS "[0-9.e-]+")
-run_cli(0 "^{\"formula\": \"R-\", \"moves\": 1, \"seconds\": ${SECONDS}}$" shortest "R+")
-run_cli(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest "X+r+r-")
-run_cli(0 "^{\"formula\": \"[URFDBL][-+2][URFDBL][-+2][URFDBL][-+2][URFDBL][-+2]\", \"moves\": 4, \"seconds\": ${SECONDS}}$"
+expect_exit_match(0 "^{\"formula\": \"R-\", \"moves\": 1, \"seconds\": ${SECONDS}}$" shortest "R+")
+expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest "X+r+r-")
+expect_exit_match(0 "^{\"formula\": \"[URFDBL][-+2][URFDBL][-+2][URFDBL][-+2][URFDBL][-+2]\", \"moves\": 4, \"seconds\": ${SECONDS}}$"
   shortest --max 4 "R+U+R-U-")
-run_cli(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest --net ${SOLVED_NET})
-run_cli(0 "\"moves\": (1[0-9]|2[01]), " shortest "R+U2F-L+D+B2R-U+F2D-L2B+R2U-F+")
+expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest --net ${SOLVED_NET})
+expect_exit_match(0 "\"moves\": (1[0-9]|2[01]), " shortest "R+U2F-L+D+B2R-U+F2D-L2B+R2U-F+")
 # Two turns can never undo three: no solution, said so.
-run_cli(1 "^{\"formula\": null, \"moves\": null, \"seconds\": ${SECONDS}}$" shortest --max 2 "R+U+F+")
+expect_exit_match(1 "^{\"formula\": null, \"moves\": null, \"seconds\": ${SECONDS}}$" shortest --max 2 "R+U+F+")
 # A painting no real cube has: the check's report, exit 2.
-run_exact(2 "${FLIP_REPORT}" shortest --net ${FLIPPED_NET})
+expect_exit(2 "${FLIP_REPORT}" shortest --net ${FLIPPED_NET})
 
-run_exact(0 "{\"valid\": true, \"problems\": []}" check --net ${SOLVED_NET})
-run_exact(0 "${FLIP_REPORT}" check --net ${FLIPPED_NET})
-run_cli(0 "^{\"valid\": false, \"problems\": \\[{\"kind\": \"colourCount\", \"stickers\": \\[\"U1\", .*\"message\": \"白が10枚あります\"}, .*黄が8枚しかありません.*\\]}$"
+expect_exit(0 "{\"valid\": true, \"problems\": []}" check --net ${SOLVED_NET})
+expect_exit(0 "${FLIP_REPORT}" check --net ${FLIPPED_NET})
+expect_exit_match(0 "^{\"valid\": false, \"problems\": \\[{\"kind\": \"colourCount\", \"stickers\": \\[\"U1\", .*\"message\": \"白が10枚あります\"}, .*黄が8枚しかありません.*\\]}$"
   check --net "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGWYYYYYYYY")
 
-run_cli(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --random-state --seed 3)
+expect_exit_match(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --random-state --seed 3)
 set(first "${last_output}")
-run_cli(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --seed 3 --random-state)
+expect_exit_match(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --seed 3 --random-state)
 if(NOT first STREQUAL last_output)
   message(FATAL_ERROR "the same seed gave two scrambles:\n ${first}\n ${last_output}")
 endif()
-run_cli(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --random-state)
+expect_exit_match(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[01])}$" scramble --random-state)
 
-run_cli(0 "^{\"solves\": 20, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|2[01]), \"secondsMedian\": ${SECONDS}, \"secondsP99\": ${SECONDS}, \"secondsMax\": ${SECONDS}, \"initSeconds\": ${SECONDS}, \"peakRssMb\": [0-9.]+, .*}$"
+expect_exit_match(0 "^{\"solves\": 20, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|2[01]), \"secondsMedian\": ${SECONDS}, \"secondsP99\": ${SECONDS}, \"secondsMax\": ${SECONDS}, \"initSeconds\": ${SECONDS}, \"peakRssMb\": [0-9.]+, .*}$"
   bench-shortest --count 20 --seed 2)
-run_cli(0 "^{\"solves\": 5, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|20), " bench-shortest --max 20 --count 5)
+expect_exit_match(0 "^{\"solves\": 5, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|20), " bench-shortest --max 20 --count 5)
 
 foreach(bad
     "shortest"

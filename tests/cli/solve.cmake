@@ -1,22 +1,6 @@
 # tavio-cli solve and bench as a script would call them.
-set(SOLVED_NET "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 set(UNTOUCHED "\"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"X+\", \"Y-Y-X-\", \"X-\", \"X-\", \"X-\", \"X-\", \"Y-Y-X-\"")
-
-function(expect_output expected)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want: ${expected}")
-  endif()
-endfunction()
-
-function(expect_match pattern)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "${pattern}" OR out MATCHES "\n")
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want a line matching: ${pattern}")
-  endif()
-endfunction()
 
 # The empty formula (a list argument would drop it, so it is passed here directly).
 execute_process(COMMAND ${CLI} solve --method 1 "" OUTPUT_VARIABLE out RESULT_VARIABLE rc)

@@ -1,21 +1,5 @@
 # tavio-cli progress and support as a script would call them.
-set(SOLVED_NET "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
-
-function(expect_output expected)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out STREQUAL expected)
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want: ${expected}")
-  endif()
-endfunction()
-
-function(expect_match pattern)
-  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out RESULT_VARIABLE rc)
-  string(STRIP "${out}" out)
-  if(NOT rc EQUAL 0 OR NOT out MATCHES "${pattern}" OR out MATCHES "\n")
-    message(FATAL_ERROR "tavio-cli ${ARGN}\n got (${rc}): ${out}\n want a line matching: ${pattern}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 
 expect_output("{\"completeFaceCount\": 6, \"layerCode\": 123}" progress "X+Z2")
 expect_output("{\"completeFaceCount\": 2, \"layerCode\": 23}" progress "U+")
