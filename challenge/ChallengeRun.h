@@ -39,7 +39,8 @@ struct JudgeResult {
 // From the solved cube: poses problem `number` (poseSetup), then executes
 // each formula as one typed entry of the history window with the counting of
 // the challenge mode (timer running, challenge active, count from 0),
-// stopping after the formula that reaches the limit; then judges the attempt. Blank entries are skipped, as the history window skips them.
+// stopping after the formula that reaches the limit; then judges the attempt
+// (judgeAttempt). Blank entries are skipped, as the history window skips them.
 // Returns false for a number outside 1..30 and leaves the engine alone.
 bool playProblem(Engine& engine, int number, std::span<const std::string_view> formulas, JudgeResult& result);
 
