@@ -510,6 +510,9 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
             EXPECT_EQ(window->challengeLevel(), 30);
             EXPECT_EQ(shown.back().text, kMaster);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 30"));
+            // The solve of problem 30 is out of undo's reach.
+            clickControl(control("cmdModosi"));
+            EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
             // Moves count for nothing and never judge while no problem is posed.
             for (int i = 0; i < 20; ++i) clickControl(control("imgPHOKO_0"));
         },

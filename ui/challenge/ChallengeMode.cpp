@@ -139,6 +139,9 @@ void ChallengeMode::poseProblem() {
         window_->setProblemText(QString());
         window_->label5()->clear();
         setMasterEntryShown(true);
+        // The solved cube stands in for a set-up: the last problem's moves are
+        // out of undo's reach as well.
+        engine.flags.undo.clear();
     }
     window_->lblNyuryok()->clear();
     selectCurrentEntry();
