@@ -13,9 +13,24 @@ void executeQuietly(Engine& engine, std::string_view formula) {
     engine.flags.quietMode = false;
 }
 
+void poseSetup(Engine& engine, std::string_view setup) {
+    // Quiet mode alone counts nothing but still refreshes the count label
+    // while the timer runs; the set-up must leave the label as it was.
+    const bool timerWasRunning = engine.flags.timerRunning;
+    engine.flags.timerRunning = false;
+    executeQuietly(engine, setup);
+    engine.flags.timerRunning = timerWasRunning;
+    engine.flags.undo.clear();
+}
+
 void startCounting(SharedFlags& flags) {
     flags.challengeMoveCount = 0;
     flags.challengeRequest = 0;
+}
+
+bool judgeAttempt(int number, const CubeState& cube, long long movesUsed) {
+    const Problem* problem = findProblem(number);
+    return problem && movesUsed <= problem->limit && judgeProblem(number, cube);
 }
 
 bool playProblem(Engine& engine, int number, std::span<const std::string_view> formulas, JudgeResult& result) {
@@ -26,7 +41,7 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
     engine.flags.moveCount = 0;
     engine.flags.challengeActive = true;
     loadProblem(number, problem, engine.flags);
-    executeQuietly(engine, problem.problemSetup);
+    poseSetup(engine, problem.problemSetup);
     startCounting(engine.flags);
 
     result = JudgeResult{};
@@ -44,7 +59,7 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
         }
     }
     result.moves = engine.flags.challengeMoveCount;
-    result.solved = judgeProblem(number, engine.cube);
+    result.solved = judgeAttempt(number, engine.cube, result.moves);
     engine.flags.challengeActive = false;
     return true;
 }

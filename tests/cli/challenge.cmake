@@ -8,9 +8,17 @@ expect_output("{\"number\": 11, \"level\": \"中級 1\", \"text\": \"白のエ�
 expect_output("{\"number\": 30, \"level\": \"上級 10\", \"text\": \"６面を完成させてください。\\r\\n（２面体・３面体向き変え２）\", \"limit\": 16, \"setup\": \"Y2X-F+R+U+R-U-F-B-R-U-R+U+B+\"}"
   problem 30)
 
-# Problem 13 undone in the upside-down holding: the first two layers stand.
-expect_output("{\"solved\": true, \"moves\": 14, \"limitReached\": true, \"formulasApplied\": 1}"
+# Problem 13 undone in the upside-down holding: the first two layers stand,
+# but with 14 moves of a limit of 11, so it fails; seven moves pass.
+expect_output("{\"solved\": false, \"moves\": 14, \"limitReached\": true, \"formulasApplied\": 1}"
   judge 13 "F-U+F+U+R+U-R-F-U+F+U+R+U-R-")
+expect_output("{\"solved\": true, \"moves\": 7, \"limitReached\": false, \"formulasApplied\": 1}"
+  judge 13 "R+U2R-U2F-U-F+")
+# Problem 17 allows 6: a solve with exactly 6 passes, one more move fails it.
+expect_output("{\"solved\": true, \"moves\": 6, \"limitReached\": true, \"formulasApplied\": 1}"
+  judge 17 "R2u-R2u+U2U-")
+expect_output("{\"solved\": false, \"moves\": 7, \"limitReached\": true, \"formulasApplied\": 1}"
+  judge 17 "R2u-R2u+U+U-U+")
 # Problem 7 undone move by move: seven moves, a whole cube is not a top layer.
 expect_output("{\"solved\": false, \"moves\": 7, \"limitReached\": false, \"formulasApplied\": 7}"
   judge 7 D+ L+ D2 L- R- D+ R+)

@@ -77,15 +77,16 @@ TEST_P(EveryProblem, SetupBreaksTheGoalAndUndoingItMeetsItWhereASolvedCubeDoes) 
     ASSERT_TRUE(playProblem(engine, number, {}, afterSetup));
     EXPECT_FALSE(afterSetup.solved) << "the set-up alone meets the goal";
     EXPECT_EQ(afterSetup.moves, 0) << "the set-up is not counted";
-    EXPECT_TRUE(engine.flags.undo.size() > 0);
+    EXPECT_TRUE(engine.flags.undo.empty()) << "the set-up is within undo's reach";
 
-    // The whole undo as one entry: judged after the formula even past the limit.
+    // The whole undo as one entry: judged after the formula even past the
+    // limit, and then failed whatever the cube shows.
     const std::string undo = undoOfSetup(problem.setup);
     const std::string_view entry[] = {undo};
     JudgeResult undone;
     ASSERT_TRUE(playProblem(engine, number, entry, undone));
     EXPECT_TRUE(allFacesUniform(engine.cube)) << undo;
-    EXPECT_EQ(undone.solved, solvedCubeMeets(problem.goal)) << undo;
+    EXPECT_EQ(undone.solved, solvedCubeMeets(problem.goal) && undone.moves <= problem.limit) << undo;
     EXPECT_EQ(undone.moves, layerMoves(undo));
     EXPECT_EQ(undone.limitReached, undone.moves >= problem.limit);
     EXPECT_EQ(undone.formulasApplied, 1);
@@ -248,6 +249,84 @@ TEST_P(MoveLimit, JudgesAfterTheFormulaThatReachesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, MoveLimit, ::testing::ValuesIn(kLimitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One long typed entry round each limit: a solve passes with up to `limit`
+// moves and fails with one more, however the moves were entered.
+struct LimitRuleCase {
+    const char* name;
+    int problem;
+    std::vector<std::string_view> formulas;
+    long long moves;
+    bool limitReached;
+    bool solved;
+};
+
+const LimitRuleCase kLimitRuleCases[] = {
+    // Problem 17 allows 6: its slices put back, then U turns that the goal ignores.
+    {"firstTwoLayersBelowTheLimit", 17, {"R2u-R2u+U+"}, 5, false, true},
+    {"firstTwoLayersAtTheLimit", 17, {"R2u-R2u+U2U-"}, 6, true, true},
+    {"firstTwoLayersOnePastTheLimit", 17, {"R2u-R2u+U+U-U+"}, 7, true, false},
+    {"onePastTheLimitOverTwoEntries", 17, {"R2u-R2u+U+", "U-U+"}, 7, true, false},
+    {"rotationsInsideDoNotCount", 17, {"R2u-R2u+X+U2X-U-"}, 6, true, true},
+    // Problem 21 allows 13: nine moves solve it, D turns fill the count.
+    {"wholeCubeBelowTheLimit", 21, {"R2U-B-F+R2B+F-U-R2D+D2D+"}, 12, false, true},
+    {"wholeCubeAtTheLimit", 21, {"R2U-B-F+R2B+F-U-R2D+D-D+D-"}, 13, true, true},
+    {"wholeCubeOnePastTheLimit", 21, {"R2U-B-F+R2B+F-U-R2D+D+D2D+D-"}, 14, true, false},
+    {"wholeCubeUnsolvedAtTheLimit", 21, {"R2U-B-F+R2B+F-U-D+D-D+D-D2"}, 13, true, false},
+};
+
+class LimitRule : public ::testing::TestWithParam<LimitRuleCase> {};
+
+TEST_P(LimitRule, ASolvePassesOnlyWithinTheLimit) {
+    const LimitRuleCase& c = GetParam();
+    Engine engine;
+    JudgeResult result;
+    ASSERT_TRUE(playProblem(engine, c.problem, c.formulas, result));
+    EXPECT_EQ(result.moves, c.moves);
+    EXPECT_EQ(result.limitReached, c.limitReached);
+    EXPECT_EQ(result.solved, c.solved);
+    // The cube meets the goal in every case but the last: only the count fails it.
+    EXPECT_EQ(judgeProblem(c.problem, engine.cube), std::string_view(c.name) != "wholeCubeUnsolvedAtTheLimit");
+    EXPECT_EQ(judgeAttempt(c.problem, engine.cube, result.moves), c.solved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LimitRule, ::testing::ValuesIn(kLimitRuleCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(LimitRule, NumbersOutsideTheCatalogueNeverPass) {
+    for (int number : {0, 31, -1}) EXPECT_FALSE(judgeAttempt(number, cubeAfter(""), 0));
+}
+
+// Records what the set-up may show: the move-count label.
+class CountLabel : public EngineHooks {
+public:
+    void showMoveCount(std::string_view caption) override { shown.emplace_back(caption); }
+    std::vector<std::string> shown;
+};
+
+TEST(PoseSetup, LeavesCountsAndLabelAloneAndPutsTheSetupBeyondUndo) {
+    CountLabel label;
+    Engine engine(&label);
+    engine.Shokika();
+    engine.flags.timerRunning = true;
+    engine.flags.challengeActive = true;
+    engine.Shikiset("R+U-");  // moves of the user before the problem
+    ASSERT_EQ(engine.flags.moveCount, 2);
+    label.shown.clear();
+
+    poseSetup(engine, findProblem(21)->setup);
+    EXPECT_EQ(engine.cube, cubeAfter(std::string("R+U-") + std::string(findProblem(21)->setup)));
+    EXPECT_TRUE(label.shown.empty()) << "the count label changed to " << label.shown.front();
+    EXPECT_EQ(engine.flags.moveCount, 2);
+    EXPECT_TRUE(engine.flags.timerRunning);
+    EXPECT_FALSE(engine.flags.quietMode);
+    EXPECT_TRUE(engine.flags.undo.empty());
+
+    // The user's own moves after it are recorded as before.
+    engine.Shikiset("F2");
+    EXPECT_EQ(engine.flags.undo.text(), "F2");
+    EXPECT_EQ(label.shown, std::vector<std::string>{" 3"});
+}
 
 TEST(MoveLimit, ProblemSevenUndoneMoveByMoveStaysWithinItsLimitAndIsNotATopLayer) {
     Engine engine;

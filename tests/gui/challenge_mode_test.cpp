@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -67,10 +68,24 @@ std::string inverseOf(std::string_view formula) {
     return out;
 }
 
-// A formula that meets problem `number`'s goal from its set-up: the set-up
-// undone (keeping the upside-down holding of 13 to 30), then D turned for the
+// Where undoing the set-up takes more moves than the limit allows, a shorter
+// way to the goal.
+struct ShortSolution {
+    int problem;
+    const char* formula;
+};
+constexpr ShortSolution kShortSolutions[] = {
+    {1, "D+R-D2R+"},    // 4 of 6: the corner brought up from D
+    {2, "F+R+F2R-F-"},  // 5 of 9
+};
+
+// A formula that meets problem `number`'s goal from its set-up, within the
+// limit: a short way where the table has one; else the set-up undone
+// (keeping the upside-down holding of 13 to 30), then D turned for the
 // top-layer goals, which a whole cube does not meet.
 std::string solutionOf(int number) {
+    for (const ShortSolution& s : kShortSolutions)
+        if (s.problem == number) return s.formula;
     std::string_view setup = tavio::challenge::findProblem(number)->setup;
     if (setup.starts_with("Y2X-")) setup.remove_prefix(4);
     std::string solution = inverseOf(setup);
@@ -83,6 +98,17 @@ CubeState setUpCube(int number) {
     plain.Shokika();
     tavio::challenge::executeQuietly(plain, tavio::challenge::findProblem(number)->setup);
     return plain.cube;
+}
+
+// What the challenge window shows in place of a problem at the master level.
+void expectNoProblemShown(Puzzlefm* puzzle) {
+    ASSERT_TRUE(puzzle->isVisible());
+    EXPECT_EQ(puzzle->label4()->text(), QStringLiteral("マスター級"));
+    EXPECT_EQ(puzzle->lblNo()->text(), QString());
+    EXPECT_EQ(puzzle->lblLV()->text(), QStringLiteral("マスター"));
+    EXPECT_EQ(puzzle->lblTOI()->text(), QString());
+    EXPECT_EQ(puzzle->label5()->text(), QString());
+    EXPECT_EQ(puzzle->lblNyuryok()->text(), QString());
 }
 
 class ChallengeModeTest : public ::testing::Test {
@@ -122,6 +148,11 @@ protected:
     QAction* menuItem(const char* name) { return control<QAction>(name); }
     ChallengeMode* mode() { return window->findChild<ChallengeMode*>(); }
     Puzzlefm* puzzle() { return mode() ? mode()->window() : nullptr; }
+    // A problem chosen in the window's list, as the user chooses it.
+    void chooseInList(int index) {
+        puzzle()->combo1()->setCurrentIndex(index);
+        emit puzzle()->combo1()->activated(index);
+    }
     QString puzzleCaption(QLabel* (Puzzlefm::*label)() const) { return (puzzle()->*label)()->text(); }
 
     // The history window's formula entry, as the user types and enters.
@@ -135,7 +166,7 @@ protected:
     // waits for the user, one per turn of the event loop. Dialogs are answered
     // OK unless `cancelFor` says Cancel for their text. A script that leaves
     // the mode running ends it with "やめる".
-    void play(std::vector<std::function<void()>> steps) {
+    void play(std::vector<std::function<void()>> steps, std::function<void()> starter = {}) {
         // Two timers: a step may open a modal dialog and wait in it, and the
         // dialog is answered meanwhile by the other timer.
         QTimer answerer;
@@ -145,6 +176,7 @@ protected:
             if (!message || !message->isVisible()) return;
             const Shown s{message->windowTitle(), message->messageLabel()->text(), message->cancelButton()->isVisible()};
             shown.push_back(s);
+            if (whileShown) whileShown(s.text);
             if (cancelFor && cancelFor(s.text))
                 message->cancelButton()->click();
             else
@@ -165,7 +197,10 @@ protected:
         });
         answerer.start();
         user.start();
-        menuItem("mnuPuzzle")->trigger();
+        if (starter)
+            starter();
+        else
+            menuItem("mnuPuzzle")->trigger();
         user.stop();
         answerer.stop();
         EXPECT_EQ(next, steps.size()) << "steps left when the mode ended";
@@ -190,6 +225,8 @@ protected:
     std::unique_ptr<MainWindow> window;
     std::vector<Shown> shown;
     std::function<bool(const QString&)> cancelFor;
+    // Looks at the windows while a message is open, before it is answered.
+    std::function<void(const QString&)> whileShown;
     bool cancelNextClear = false;
 };
 
@@ -216,6 +253,7 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
             EXPECT_EQ(engine.cube, setUpCube(1));
             EXPECT_EQ(window->historyWindow().lineCount(), 0);
             EXPECT_EQ(engine.flags.moveCount, 0);
+            EXPECT_EQ(control<QLabel>("lblTESUU")->text(), QString()) << "emptied when the mode starts";
             EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("チャレンジモード"));
             for (const char* name : kMainButtons) EXPECT_FALSE(control(name)->isEnabled()) << name;
             for (const char* name : kModeMenus) EXPECT_FALSE(menuItem(name)->isEnabled()) << name;
@@ -258,8 +296,8 @@ TEST_F(ChallengeModeTest, CancelOnTheConfirmationStartsNothing) {
 TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
     startProgram();
     play({
-        // One entry past the limit: judged when the formula ends.
-        [&] { enterFormula(solutionOf(1)); },
+        // A solve of exactly the limit's six moves: judged at once, and passed.
+        [&] { enterFormula(solutionOf(1) + "D+D-"); },
         [&] {
             EXPECT_EQ(window->challengeLevel(), 1);
             EXPECT_EQ(mode()->currentProblem(), 1);
@@ -270,7 +308,9 @@ TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
             EXPECT_EQ(puzzle()->combo1()->currentIndex(), 1);
             EXPECT_EQ(engine.cube, setUpCube(2));
             EXPECT_EQ(engine.flags.challengeMoveCount, 0);
-            enterFormula(solutionOf(2));
+            enterFormula(solutionOf(2));  // five of nine moves: waits for 判定する
+            EXPECT_EQ(mode()->currentProblem(), 1);
+            clickControl(puzzle()->command1());
         },
         [&] {
             EXPECT_EQ(window->challengeLevel(), 2);
@@ -376,6 +416,7 @@ TEST_F(ChallengeModeTest, ChoosingAProblemBeyondTheLevelIsRefusedAndAnEarlierOne
             EXPECT_EQ(mode()->currentProblem(), 0);
             EXPECT_EQ(engine.cube, setUpCube(1));
             enterFormula(solutionOf(1));
+            clickControl(puzzle()->command1());
         },
         [&] {
             // Passing an earlier problem moves on without lowering the level.
@@ -457,6 +498,9 @@ TEST_F(ChallengeModeTest, ALevelOutsideTheRangeIsReadLenientlyAndNeverPosesAMiss
 
 TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
     startProgram(" 29");
+    whileShown = [&](const QString& text) {
+        if (text == kMaster) expectNoProblemShown(puzzle());
+    };
     play({
         [&] {
             enterFormula(solutionOf(30));
@@ -466,6 +510,9 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
             EXPECT_EQ(window->challengeLevel(), 30);
             EXPECT_EQ(shown.back().text, kMaster);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 30"));
+            // The solve of problem 30 is out of undo's reach.
+            clickControl(control("cmdModosi"));
+            EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
             // Moves count for nothing and never judge while no problem is posed.
             for (int i = 0; i < 20; ++i) clickControl(control("imgPHOKO_0"));
         },
@@ -514,6 +561,147 @@ TEST_F(ChallengeModeTest, ClosingTheMainWindowWhileTheModeWaitsEndsItAndKeepsThe
     QFile file(QStringLiteral("RCUBE.INI"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll().split('\n').value(15), QByteArray(" 4\r"));
+}
+
+TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
+    startProgram(" 20");  // problem 21: nine set-up moves after the holding
+    play({
+        [&] {
+            // Pressed more often than the set-up has moves: nothing to undo.
+            for (int i = 0; i < 12; ++i) clickControl(control("cmdModosi"));
+            EXPECT_EQ(engine.cube, setUpCube(21));
+            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(window->historyWindow().lineCount(), 0) << "the answer shows in the history";
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
+            EXPECT_EQ(control<QLabel>("lblTESUU")->text(), QString());
+            clickControl(puzzle()->command1());
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kFailed) << "judged on the set-up alone";
+            // The user's own moves are undone, the set-up still stays.
+            clickControl(control("imgPHOKO_0"));  // U+
+            clickControl(control("imgPHOKO_1"));  // R+
+            for (int i = 0; i < 5; ++i) clickControl(control("cmdModosi"));
+            EXPECT_EQ(engine.cube, setUpCube(21));
+            EXPECT_EQ(engine.flags.challengeMoveCount, 4) << "two moves and two undos";
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QStringLiteral("U+R+R-U-"));
+            ASSERT_EQ(window->historyWindow().lineCount(), 1);
+            EXPECT_EQ(window->historyWindow().shownLine(0), QStringLiteral("U+ R+ R- U- "));
+            clickControl(puzzle()->command2());  // やり直す: the moves before it are out of reach too
+        },
+        [&] {
+            EXPECT_EQ(engine.cube, setUpCube(21));
+            clickControl(control("imgPHOKO_5"));  // D+
+            for (int i = 0; i < 3; ++i) clickControl(control("cmdModosi"));
+            EXPECT_EQ(engine.cube, setUpCube(21));
+            EXPECT_EQ(engine.flags.challengeMoveCount, 2);
+            clickControl(puzzle()->command1());
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kFailed);
+            EXPECT_EQ(window->challengeLevel(), 20);
+            clickControl(puzzle()->command3());
+        },
+    });
+}
+
+TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
+    startProgram(" 16");  // problem 17: the first two layers within 6 moves
+    play({
+        [&] {
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::label5), QStringLiteral(" 6"));
+            enterFormula("R2u-R2u+U+U-U+");  // solves it, with 7 moves
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kFailed);
+            EXPECT_EQ(mode()->currentProblem(), 16);
+            EXPECT_EQ(engine.cube, setUpCube(17));
+            enterFormula("R2u-R2u+U2U-");  // 6 moves: judged at once
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kPassed);
+            EXPECT_EQ(mode()->currentProblem(), 17);
+            EXPECT_EQ(window->challengeLevel(), 17);
+            chooseInList(16);
+        },
+        [&] {
+            enterFormula("R2u-R2u+U+");  // 5 moves: waits for 判定する
+            EXPECT_EQ(mode()->currentProblem(), 16);
+            EXPECT_EQ(engine.flags.challengeRequest, 0);
+            clickControl(puzzle()->command1());
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kPassed);
+            EXPECT_EQ(mode()->currentProblem(), 17);
+            clickControl(puzzle()->command3());
+        },
+    });
+    EXPECT_EQ(messages(), (std::vector<QString>{shown[0].text, kFailed, kPassed, kPassed}));
+}
+
+TEST_F(ChallengeModeTest, AtTheMasterLevelNoPlaceholderShowsBehindTheMessage) {
+    startProgram(" 30");
+    int looked = 0;
+    whileShown = [&](const QString& text) {
+        if (text != kMaster) return;
+        ++looked;
+        expectNoProblemShown(puzzle());
+        if (const char* out = std::getenv("TAVIO_GRAB_DIR"))
+            puzzle()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/challenge_master.png"));
+    };
+    play({
+        [&] {
+            expectNoProblemShown(puzzle());
+            clickControl(puzzle()->command3());
+        },
+    });
+    EXPECT_EQ(looked, 1);
+}
+
+TEST_F(ChallengeModeTest, AfterCancelTheListPosesAProblemAgainAndQuitStillCloses) {
+    startProgram(" 2");
+    cancelFor = [](const QString& text) { return text == kFailed; };
+    play({[&] { clickControl(puzzle()->command1()); }});  // problem 3 failed, then Cancel
+    ASSERT_FALSE(mode()->running());
+    expectMainWindowGivenBack();
+    if (const char* out = std::getenv("TAVIO_GRAB_DIR"))
+        puzzle()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/challenge_after_cancel.png"));
+    EXPECT_FALSE(puzzle()->command1()->isEnabled());
+    EXPECT_FALSE(puzzle()->command2()->isEnabled());
+    EXPECT_FALSE(puzzle()->mnuCLR()->isEnabled());
+    EXPECT_TRUE(puzzle()->command3()->isEnabled());
+    EXPECT_TRUE(puzzle()->combo1()->isEnabled());
+
+    // A problem chosen in the list starts the mode there, without asking again.
+    const std::size_t messagesBefore = shown.size();
+    play({
+             [&] {
+                 EXPECT_EQ(shown.size(), messagesBefore);
+                 EXPECT_EQ(mode()->currentProblem(), 1);
+                 EXPECT_EQ(engine.cube, setUpCube(2));
+                 EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("チャレンジモード"));
+                 for (const char* name : kMainButtons) EXPECT_FALSE(control(name)->isEnabled()) << name;
+                 EXPECT_TRUE(puzzle()->command1()->isEnabled());
+                 EXPECT_TRUE(puzzle()->command2()->isEnabled());
+                 EXPECT_TRUE(puzzle()->mnuCLR()->isEnabled());
+                 clickControl(puzzle()->command1());
+             },
+         },
+         [&] { chooseInList(1); });
+    EXPECT_EQ(shown.back().text, kFailed);
+    ASSERT_FALSE(mode()->running());
+
+    // A problem beyond the level is refused as while the mode runs.
+    play({}, [&] { chooseInList(5); });
+    EXPECT_EQ(shown.back().text, kTooHigh);
+    EXPECT_FALSE(mode()->running());
+    EXPECT_EQ(puzzle()->combo1()->currentIndex(), 1);
+    EXPECT_EQ(engine.cube, setUpCube(2));
+
+    clickControl(puzzle()->command3());
+    EXPECT_FALSE(puzzle()->isVisible());
+    EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+    expectMainWindowGivenBack();
 }
 
 }  // namespace

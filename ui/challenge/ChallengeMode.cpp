@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <optional>
 
 #include "challenge/ChallengeRun.h"
 #include "challenge/Levels.h"
@@ -37,46 +38,53 @@ ChallengeMode::ChallengeMode(ModeHost& host, int& challengeLevel, QObject* paren
 ChallengeMode::~ChallengeMode() { delete window_; }
 
 void ChallengeMode::start() {
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (!canStart()) return;
     host_.showMessage(QStringLiteral("チャレンジモードを開始します。よろしいですか？"), kChallengeTitle, true);
+    if (!host_.dialogCancelled() && !host_.closing()) run(std::nullopt);
+    host_.engine().flags.challengeActive = false;
+}
+
+bool ChallengeMode::canStart() const {
+    return !running_ && !host_.modeRunning() && !host_.formulaWaiting() && !host_.closing();
+}
+
+void ChallengeMode::run(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
-    if (!host_.dialogCancelled() && !host_.closing()) {
-        // The caption the mode gives back when it ends, whatever showed before.
-        host_.setModeCaption(qs(kManualMode));
-        {
-            ModeSession session(host_, kChallengeLocks, this);
-            running_ = true;
-            quitRequested_ = false;
-            engine.flags.challengeActive = true;
-            engine.flags.timerRunning = true;
-            engine.flags.moveCount = 0;
-            // Moves are counted, time is not: a running stopwatch stops showing seconds.
-            host_.stopClock(QString());
-            host_.clearTimeAndCount();
-            session.setCaption(qs(kChallengeCaption));
-            runChallengeMode();
-            running_ = false;
-            formulaEnd_.stop();
-            // Moves are counted only while the mode runs; the stopwatch is
-            // left stopped, as it was when the mode took it.
-            engine.flags.timerRunning = false;
-            if (window_ && !host_.closing()) {
-                if (quitRequested_)
-                    unloadWindow(true);
-                else
-                    window_->setControlsEnabled(false);  // ended by Cancel: the last problem stays in view
-            }
-            if (!host_.closing()) host_.clearTimeAndCount();
+    // The caption the mode gives back when it ends, whatever showed before.
+    host_.setModeCaption(qs(kManualMode));
+    {
+        ModeSession session(host_, kChallengeLocks, this);
+        running_ = true;
+        quitRequested_ = false;
+        engine.flags.challengeActive = true;
+        engine.flags.timerRunning = true;
+        engine.flags.moveCount = 0;
+        // Moves are counted, time is not: a running stopwatch stops showing seconds.
+        host_.stopClock(QString());
+        host_.clearTimeAndCount();
+        session.setCaption(qs(kChallengeCaption));
+        runChallengeMode(chosenProblem);
+        running_ = false;
+        formulaEnd_.stop();
+        // Moves are counted only while the mode runs; the stopwatch is
+        // left stopped, as it was when the mode took it.
+        engine.flags.timerRunning = false;
+        if (window_ && !host_.closing()) {
+            if (quitRequested_)
+                unloadWindow(true);
+            else
+                enableControls();  // ended by Cancel: the last problem stays in view
         }
+        if (!host_.closing()) host_.clearTimeAndCount();
     }
     engine.flags.challengeActive = false;
 }
 
-void ChallengeMode::runChallengeMode() {
+void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
     engine.flags.challengeActive = true;
     challengeLevel_ = challenge::clampLevel(challengeLevel_);
-    currentProblem_ = challengeLevel_;
+    currentProblem_ = chosenProblem.value_or(challengeLevel_);
     while (!host_.closing()) {
         poseProblem();
         if (host_.closing() || quitRequested_) return;
@@ -86,7 +94,7 @@ void ChallengeMode::runChallengeMode() {
         waitingForUser_ = false;
         if (!asked || quitRequested_ || host_.closing()) return;
         if (engine.flags.challengeRequest == -1 && currentProblem_ < challenge::kMasterIndex) {
-            if (challenge::judgeProblem(currentProblem_ + 1, engine.cube)) {
+            if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, engine.flags.challengeMoveCount)) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
                 window_->label7()->setText(levelWord(challengeLevel_));
@@ -114,39 +122,53 @@ void ChallengeMode::poseProblem() {
         connect(window_, &Puzzlefm::clearLevelClicked, this, &ChallengeMode::clearLevel);
     }
     if (!loaded_) loadWindow();
-    window_->setControlsEnabled(true);
-    if (!problemLeft) {
-        window_->show();
-        host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
-        if (host_.closing()) return;
-        window_->label4()->setText(qs(challenge::kMasterEntry));
-        window_->lblNo()->clear();
-        setMasterEntryShown(true);
-    } else {
-        window_->label4()->setText(qs(challenge::levelName(currentProblem_)));
-        window_->lblNo()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
-    }
-    selectCurrentEntry();
-    window_->show();
-    showLevel();
 
+    // Every caption is written before the window shows, so the design's
+    // placeholders never show, not even behind the message at the master level.
     if (problemLeft) {
         challenge::loadProblem(currentProblem_ + 1, problem_, engine.flags);
+        window_->label4()->setText(qs(challenge::levelName(currentProblem_)));
+        window_->lblNo()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
         window_->setProblemText(qs(problem_.problemText));
         window_->label5()->setText(qs(numberText(engine.flags.challengeMoveLimit)));
-        window_->lblNyuryok()->clear();
-        challenge::executeQuietly(engine, problem_.problemSetup);
     } else {
         // No problem is posed: nothing to count, judge or restart until the
         // user chooses one in the list.
+        window_->label4()->setText(qs(challenge::kMasterEntry));
+        window_->lblNo()->clear();
         window_->setProblemText(QString());
         window_->label5()->clear();
-        window_->lblNyuryok()->clear();
+        setMasterEntryShown(true);
+        // The solved cube stands in for a set-up: the last problem's moves are
+        // out of undo's reach as well.
+        engine.flags.undo.clear();
     }
+    window_->lblNyuryok()->clear();
+    selectCurrentEntry();
+    showLevel();
     engine.flags.challengeActive = problemLeft;
-    window_->command1()->setEnabled(problemLeft);
-    window_->command2()->setEnabled(problemLeft);
+    enableControls();
+    window_->show();
+
+    if (problemLeft) {
+        challenge::poseSetup(engine, problem_.problemSetup);
+    } else {
+        host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
+        if (host_.closing()) return;
+    }
     challenge::startCounting(engine.flags);
+}
+
+void ChallengeMode::enableControls() {
+    // Judging and starting again need a posed problem, clearing the level a
+    // running mode; the list and やめる always answer, also after the mode
+    // ended with the last problem in view.
+    const bool posed = running_ && currentProblem_ < challenge::kMasterIndex;
+    window_->command1()->setEnabled(posed);
+    window_->command2()->setEnabled(posed);
+    window_->mnuCLR()->setEnabled(running_);
+    window_->combo1()->setEnabled(true);
+    window_->command3()->setEnabled(true);
 }
 
 void ChallengeMode::loadWindow() {
@@ -199,14 +221,24 @@ void ChallengeMode::request(int value) {
 }
 
 void ChallengeMode::chooseProblem(int index) {
-    if (!running_) return;
+    if (!window_) return;
     if (index > challengeLevel_ || index < 0) {
         host_.showMessage(QStringLiteral("まだ選べないレベルです。"), kChallengeTitle, false);
         if (window_) selectCurrentEntry();  // the problem being played stays
         return;
     }
-    currentProblem_ = index;
-    request(1);
+    if (running_) {
+        currentProblem_ = index;
+        request(1);
+        return;
+    }
+    // The mode ended with its last problem in view: the chosen problem starts
+    // it again there, unless something else has the cube by now.
+    if (!loaded_ || !canStart()) {
+        selectCurrentEntry();
+        return;
+    }
+    run(index);
 }
 
 void ChallengeMode::clearLevel() {

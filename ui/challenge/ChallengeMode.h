@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <optional>
 #include <string_view>
 
 #include "challenge/ProblemCatalogue.h"
@@ -52,13 +53,19 @@ public:
     void appendChallengeMove(std::string_view token) override;
 
 private:
-    void runChallengeMode();
+    bool canStart() const;
+    // The mode from its start to its end; the first problem posed is the
+    // chosen one, or the first not yet cleared.
+    void run(std::optional<int> chosenProblem);
+    void runChallengeMode(std::optional<int> chosenProblem);
     // Load and Unload of Puzzlefm.
     void loadWindow();
     void unloadWindow(bool resetCube);
     // Poses currentProblem_ on the solved cube, or tells that none is left.
     void poseProblem();
     void showLevel();
+    // Which of the window's controls answer now.
+    void enableControls();
     void setMasterEntryShown(bool shown);
     void selectCurrentEntry();
 

@@ -133,13 +133,6 @@ void Puzzlefm::setProblemText(const QString& text) {
     lblTOI_->setText(shown);
 }
 
-void Puzzlefm::setControlsEnabled(bool enabled) {
-    for (QWidget* w : {static_cast<QWidget*>(combo1_), static_cast<QWidget*>(command1_),
-                       static_cast<QWidget*>(command2_), static_cast<QWidget*>(command3_)})
-        w->setEnabled(enabled);
-    mnuCLR_->setEnabled(enabled);
-}
-
 void Puzzlefm::closeEvent(QCloseEvent* event) {
     event->ignore();
     emit closeBoxClicked();

@@ -35,8 +35,6 @@ public:
 
     // The task text: lines joined by CR LF show as lines.
     void setProblemText(const QString& text);
-    // The buttons, the list and the menu item together.
-    void setControlsEnabled(bool enabled);
 
 signals:
     void judgeClicked();
