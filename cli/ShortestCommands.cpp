@@ -18,6 +18,7 @@
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
 #include "colours/NetInput.h"
+#include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
 
 namespace tavio::cli {
@@ -100,25 +101,20 @@ double threadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-constexpr const char* kTablesFile = "shortest-tables.bin";
-
 // The tables from the file written at build time, found next to this
-// executable or in the installed data folder beside its bin folder; computed
-// in memory when neither has a sound file.
+// executable or in the installed data folder beside its bin folder (never in
+// the folder the tool runs in); computed in memory when neither has the file
+// this build wrote.
 std::unique_ptr<shortest::TwoPhaseTables> setUpTables(bool* fromFile = nullptr) {
+    std::vector<std::string> paths;
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         const auto dir = exe.parent_path();
-        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"}) {
-            if (auto t = shortest::TwoPhaseTables::load((folder / kTablesFile).string())) {
-                if (fromFile) *fromFile = true;
-                return t;
-            }
-        }
+        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"})
+            paths.push_back((folder / shortest::kTablesFileName).string());
     }
-    if (fromFile) *fromFile = false;
-    return shortest::TwoPhaseTables::build();
+    return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest, fromFile);
 }
 
 std::size_t peakResidentKb() {
@@ -192,8 +188,12 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
     std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
     const auto tables = setUpTables();
     int moves = 0;
-    const std::string formula = shortest::randomStateScramble(*tables, rng, &moves);
-    std::cout << "{\"formula\": " << jsonString(formula) << ", \"moves\": " << moves << "}\n";
+    const auto formula = shortest::randomStateScramble(*tables, rng, &moves);
+    if (!formula) {
+        std::cout << "{\"formula\": null, \"moves\": null}\n";
+        return 1;
+    }
+    std::cout << "{\"formula\": " << jsonString(*formula) << ", \"moves\": " << moves << "}\n";
     return 0;
 }
 
