@@ -73,25 +73,6 @@ std::string checkReport(const colours::CheckReport& report) {
     return out + "]}";
 }
 
-// The net's letters as colours, or a message when it is not 54 palette letters.
-std::optional<colours::NetColours> netColours(std::string_view net, std::string& message) {
-    if (net.size() != 54) {
-        message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
-                  std::to_string(net.size()) + " characters";
-        return std::nullopt;
-    }
-    colours::NetColours colours{};
-    for (std::size_t i = 0; i < 54; ++i) {
-        const PaletteColour* p = findPaletteLetter(net[i]);
-        if (!p) {
-            message = "sticker " + std::string(colours::stickerNames({static_cast<std::uint8_t>(i)})[0]) +
-                      " is not one of the colour letters W O G R B Y";
-            return std::nullopt;
-        }
-        colours[i] = p->value;
-    }
-    return colours;
-}
 
 // Processor time of this thread: the machine the benchmark runs on may be
 // shared, and wall-clock times then measure the neighbours as much as the solver.
@@ -137,17 +118,17 @@ int shortestCommand(std::span<const std::string_view> args) {
     engine.Shokika();
     if (byNet) {
         std::string message;
-        const auto colours = netColours(*o->net, message);
-        if (!colours) {
+        const auto painted = colours::readNetColours(*o->net, message);
+        if (!painted) {
             std::cerr << "tavio-cli shortest: " << message << "\n";
             return 2;
         }
-        const auto report = colours::checkPaintedCube(*colours, engine.faceColors);
+        const auto report = colours::checkPaintedCube(*painted, engine.faceColors);
         if (!report.valid()) {
             std::cout << checkReport(report) << "\n";
             return 2;
         }
-        engine.cube = colours::cubeFromColours(*colours, engine.faceColors);
+        engine.cube = colours::cubeFromColours(*painted, engine.faceColors);
     } else {
         engine.flags.quietMode = true;
         engine.Shikiset(o->plain.front());
@@ -171,14 +152,14 @@ int checkCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
     if (!o || !o->net || o->max || o->count || o->seed || o->randomState || !o->plain.empty()) return usage();
     std::string message;
-    const auto colours = netColours(*o->net, message);
-    if (!colours) {
+    const auto painted = colours::readNetColours(*o->net, message);
+    if (!painted) {
         std::cerr << "tavio-cli check: " << message << "\n";
         return 2;
     }
     FaceColours faceColours;
     faceColours.updateColorNames();
-    std::cout << checkReport(colours::checkPaintedCube(*colours, faceColours)) << "\n";
+    std::cout << checkReport(colours::checkPaintedCube(*painted, faceColours)) << "\n";
     return 0;
 }
 
