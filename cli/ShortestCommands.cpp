@@ -18,6 +18,7 @@
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
 #include "colours/NetInput.h"
+#include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
 
 namespace tavio::cli {
@@ -72,25 +73,6 @@ std::string checkReport(const colours::CheckReport& report) {
     return out + "]}";
 }
 
-// The net's letters as colours, or a message when it is not 54 palette letters.
-std::optional<colours::NetColours> netColours(std::string_view net, std::string& message) {
-    if (net.size() != 54) {
-        message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
-                  std::to_string(net.size()) + " characters";
-        return std::nullopt;
-    }
-    colours::NetColours colours{};
-    for (std::size_t i = 0; i < 54; ++i) {
-        const PaletteColour* p = findPaletteLetter(net[i]);
-        if (!p) {
-            message = "sticker " + std::string(colours::stickerNames({static_cast<std::uint8_t>(i)})[0]) +
-                      " is not one of the colour letters W O G R B Y";
-            return std::nullopt;
-        }
-        colours[i] = p->value;
-    }
-    return colours;
-}
 
 // Processor time of this thread: the machine the benchmark runs on may be
 // shared, and wall-clock times then measure the neighbours as much as the solver.
@@ -100,25 +82,20 @@ double threadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
-constexpr const char* kTablesFile = "shortest-tables.bin";
-
 // The tables from the file written at build time, found next to this
-// executable or in the installed data folder beside its bin folder; computed
-// in memory when neither has a sound file.
+// executable or in the installed data folder beside its bin folder (never in
+// the folder the tool runs in); computed in memory when neither has the file
+// this build wrote.
 std::unique_ptr<shortest::TwoPhaseTables> setUpTables(bool* fromFile = nullptr) {
+    std::vector<std::string> paths;
     std::error_code error;
     const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     if (!error) {
         const auto dir = exe.parent_path();
-        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"}) {
-            if (auto t = shortest::TwoPhaseTables::load((folder / kTablesFile).string())) {
-                if (fromFile) *fromFile = true;
-                return t;
-            }
-        }
+        for (const auto& folder : {dir, dir / ".." / "share" / "tavio333"})
+            paths.push_back((folder / shortest::kTablesFileName).string());
     }
-    if (fromFile) *fromFile = false;
-    return shortest::TwoPhaseTables::build();
+    return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest, fromFile);
 }
 
 std::size_t peakResidentKb() {
@@ -141,17 +118,17 @@ int shortestCommand(std::span<const std::string_view> args) {
     engine.Shokika();
     if (byNet) {
         std::string message;
-        const auto colours = netColours(*o->net, message);
-        if (!colours) {
+        const auto painted = colours::readNetColours(*o->net, message);
+        if (!painted) {
             std::cerr << "tavio-cli shortest: " << message << "\n";
             return 2;
         }
-        const auto report = colours::checkPaintedCube(*colours, engine.faceColors);
+        const auto report = colours::checkPaintedCube(*painted, engine.faceColors);
         if (!report.valid()) {
             std::cout << checkReport(report) << "\n";
             return 2;
         }
-        engine.cube = colours::cubeFromColours(*colours, engine.faceColors);
+        engine.cube = colours::cubeFromColours(*painted, engine.faceColors);
     } else {
         engine.flags.quietMode = true;
         engine.Shikiset(o->plain.front());
@@ -175,14 +152,14 @@ int checkCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
     if (!o || !o->net || o->max || o->count || o->seed || o->randomState || !o->plain.empty()) return usage();
     std::string message;
-    const auto colours = netColours(*o->net, message);
-    if (!colours) {
+    const auto painted = colours::readNetColours(*o->net, message);
+    if (!painted) {
         std::cerr << "tavio-cli check: " << message << "\n";
         return 2;
     }
     FaceColours faceColours;
     faceColours.updateColorNames();
-    std::cout << checkReport(colours::checkPaintedCube(*colours, faceColours)) << "\n";
+    std::cout << checkReport(colours::checkPaintedCube(*painted, faceColours)) << "\n";
     return 0;
 }
 
@@ -192,8 +169,12 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
     std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
     const auto tables = setUpTables();
     int moves = 0;
-    const std::string formula = shortest::randomStateScramble(*tables, rng, &moves);
-    std::cout << "{\"formula\": " << jsonString(formula) << ", \"moves\": " << moves << "}\n";
+    const auto formula = shortest::randomStateScramble(*tables, rng, &moves);
+    if (!formula) {
+        std::cout << "{\"formula\": null, \"moves\": null}\n";
+        return 1;
+    }
+    std::cout << "{\"formula\": " << jsonString(*formula) << ", \"moves\": " << moves << "}\n";
     return 0;
 }
 

@@ -137,27 +137,35 @@ NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceCol
     return result;
 }
 
-NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
-    NetReading reading;
-    if (letters.size() != 54) {
-        // Counted in characters as typed, not bytes: "Ｗ" is one character.
-        reading.message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
-                          std::to_string(decodeUtf8(letters).size()) + " characters";
-        return reading;
+std::optional<NetColours> readNetColours(std::string_view letters, std::string& message) {
+    // Counted in characters as typed, not bytes: "Ｗ" is one character (and
+    // not a colour letter).
+    const std::u32string typed = decodeUtf8(letters);
+    if (typed.size() != 54) {
+        message = "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got " +
+                  std::to_string(typed.size()) + " characters";
+        return std::nullopt;
     }
     NetColours colours{};
     for (int i = 0; i < 54; ++i) {
-        const PaletteColour* p = findPaletteLetter(letters[i]);
+        const char32_t c = typed[static_cast<std::size_t>(i)];
+        const PaletteColour* p = c < 0x80 ? findPaletteLetter(static_cast<char>(c)) : nullptr;
         if (!p) {
-            reading.message = "sticker " + std::string(stickerName(i)) +
-                              " is not one of the colour letters W O G R B Y";
-            return reading;
+            message = "sticker " + std::string(stickerName(i)) + " is not one of the colour letters W O G R B Y";
+            return std::nullopt;
         }
         colours[i] = p->value;
     }
+    return colours;
+}
+
+NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours) {
+    NetReading reading;
+    const auto colours = readNetColours(letters, reading.message);
+    if (!colours) return reading;
     FaceColours named = faceColours;
     named.updateColorNames();
-    NetConfirmation confirmed = confirmNet(colours, named);
+    NetConfirmation confirmed = confirmNet(*colours, named);
     reading.cube = std::move(confirmed.cube);
     reading.message = std::move(confirmed.warning);
     return reading;

@@ -49,8 +49,11 @@ struct NetReading {
 };
 
 // 54 palette letters W O G R B Y in sticker order U1..U9, F1..F9, B1..B9,
-// L1..L9, R1..R9, D1..D9. Refused: any other length or character, or a colour
-// on more than nine stickers.
+// L1..L9, R1..R9, D1..D9, as their colours; empty, with `message` saying why,
+// for any other length (counted in characters) or character.
+std::optional<NetColours> readNetColours(std::string_view letters, std::string& message);
+
+// The same letters as a cube. Refused also: a colour on more than nine stickers.
 NetReading readNetLetters(std::string_view letters, const FaceColours& faceColours);
 
 }  // namespace tavio::colours

@@ -52,7 +52,12 @@ public:
 
     constexpr CubieLabel() = default;
     constexpr CubieLabel(std::string_view text) {  // NOLINT: labels read naturally as text
-        length_ = static_cast<std::uint8_t>(text.size() < kMaxLength ? text.size() : kMaxLength);
+        std::size_t length = text.size() < kMaxLength ? text.size() : kMaxLength;
+        // A longer text (a hand-edited state file) is cut before a whole
+        // character, never inside one of UTF-8's multi-byte characters.
+        if (length < text.size())
+            while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80) --length;
+        length_ = static_cast<std::uint8_t>(length);
         for (std::size_t i = 0; i < length_; ++i) chars_[i] = text[i];
     }
     constexpr std::string_view text() const { return {chars_.data(), length_}; }

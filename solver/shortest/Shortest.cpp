@@ -55,15 +55,24 @@ std::vector<int> inverseMoves(std::vector<int> moves) {
     return moves;
 }
 
-std::string randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng, int* moves) {
-    for (;;) {
-        const CubieCube cube = randomCubies(rng);
-        const auto solution = solveCubies(tables, cube, SearchLimits{});
-        if (!solution) continue;  // not expected: every cube has a solution of 21 turns
+std::optional<std::string> randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng, int* moves,
+                                               SearchLimits limits) {
+    if (!limits.deadline) limits.deadline = std::chrono::steady_clock::now() + kScrambleTimeLimit;
+    // With sound tables the first cube drawn is solved at once; the draws are
+    // bounded all the same, and so is each search.
+    for (int draw = 0; draw < kScrambleDraws; ++draw) {
+        const auto solution = solveCubies(tables, randomCubies(rng), limits);
+        if (!solution) {
+            if (std::chrono::steady_clock::now() > *limits.deadline ||
+                (limits.stop && limits.stop->load(std::memory_order_relaxed)))
+                break;
+            continue;
+        }
         const auto scramble = inverseMoves(*solution);
         if (moves) *moves = static_cast<int>(scramble.size());
         return formulaOf(scramble);
     }
+    return std::nullopt;
 }
 
 }  // namespace tavio::shortest

@@ -2,6 +2,7 @@
 // a formula of face turns out, and random-state scrambles.
 #pragma once
 
+#include <chrono>
 #include <optional>
 #include <random>
 #include <string>
@@ -36,8 +37,12 @@ ShortestSolution solveShortest(const TwoPhaseTables& tables, const CubeState& cu
 CubieCube randomCubies(std::mt19937_64& rng);
 
 // A formula that turns the solved cube into a uniformly drawn cube: the
-// inverse of a two-phase solution of that cube.
-std::string randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng, int* moves = nullptr);
+// inverse of a two-phase solution of that cube. Empty only when the limits
+// (by default a deadline of kScrambleTimeLimit) end the search first.
+inline constexpr std::chrono::seconds kScrambleTimeLimit{10};
+inline constexpr int kScrambleDraws = 100;
+std::optional<std::string> randomStateScramble(const TwoPhaseTables& tables, std::mt19937_64& rng,
+                                               int* moves = nullptr, SearchLimits limits = {});
 
 // The inverse of a turn sequence (reversed, each turn undone).
 std::vector<int> inverseMoves(std::vector<int> moves);

@@ -110,8 +110,12 @@ public:
     }
 
 private:
+    // Asked at every node of both phases, so that no search outlives its
+    // deadline or a stop, whatever the tables say.
     bool timeUp() {
-        if ((++counter_ & 0x3FF) == 0 && limits_.deadline && std::chrono::steady_clock::now() > *limits_.deadline)
+        if ((++counter_ & 0x3FF) == 0 &&
+            ((limits_.deadline && std::chrono::steady_clock::now() > *limits_.deadline) ||
+             (limits_.stop && limits_.stop->load(std::memory_order_relaxed))))
             timedOut_ = true;
         return timedOut_;
     }
@@ -174,7 +178,7 @@ private:
         // when the bound leaves little room below the limit, one pass up to the
         // limit finds a phase 2 just as well without repeating the shallow levels.
         const int first = most - bound <= kOnePassRoom ? most : bound;
-        for (int length2 = first; length2 <= most; ++length2)
+        for (int length2 = first; length2 <= most && !timedOut_; ++length2)
             if (phase2(cp, ep, sp, length1, length2, lastFace)) return true;
         return false;
     }
@@ -184,6 +188,7 @@ private:
             length_ = depth;
             return true;
         }
+        if (timeUp()) return false;
         for (int i = 0; i < kPhase2Moves; ++i) {
             const int m = kPhase2MoveList[i];
             if (!follows(lastFace, m / 3)) continue;
@@ -191,6 +196,7 @@ private:
             if (!t_.phase2Within(cp2, ep2, sp2, togo)) continue;
             moves_[depth] = static_cast<std::uint8_t>(m);
             if (phase2(cp2, ep2, sp2, depth + 1, togo - 1, m / 3)) return true;
+            if (timedOut_) return false;
         }
         return false;
     }
@@ -223,7 +229,15 @@ std::optional<std::vector<int>> solveCubies(const TwoPhaseTables& tables, const 
                                             const SearchLimits& limits) {
     if (!isReachable(cube)) return std::nullopt;
     Search search(tables, limits);
-    return search.run(cube);
+    auto moves = search.run(cube);
+    // The search trusts its tables; the answer is checked all the same, so
+    // that no table can make it claim a solution that is none.
+    if (moves) {
+        CubieCube after = cube;
+        for (int m : *moves) after = multiply(after, faceTurns()[m]);
+        if (!(after == CubieCube{})) return std::nullopt;
+    }
+    return moves;
 }
 
 }  // namespace tavio::shortest

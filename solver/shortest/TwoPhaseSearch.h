@@ -5,6 +5,7 @@
 // searches take turns at every phase 1 length.
 #pragma once
 
+#include <atomic>
 #include <chrono>
 #include <optional>
 #include <vector>
@@ -20,6 +21,7 @@ inline constexpr int kDefaultMaxLength = 21;
 struct SearchLimits {
     int maxLength = kDefaultMaxLength;   // face turns (a half turn counts one)
     std::optional<std::chrono::steady_clock::time_point> deadline;  // give up after it
+    const std::atomic<bool>* stop = nullptr;  // give up once it is set (from any thread)
 };
 
 // Face turns (indices of faceTurns()) that solve the cube, or empty when no

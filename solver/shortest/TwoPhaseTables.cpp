@@ -1,6 +1,11 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
+#include "engine/OwnFiles.h"
+
 #include <algorithm>
+#include <filesystem>
+#include <iostream>
+#include <openssl/evp.h>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -497,29 +502,51 @@ bool TwoPhaseTables::save(const std::string& path) const {
     return static_cast<bool>(out.flush());
 }
 
-std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return nullptr;
-    char magic[sizeof kFileMagic] = {};
-    std::uint64_t size = 0, hash = 0;
-    in.read(magic, sizeof magic);
-    in.read(reinterpret_cast<char*>(&size), sizeof size);
-    in.read(reinterpret_cast<char*>(&hash), sizeof hash);
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, std::string_view digest) {
     constexpr std::uint64_t kLargest = 64ull << 20;  // far above the real size of a few megabytes
-    if (!in || std::memcmp(magic, kFileMagic, sizeof magic) != 0 || size > kLargest) return nullptr;
-    std::string bytes(size, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(size));
-    if (!in || in.peek() != std::char_traits<char>::eof() || fnv1a(bytes.data(), bytes.size()) != hash)
-        return nullptr;
+    constexpr std::size_t kHeader = sizeof kFileMagic + 2 * sizeof(std::uint64_t);
+    const ReadOutcome file = readRegularFile(path, kHeader + kLargest);
+    if (file.status != ReadStatus::Read || file.truncated || sha256Hex(file.bytes) != digest) return nullptr;
+    const std::string& all = file.bytes;
+    std::uint64_t size = 0, hash = 0;
+    if (all.size() < kHeader || std::memcmp(all.data(), kFileMagic, sizeof kFileMagic) != 0) return nullptr;
+    std::memcpy(&size, all.data() + sizeof kFileMagic, sizeof size);
+    std::memcpy(&hash, all.data() + sizeof kFileMagic + sizeof size, sizeof hash);
+    if (size != all.size() - kHeader) return nullptr;
+    const std::string bytes = all.substr(kHeader);
+    if (fnv1a(bytes.data(), bytes.size()) != hash) return nullptr;
     auto t = std::make_unique<TwoPhaseTables>();
     Reader r{bytes};
     if (!visitTables(*t, r) || r.at != bytes.size() || !indexesInRange(*t)) return nullptr;
     return t;
 }
 
-std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::string& path) {
-    if (auto t = path.empty() ? nullptr : load(path)) return t;
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::vector<std::string>& paths,
+                                                            std::string_view digest, bool* fromFile) {
+    for (const std::string& path : paths) {
+        if (auto t = load(path, digest)) {
+            if (fromFile) *fromFile = true;
+            return t;
+        }
+        std::error_code error;
+        if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error)
+            std::cerr << path << ": not the tables this program was built with; computing them in memory\n";
+    }
+    if (fromFile) *fromFile = false;
     return build();
+}
+
+std::string sha256Hex(std::string_view bytes) {
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string hex;
+    for (unsigned char b : std::string_view(reinterpret_cast<const char*>(digest), length)) {
+        hex += kHex[b >> 4];
+        hex += kHex[b & 15];
+    }
+    return hex;
 }
 
 }  // namespace tavio::shortest

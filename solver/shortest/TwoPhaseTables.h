@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "solver/shortest/Cubie.h"
@@ -114,10 +115,20 @@ struct TwoPhaseTables {
 
     // The tables as one file, written at build time next to the executables.
     bool save(const std::string& path) const;
-    // Empty when the file is missing, short, damaged or from another layout.
-    static std::unique_ptr<TwoPhaseTables> load(const std::string& path);
-    // The file's tables when it is sound, else built in memory.
-    static std::unique_ptr<TwoPhaseTables> loadOrBuild(const std::string& path);
+    // The file's tables, only when the file's SHA-256 is `digest` (64 hex
+    // digits): the digest of the file this build wrote, compiled into the
+    // program. A file that merely checks out is never believed, since a search
+    // over wrong distances can miss every solution. Empty when the file is
+    // missing, not a regular file, damaged or another than expected.
+    static std::unique_ptr<TwoPhaseTables> load(const std::string& path, std::string_view digest);
+    // The tables of the first of `paths` that is the expected file, else built
+    // in memory (a file that is there but differs is said on stderr).
+    // `fromFile` tells which.
+    static std::unique_ptr<TwoPhaseTables> loadOrBuild(const std::vector<std::string>& paths, std::string_view digest,
+                                                       bool* fromFile = nullptr);
 };
+
+// SHA-256 of some bytes, as 64 lower-case hex digits.
+std::string sha256Hex(std::string_view bytes);
 
 }  // namespace tavio::shortest

@@ -85,6 +85,18 @@ TEST(NetInput, RefusesWhatTheColourInputRefuses) {
         {painted({{"F3", 'W'}}), "白色が多すぎます！"},
         // Ten of two colours: the first in the order W G O Y R B is named.
         {painted({{"F3", 'Y'}, {"B3", 'G'}}), "緑色が多すぎます！"},
+        // Lengths in characters, whatever their bytes: 54 full-width letters
+        // are 54 characters, none of them a colour letter.
+        {[] {
+             std::string net;
+             for (int i = 0; i < 54; ++i) net += "\xEF\xBC\xB7";  // Ｗ
+             return net;
+         }(),
+         "sticker U1 is not one of the colour letters W O G R B Y"},
+        {std::string(kSolvedNet.substr(0, 52)) + "\xC3\xA9",  // é: 53 characters, 54 bytes
+         "a net is 54 letters W O G R B Y (U1..U9 F1..F9 B1..B9 L1..L9 R1..R9 D1..D9), got 53 characters"},
+        {std::string(kSolvedNet.substr(0, 53)) + "\xC3\xA9",
+         "sticker D9 is not one of the colour letters W O G R B Y"},
     };
     Engine engine;
     for (const auto& c : cases) {

@@ -67,7 +67,7 @@ TEST(RandomStateScramble, ScramblesAppliedToTheSolvedCubeAreSpreadAndNoLongerTha
     std::array<int, 3> twistOfFirst{};
     for (int i = 0; i < kScrambles; ++i) {
         int moves = 0;
-        const std::string formula = randomStateScramble(*tables, rng, &moves);
+        const std::string formula = randomStateScramble(*tables, rng, &moves).value();
         EXPECT_LE(moves, kDefaultMaxLength);
         Engine engine;
         engine.Shokika();

@@ -5,14 +5,17 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
 #include <string>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "model/Turns.h"
+#include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
 
 namespace tavio::shortest {
@@ -125,41 +128,115 @@ TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
     EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
 }
 
+std::string fileBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void writeBytes(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << content;
+}
+
+std::filesystem::path scratchTablesPath() {
+    return std::filesystem::temp_directory_path() / ("tavio-shortest-tables-" + std::to_string(::getpid()) + ".bin");
+}
+
 TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
-    const auto path = std::filesystem::temp_directory_path() /
-                      ("tavio-shortest-tables-" + std::to_string(::getpid()) + ".bin");
+    const auto path = scratchTablesPath();
     ASSERT_TRUE(tables().save(path.string()));
-    const auto loaded = TwoPhaseTables::load(path.string());
+    // The tables are the same at every build: the file saved here is the one
+    // whose digest the build compiled in.
+    const std::string bytes = fileBytes(path);
+    EXPECT_EQ(sha256Hex(bytes), kBuiltTablesDigest);
+    const auto loaded = TwoPhaseTables::load(path.string(), kBuiltTablesDigest);
     ASSERT_TRUE(loaded);
     EXPECT_EQ(loaded->twistFlipPrune, tables().twistFlipPrune);
     EXPECT_EQ(loaded->edgeSlicePrune, tables().edgeSlicePrune);
     EXPECT_EQ(loaded->cornerPermSym.packed, tables().cornerPermSym.packed);
     EXPECT_EQ(loaded->bytes(), tables().bytes());
 
-    std::string bytes;
-    {
-        std::ifstream in(path, std::ios::binary);
-        bytes.assign(std::istreambuf_iterator<char>(in), {});
-    }
-    auto rewrite = [&path](const std::string& content) {
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << content;
-    };
-    rewrite(bytes.substr(0, bytes.size() / 2));
-    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "cut short";
+    writeBytes(path, bytes.substr(0, bytes.size() / 2));
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "cut short";
     std::string altered = bytes;
     altered[altered.size() - 100] ^= 0x40;
-    rewrite(altered);
-    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "one byte changed";
-    rewrite(bytes + "x");
-    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "trailing byte";
-    rewrite("");
-    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "empty";
+    writeBytes(path, altered);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "one byte changed";
+    writeBytes(path, bytes + "x");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "trailing byte";
+    writeBytes(path, "");
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "empty";
     std::filesystem::remove(path);
-    EXPECT_FALSE(TwoPhaseTables::load(path.string())) << "missing";
-    const auto built = TwoPhaseTables::loadOrBuild(path.string());
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "missing";
+    bool fromFile = true;
+    const auto built = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
     ASSERT_TRUE(built);
+    EXPECT_FALSE(fromFile);
     EXPECT_EQ(built->twistSlicePrune, tables().twistSlicePrune);
+}
+
+// Wrong distances in a file whose own checksum is right: every check the file
+// carries passes, so only the digest the program was built with can refuse it.
+TEST(ShortestTables, AFileWithItsOwnChecksumRightButOtherDistancesIsNotBelieved) {
+    auto planted = std::make_unique<TwoPhaseTables>(tables());
+    std::fill(planted->twistSlicePrune.begin(), planted->twistSlicePrune.end(), std::uint8_t{9});
+    const auto path = scratchTablesPath();
+    ASSERT_TRUE(planted->save(path.string()));
+    const std::string plantedBytes = fileBytes(path);
+    ASSERT_TRUE(TwoPhaseTables::load(path.string(), sha256Hex(plantedBytes))) << "sound as a file";
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest));
+    bool fromFile = true;
+    const auto used = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
+    EXPECT_FALSE(fromFile);
+    EXPECT_EQ(used->twistSlicePrune, tables().twistSlicePrune);
+    std::filesystem::remove(path);
+}
+
+// Tables that promise nothing (every distance 0) make the search try every
+// sequence: each search must still end by its deadline or its stop flag.
+const TwoPhaseTables& tablesOfZeroDistances() {
+    static const std::unique_ptr<TwoPhaseTables> zero = [] {
+        auto t = std::make_unique<TwoPhaseTables>(tables());
+        for (auto* prune : {&t->twistSlicePrune, &t->flipSlicePrune, &t->twistFlipPrune, &t->cornerSlicePrune,
+                            &t->edgeSlicePrune, &t->cornerEdgeSplitPrune, &t->edgeCornerSplitPrune})
+            std::fill(prune->begin(), prune->end(), std::uint8_t{0});
+        return t;
+    }();
+    return *zero;
+}
+
+TEST(ShortestSearchBounds, EverySearchEndsByItsDeadlineOrStopWhateverTheTablesSay) {
+    using Clock = std::chrono::steady_clock;
+    const CubeState superflip = afterFormula("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+    // Phase 1 passes at once and phase 2 runs deep, or phase 1 runs long: both end.
+    for (int maxLength : {20, 12}) {
+        const auto started = Clock::now();
+        const auto solution =
+            solveShortest(tablesOfZeroDistances(), superflip, SearchLimits{maxLength, started + std::chrono::milliseconds(200)});
+        EXPECT_NE(solution.outcome, ShortestSolution::Outcome::Impossible);
+        // Generous: only a search that ignores its deadline comes near it.
+        EXPECT_LT(Clock::now() - started, std::chrono::seconds(30)) << maxLength;
+    }
+
+    std::atomic<bool> stop{false};
+    std::thread stopper([&stop] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        stop = true;
+    });
+    const auto started = Clock::now();
+    const auto stopped = solveShortest(tablesOfZeroDistances(), superflip, SearchLimits{20, {}, &stop});
+    stopper.join();
+    EXPECT_EQ(stopped.outcome, ShortestSolution::Outcome::NotFound);
+    EXPECT_LT(Clock::now() - started, std::chrono::seconds(30));
+
+    std::mt19937_64 rng(3);
+    const auto scrambleStarted = Clock::now();
+    const auto scramble = randomStateScramble(tablesOfZeroDistances(), rng, nullptr,
+                                              SearchLimits{kDefaultMaxLength, scrambleStarted + std::chrono::milliseconds(200)});
+    EXPECT_LT(Clock::now() - scrambleStarted, std::chrono::seconds(30));
+    if (scramble) {  // whatever it found must still be a true scramble
+        EXPECT_TRUE(cubiesOf(afterFormula(*scramble)).has_value());
+    }
 }
 
 struct KnownPosition {
@@ -248,7 +325,7 @@ TEST(ShortestScramble, RandomStateScrambleReachesTheDrawnCube) {
     for (int i = 0; i < 10; ++i) {
         const CubieCube c = randomCubies(drawn);
         int moves = 0;
-        const std::string formula = randomStateScramble(tables(), scrambled, &moves);
+        const std::string formula = randomStateScramble(tables(), scrambled, &moves).value();
         EXPECT_LE(moves, kDefaultMaxLength);
         const auto read = cubiesOf(afterFormula(formula));
         ASSERT_TRUE(read.has_value());

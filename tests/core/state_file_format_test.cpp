@@ -112,5 +112,20 @@ TEST(StateFileFormat, WhateverTheLinesHoldBecomesTheState) {
     EXPECT_EQ(cube.faceSnapshot, cube.faces);
 }
 
+// A label line longer than a label holds is cut before a whole character.
+TEST(StateFileFormat, AnOverlongLabelIsCutBetweenCharacters) {
+    const struct {
+        std::string line, label;
+    } cases[] = {
+        {"WOGRBYW", "WOGRBYW"},
+        {"WOGRBYWO", "WOGRBYW"},
+        {"\xE7\x99\xBD\xE7\x99\xBD\xE7\x99\xBD", "\xE7\x99\xBD\xE7\x99\xBD"},     // 白白白: 9 bytes, 6 kept
+        {"W\xE7\x99\xBD\xE7\x99\xBD", "W\xE7\x99\xBD\xE7\x99\xBD"},              // exactly 7 bytes
+        {"WO\xE7\x99\xBD\xE7\x99\xBD", "WO\xE7\x99\xBD"},                      // the second 白 would not fit
+        {"WOGRBY\xF0\x9F\x98\x80", "WOGRBY"},                              // a four-byte character at the edge
+    };
+    for (const auto& c : cases) EXPECT_EQ(CubieLabel(c.line).text(), c.label) << c.line;
+}
+
 }  // namespace
 }  // namespace tavio

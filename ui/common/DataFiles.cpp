@@ -6,14 +6,13 @@
 
 namespace tavio::ui {
 
-QStringList dataFolders() {
-    QStringList folders{QDir::currentPath()};
-    if (QCoreApplication::instance()) {
-        const QString exeDir = QCoreApplication::applicationDirPath();
-        folders << exeDir << QDir::cleanPath(exeDir + QStringLiteral("/../share/tavio333"));
-    }
-    return folders;
+QStringList programFolders() {
+    if (!QCoreApplication::instance()) return {};
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    return {exeDir, QDir::cleanPath(exeDir + QStringLiteral("/../share/tavio333"))};
 }
+
+QStringList dataFolders() { return QStringList{QDir::currentPath()} + programFolders(); }
 
 QString findDataFile(const QString& name) {
     for (const QString& folder : dataFolders()) {

@@ -11,6 +11,11 @@ namespace tavio::ui {
 // The folders searched for a data file, in order.
 QStringList dataFolders();
 
+// The program's own folders only: next to the executable, then the installed
+// data folder. Files that steer the program's work (the solver's tables) are
+// looked up here and never in the folder it runs in.
+QStringList programFolders();
+
 // The path of the first existing file called `name` in those folders, or an
 // empty string when none has it.
 QString findDataFile(const QString& name);

@@ -12,8 +12,24 @@ namespace {
 int signalSockets[2] = {-1, -1};
 constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 
-// Only async-signal-safe calls here.
-extern "C" void onShutdownSignal(int) {
+volatile std::sig_atomic_t signalsReceived = 0;
+
+// Only async-signal-safe calls here. The first signal asks the event loop for
+// an orderly shut-down; a second one ends the program at once, for the case
+// where the loop does not come round (the program stuck in a system call).
+extern "C" void onShutdownSignal(int signal) {
+    if (signalsReceived != 0) {
+        // Ended by the signal itself, as the shell and the desktop expect; the
+        // signal is blocked while its handler runs, so unblock it first.
+        ::signal(signal, SIG_DFL);
+        sigset_t set;
+        sigemptyset(&set);
+        sigaddset(&set, signal);
+        ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+        ::raise(signal);
+        ::_exit(128 + signal);
+    }
+    signalsReceived = 1;
     const char byte = 1;
     [[maybe_unused]] const auto written = ::write(signalSockets[0], &byte, 1);
 }
@@ -21,7 +37,8 @@ extern "C" void onShutdownSignal(int) {
 }  // namespace
 
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
-    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, signalSockets) != 0) return;
+    if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, signalSockets) != 0) return;
+    signalsReceived = 0;
     notifier_ = new QSocketNotifier(signalSockets[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownSignals::onReadable);
     struct sigaction action {};

@@ -2,7 +2,8 @@
 
 #include <QFile>
 #include <QKeySequence>
-#include <QSaveFile>
+
+#include "engine/OwnFiles.h"
 
 namespace tavio::ui {
 
@@ -98,9 +99,10 @@ std::optional<KeyCode> keyFromText(const QString& text) {
 
 InputSettings readInputSettings(const QString& path) {
     InputSettings settings;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return settings;
-    const QByteArray bytes = file.read(kMaxKeysFileBytes);
+    const ReadOutcome file =
+        readRegularFile(QFile::encodeName(path).toStdString(), static_cast<std::size_t>(kMaxKeysFileBytes));
+    if (file.status != ReadStatus::Read) return settings;
+    const QByteArray bytes = QByteArray::fromStdString(file.bytes);
 
     // First the ready map the keys start from, then the keys over it.
     std::array<std::optional<QString>, kKeyMoveCount> given;
@@ -160,13 +162,8 @@ bool writeInputSettings(const QString& path, const InputSettings& settings) {
         line(QString::fromLatin1(move.data(), static_cast<qsizetype>(move.size())) + QLatin1Char('=') +
              keyText(settings.keys.keys[static_cast<std::size_t>(i)]));
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return false;
-    if (file.write(out) != out.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeOwnFile(QFile::encodeName(path).toStdString(), std::string_view(out.constData(), out.size())) ==
+           WriteStatus::Written;
 }
 
 }  // namespace tavio::ui

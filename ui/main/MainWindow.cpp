@@ -728,7 +728,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 
 void MainWindow::setInputSettings(const InputSettings& settings) {
     input_ = settings;
-    writeInputSettings(inputSettingsPath_, input_);
+    // The choice holds for this run either way; the user hears when it will
+    // not be there next time.
+    if (!writeInputSettings(inputSettingsPath_, input_) && !ended_)
+        showMessage(QStringLiteral("キー操作と記法の設定を TAVIO_keys.ini に保存できませんでした。\r\n"
+                                   "この設定はプログラムを終えるまで有効です。"),
+                    QStringLiteral("注意！"), false);
 }
 
 void MainWindow::openKeyMapDialog() {

@@ -1,28 +1,23 @@
 #include "ui/main/SettingsFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <vector>
 
 #include "challenge/Levels.h"
+#include "engine/OwnFiles.h"
 #include "model/Palette.h"
 
 namespace tavio::ui {
 
 std::optional<SettingsLines> readSettingsFile(const QString& path) {
-    QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Only a regular file is read, and only its first megabyte: a FIFO, a
+    // device or a huge file under the name cannot stall the start.
+    const ReadOutcome file = readRegularFile(QFile::encodeName(path).toStdString(), static_cast<std::size_t>(kMaxScannedBytes));
+    if (file.status != ReadStatus::Read) return std::nullopt;
 
     LineSplitter splitter(kMaxKeptLineLength);
     std::vector<std::string> read;
-    qint64 scanned = 0;
-    char buffer[4096];
-    while (read.size() < static_cast<std::size_t>(kSettingsLineCount) && scanned < kMaxScannedBytes) {
-        const qint64 got = file.read(buffer, sizeof buffer);
-        if (got <= 0) break;
-        scanned += got;
-        splitter.feed(std::string_view(buffer, static_cast<std::size_t>(got)), read);
-    }
+    splitter.feed(file.bytes, read);
     // A last line without its line end still counts.
     if (read.size() < static_cast<std::size_t>(kSettingsLineCount))
         if (auto last = splitter.finish()) read.push_back(std::move(*last));
@@ -39,23 +34,7 @@ bool writeSettingsFile(const QString& path, const SettingsLines& lines) {
         text += lines.line(n);
         text += kLineEnd;
     }
-    const auto size = static_cast<qint64>(text.size());
-    QSaveFile file(path);
-    // In a folder where no temporary file can be made beside it, a file that
-    // can itself be written is written in place rather than not at all.
-    file.setDirectWriteFallback(true);
-    if (file.open(QIODevice::WriteOnly)) {
-        if (file.write(text.data(), size) != size) {
-            file.cancelWriting();
-            return false;
-        }
-        return file.commit();
-    }
-    // QSaveFile falls back only where the folder refuses with EACCES; a folder
-    // sealed otherwise (read-only mount, immutable) still lets the file be written.
-    QFile direct(path);
-    if (!direct.exists() || !direct.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    return direct.write(text.data(), size) == size && direct.flush();
+    return writeOwnFile(QFile::encodeName(path).toStdString(), text) == WriteStatus::Written;
 }
 
 SettingsLines defaultSettingsLines() {

@@ -1,10 +1,13 @@
 #include "ui/main/ShortestSolveMode.h"
 
+#include <QDir>
+#include <QFile>
 #include <chrono>
 
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
 #include "solver/SolveDriver.h"
+#include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
 #include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
@@ -29,8 +32,12 @@ ShortestSolveMode::~ShortestSolveMode() {
 const shortest::TwoPhaseTables* ShortestSolveMode::tables() {
     if (tables_) return tables_.get();
     if (!pending_.valid()) {
-        const std::string path = findDataFile(qtText(kTablesFile)).toStdString();
-        pending_ = std::async(std::launch::async, [path] { return shortest::TwoPhaseTables::loadOrBuild(path); });
+        std::vector<std::string> paths;
+        for (const QString& folder : programFolders())
+            paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
+        pending_ = std::async(std::launch::async, [paths] {
+            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
+        });
     }
     while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         if (host_.closing() || stopRequested_) return nullptr;
@@ -57,7 +64,10 @@ void ShortestSolveMode::solve() {
         ModeSession session(host_, kShortestLocks);
         session.setCaption(qtText(kShortestMode));
         if (const auto* t = tables()) {
-            const auto solution = shortest::solveShortest(*t, engine.cube, shortest::SearchLimits{});
+            // Sound tables answer in milliseconds; the deadline bounds the
+            // window's wait whatever happens.
+            const auto solution = shortest::solveShortest(
+                *t, engine.cube, {shortest::kDefaultMaxLength, std::chrono::steady_clock::now() + kWindowSearchTime});
             if (solution.outcome == shortest::ShortestSolution::Outcome::Solved) {
                 lastFormula_ = solution.formula;
                 solver::beginSolve(engine);  // counting from zero, nothing to undo
@@ -105,7 +115,9 @@ bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {
     running_ = false;
     if (!t) return false;
     Engine& engine = host_.engine();
-    lastFormula_ = shortest::randomStateScramble(*t, rng);
+    const auto scramble = shortest::randomStateScramble(*t, rng);
+    if (!scramble) return false;
+    lastFormula_ = *scramble;
     // From the solved cube, like "崩す", but listed as one formula: executed
     // without delays and with the stopwatch stopped, so nothing is counted.
     engine.Shokika();

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <chrono>
 #include <future>
 #include <memory>
 #include <random>
@@ -22,8 +23,8 @@ namespace tavio::ui {
 inline constexpr std::string_view kShortestMode = "最短手順モード";
 inline constexpr std::string_view kShortestMenu = "最短手順で解く";
 inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩す";
-inline constexpr std::string_view kTablesFile = "shortest-tables.bin";
 inline constexpr std::string_view kImpossibleTitle = "確認";
+inline constexpr std::chrono::seconds kWindowSearchTime{5};
 
 // Locked like the automatic solve: nothing but the solution turns the cube,
 // and "自動解法" waits too.

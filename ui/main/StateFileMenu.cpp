@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <string>
 
+#include "engine/OwnFiles.h"
 #include "model/StateFile.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -34,25 +34,22 @@ QString stateFilePath() { return QDir::current().absoluteFilePath(QString::fromL
 
 StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
     const std::string text = stateFileText(main.engine().cube);
-    const auto length = static_cast<qint64>(text.size());
-    QSaveFile file(path);
-    // The explicit flush and the size check before commit: a write cut short
-    // (a full disk) can otherwise pass unnoticed and the commit would put a
-    // truncated file over the last good one.
-    if (file.open(QIODevice::WriteOnly) && file.write(text.data(), length) == length && file.flush() &&
-        file.size() == length && file.commit())
-        return {true, {}};
-    file.cancelWriting();
+    // A write cut short (a full disk) leaves the last good file: the new text
+    // replaces it only once it is whole on disk.
+    if (writeOwnFile(QFile::encodeName(path).toStdString(), text) == WriteStatus::Written) return {true, {}};
     return {false, QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。")};
 }
 
 StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {false, QStringLiteral("保存された状態がありません。")};
-    if (!file.open(QIODevice::ReadOnly)) return {false, QStringLiteral("保存された状態のファイルを開けません。")};
     // One byte more than a state file may have tells an overlong file apart.
-    const QByteArray bytes = file.read(static_cast<qint64>(kMaxStateFileBytes) + 1);
-    const StateFileLines read = splitStateFile(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    const ReadOutcome file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxStateFileBytes + 1);
+    switch (file.status) {
+        case ReadStatus::Read: break;
+        case ReadStatus::Missing: return {false, QStringLiteral("保存された状態がありません。")};
+        case ReadStatus::NotRegular: return {false, problemMessage(StateFileProblem::NotText)};
+        case ReadStatus::Unreadable: return {false, QStringLiteral("保存された状態のファイルを開けません。")};
+    }
+    const StateFileLines read = splitStateFile(file.bytes);
     if (read.problem != StateFileProblem::None) return {false, problemMessage(read.problem)};
     main.Shokika2(stateFromLines(read.lines));
     return {true, {}};
