@@ -11,6 +11,8 @@
 #include <array>
 #include <string_view>
 
+#include "support/SupportHooks.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,7 +21,7 @@ namespace tavio::ui {
 
 class SettingsLines;
 
-inline constexpr int kMovePictureSlots = 20;
+using support::kMovePictureSlots;
 
 class SupportWindow : public QWidget {
     Q_OBJECT
