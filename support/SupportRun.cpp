@@ -24,14 +24,17 @@ constexpr std::array<Face, kCenterSlots> kCentreFaces{Face::U, Face::F, Face::R,
 // How the stages want the cube held, by where the centres of the cubies "W"
 // and "G" are. Every stage finds the cubies by their labels and compares
 // stickers with the centres, so the centres must stand where the labels say.
+// When the user must turn the cube to stand so, the stage text says why
+// (`reason`) and where the two centres go.
 struct Stance {
     CenterSlot white, green;
+    std::string_view reason, whitePlace, greenPlace;
 };
 // As solved: the first layer is built on top.
-constexpr Stance kWhiteUp{cU, cR};
+constexpr Stance kWhiteUp{cU, cR, "中心キューブが揃った状態の位置にありません。", "上", "右"};
 // Upside down with "G" in front, as "Y-Y-X-" leaves the cube after the first
 // layer: the middle layer and the last layer.
-constexpr Stance kWhiteDown{cD, cF};
+constexpr Stance kWhiteDown{cD, cF, "完全１面ができています。", "下", "前"};
 
 bool standsAs(const CubeState& cube, Stance stance) {
     return cube.centerLabel(stance.white) == "W" && cube.centerLabel(stance.green) == "G";
@@ -111,8 +114,7 @@ private:
 
     SupportStage chooseStart() const;
     bool standForFirstStage();
-    std::string centreStageText(std::string_view lead, std::string_view whitePlace,
-                                std::string_view greenPlace) const;
+    bool showHolds(const Stance& stance);
     void bringWhiteCornerToFront();
     void end(std::string_view report);
 
@@ -193,21 +195,12 @@ SupportStage Run::chooseStart() const {
 // at the bottom it stays; on a side the user is shown the holds. Then "WOG"
 // comes to FRD, as the upside-down turn of the first stages leaves it.
 bool Run::standForFirstStage() {
-    if (outcome_.startStage == SupportStage::TopEdges) {
-        const std::string holds = holdsFor(cube(), kWhiteUp);
-        if (holds.empty()) return true;
-        hooks_.stageText(centreStageText("中心キューブが揃った状態の位置にありません。まず持ち替えて、", "上", "右"));
-        return show(holds);
-    }
+    if (outcome_.startStage == SupportStage::TopEdges) return showHolds(kWhiteUp);
     const int white = solver::centreSlotOf(cube(), "W") - 1;
     if (white == cU) {
         execute("Z2");
     } else if (white != cD) {
-        const std::string holds = holdsFor(cube(), kWhiteDown);
-        if (!holds.empty()) {
-            hooks_.stageText(centreStageText("完全１面ができています。まず持ち替えて、", "下", "前"));
-            if (!show(holds)) return false;
-        }
+        if (!showHolds(kWhiteDown)) return false;
     }
     bringWhiteCornerToFront();
     hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? "下段・中段が揃っています。 "
@@ -215,19 +208,23 @@ bool Run::standForFirstStage() {
     return true;
 }
 
-// "…白の中心を上、緑の中心を右にします。" in the configured colours of the
-// cubies "W" and "G".
-std::string Run::centreStageText(std::string_view lead, std::string_view whitePlace,
-                                 std::string_view greenPlace) const {
+// Shows the holds that stand the cube as the stance wants, if it does not
+// already, with a stage text of their own: "…まず持ち替えて、白の中心を上、
+// 緑の中心を右にします。" in the configured colours of the cubies "W" and "G".
+bool Run::showHolds(const Stance& stance) {
+    const std::string holds = holdsFor(cube(), stance);
+    if (holds.empty()) return true;
     const auto name = [this](Face home) -> std::string {
         if (const PaletteColour* colour = findPaletteColour(engine_.faceColors.of(home)))
             return std::string(colour->name);
         return std::string(1, kFaceLetters[static_cast<int>(home)]) + "面の色";
     };
-    std::string text(lead);
-    text += name(Face::U) + "の中心を" + std::string(whitePlace) + "、";
-    text += name(Face::R) + "の中心を" + std::string(greenPlace) + "にします。";
-    return text;
+    std::string text(stance.reason);
+    text += "まず持ち替えて、";
+    text += name(Face::U) + "の中心を" + std::string(stance.whitePlace) + "、";
+    text += name(Face::R) + "の中心を" + std::string(stance.greenPlace) + "にします。";
+    hooks_.stageText(text);
+    return show(holds);
 }
 
 // With the white layer at the bottom: "WOG" to FRD, as the upside-down turn

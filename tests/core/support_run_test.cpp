@@ -262,6 +262,19 @@ TEST_P(SupportGuided, EveryHoldEndsSolved) {
 INSTANTIATE_TEST_SUITE_P(Cubes, SupportGuided, ::testing::ValuesIn(kGuided),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The stage text of the holds names the colours the cube is configured in.
+TEST(SupportRun, HoldsTextNamesTheConfiguredColours) {
+    Supported s;
+    std::swap(s.engine.faceColors.colors[static_cast<int>(Face::U)],
+              s.engine.faceColors.colors[static_cast<int>(Face::D)]);
+    s.fromFormula("R+u+");
+    ASSERT_EQ(s.outcome.ending, SupportEnding::Completed);
+    ASSERT_FALSE(s.user.stageTexts.empty());
+    EXPECT_EQ(s.user.stageTexts.front(),
+              "中心キューブが揃った状態の位置にありません。まず持ち替えて、黄の中心を上、緑の中心を右にします。");
+    EXPECT_EQ(s.user.shown.front(), "X-");
+}
+
 // Random formulas of every letter, faces, middle slices and holds alike.
 TEST(SupportRun, AnyTurnsAndHoldsEndSolved) {
     constexpr std::string_view kLetters = "URFDBLrfuXYZ";
