@@ -4,7 +4,6 @@
 #include <string>
 
 #include "model/Palette.h"
-#include "model/Turns.h"
 #include "solver/FirstLayers.h"
 #include "solver/LastLayer.h"
 #include "solver/SolveDriver.h"
@@ -43,19 +42,13 @@ bool standsAs(const CubeState& cube, Stance stance) {
 // The whole-cube turns of the holds of "面の持ち変え", one token each.
 constexpr std::array<std::string_view, 9> kHolds{"X+", "X-", "X2", "Y+", "Y-", "Y2", "Z+", "Z-", "Z2"};
 
+// The cube as it would stand after the holds, worked out aside.
 CubeState held(const CubeState& cube, std::string_view holds) {
-    CubeState turned = cube;
-    for (std::size_t i = 0; i + 1 < holds.size(); i += 2) {
-        const char32_t letter = static_cast<unsigned char>(holds[i]);
-        const char32_t suffix = static_cast<unsigned char>(holds[i + 1]);
-        if (suffix == U'2') {
-            KAITEN(turned, letter, U'+');
-            KAITEN(turned, letter, U'+');
-        } else {
-            KAITEN(turned, letter, suffix);
-        }
-    }
-    return turned;
+    Engine aside;
+    aside.cube = cube;
+    aside.flags.quietMode = true;
+    aside.Shikiset(holds);
+    return aside.cube;
 }
 
 // The fewest holds (every way to hold a cube is at most two away) that stand
