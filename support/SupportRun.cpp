@@ -159,10 +159,11 @@ SupportOutcome Run::run() {
     return outcome_;
 }
 
-// However the run ends, its time and count are its result: the clock stops
-// and later moves are not counted.
+// A run that ends by itself (solved, already solved, failed) has its time and
+// count as its result: the clock stops and later moves are not counted.
+// "やめる" hands the cube back to the user with the clock still going.
 void Run::end(std::string_view report) {
-    engine_.flags.timerRunning = false;
+    if (outcome_.ending != SupportEnding::Quit) engine_.flags.timerRunning = false;
     hooks_.runEnded(outcome_.ending, report);
 }
 

@@ -297,8 +297,8 @@ TEST(SupportRun, AnyTurnsAndHoldsEndSolved) {
     }
 }
 
-// "やめる" while a formula is shown: the run ends at once, without a message;
-// like every ending it stops the clock.
+// "やめる" while a formula is shown: the run ends at once, without a message,
+// and the clock goes on for the user alone.
 TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
     class QuitsAtThird : public ExactUser {
     public:
@@ -322,7 +322,7 @@ TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
     EXPECT_TRUE(user.executed.empty());
     EXPECT_FALSE(user.completed);
     EXPECT_EQ(user.endings, std::vector<SupportEnding>{SupportEnding::Quit});
-    EXPECT_FALSE(engine.flags.timerRunning);
+    EXPECT_TRUE(engine.flags.timerRunning);
 }
 
 // Colourings no real cube can have end with a report, the cube not solved

@@ -156,7 +156,7 @@ void SupportMode::completion() {
 }
 
 void SupportMode::runEnded(support::SupportEnding ending, std::string_view report) {
-    stopClock();
+    if (ending != support::SupportEnding::Quit) stopClock();
     // After "やめる" the window is gone; closing the program needs nothing more.
     if (!window_ || ending == support::SupportEnding::Quit || host_.closing()) return;
     if (!report.empty()) {
