@@ -55,6 +55,7 @@ int supportCommand(std::span<const std::string_view> args) {
     std::cout << "{\"startLayerCode\": " << outcome.startLayerCode
               << ", \"shown\": " << jsonStringArray(user.shown)
               << ", \"executed\": " << jsonStringArray(user.executed)
+              << ", \"sequence\": " << jsonStringArray(user.sequence)
               << ", \"messages\": " << jsonStringArray(user.messages)
               << ", \"failure\": " << (failed ? jsonString(outcome.failure) : "null")
               << ", \"solved\": " << (allFacesUniform(engine.cube) ? "true" : "false") << "}\n";

@@ -5,7 +5,9 @@
 namespace tavio::support {
 
 bool ExactUser::waitForEntry() {
-    engine_.Shikiset(encodeUtf8(engine_.flags.supportFormula));
+    const std::string entry = encodeUtf8(engine_.flags.supportFormula);
+    sequence.push_back(entry);
+    engine_.Shikiset(entry);
     return true;
 }
 

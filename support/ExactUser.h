@@ -20,13 +20,26 @@ public:
     void stageText(std::string_view text) override { stageTexts.emplace_back(text); }
     void showMessage(std::string_view text) override { messages.emplace_back(text); }
     void platformMessage(std::string_view text) override { messages.emplace_back(text); }
-    void formulaExecuted(std::string_view formula) override { executed.emplace_back(formula); }
+    void formulaExecuted(std::string_view formula) override {
+        executed.emplace_back(formula);
+        sequence.emplace_back(formula);
+    }
     void completion() override { completed = true; }
+    void runEnded(SupportEnding ending, std::string_view report) override {
+        endings.push_back(ending);
+        endReport = report;
+    }
     void historySeparator() override { ++separators; }
     // The user turns the cube by the shown formula; the executor records the moves.
     bool waitForEntry() override;
 
     std::vector<std::string> shown, executed, messages, stageTexts;
+    // Every formula applied to the cube in the order applied, the user's
+    // entries and the program's own turns: replayed on the cube the run
+    // began with, it ends where the run ended.
+    std::vector<std::string> sequence;
+    std::vector<SupportEnding> endings;  // one per run
+    std::string endReport;
     int separators = 0;
     bool completed = false;
 

@@ -53,7 +53,9 @@ void awaitUserFormula(Engine& engine, SupportHooks& hooks, std::string_view form
         }
         execute(engine, hooks, encodeUtf8(invertFormula(flags.supportEntered)));
         hooks.showMessage(kWrongEntry);
+        // The wrong moves are undone: the entry starts afresh, on screen too.
         flags.supportEntered.clear();
+        hooks.showEntered("");
         flags.supportState = -1;
     }
 }

@@ -12,6 +12,11 @@ inline constexpr std::string_view kShowInstruction = "次の式の通り回し�
 inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
 inline constexpr std::string_view kWrongEntry = "入力が違います｡もう一度回してください｡ ";
 inline constexpr std::string_view kConfirmTitle = "確認";
+// The picture slots of the support window: no shown formula has more moves.
+inline constexpr int kMovePictureSlots = 20;
+
+// How a run ended.
+enum class SupportEnding { AlreadySolved, Completed, Failed, Quit };
 
 class SupportHooks {
 public:
@@ -47,6 +52,11 @@ public:
     // The end of a completed run: the clock stops, lblSHIKI is emptied and
     // Label1 shows "CONGRATULATIONS!" (the stage text is set before).
     virtual void completion() {}
+    // The run has ended, whichever way: the clock stops with the time it
+    // shows. Unless the user quit, the window says how the run ended (the
+    // report of a failure or of a cube solved from the start, empty after a
+    // completion) and its 次の式 and 任せる take nothing more.
+    virtual void runEnded(SupportEnding /*ending*/, std::string_view /*report*/) {}
 };
 
 }  // namespace tavio::support

@@ -3,8 +3,10 @@
 #include <array>
 #include <string>
 
+#include "model/Palette.h"
 #include "solver/FirstLayers.h"
 #include "solver/LastLayer.h"
+#include "solver/SolveDriver.h"
 #include "support/FormulaCheck.h"
 #include "support/Progress.h"
 #include "support/SupportTables.h"
@@ -17,6 +19,54 @@ using solver::CaseCode;
 
 constexpr std::array<Face, kCenterSlots> kCentreFaces{Face::U, Face::F, Face::R,
                                                       Face::B, Face::L, Face::D};
+
+// How the stages want the cube held, by where the centres of the cubies "W"
+// and "G" are. Every stage finds the cubies by their labels and compares
+// stickers with the centres, so the centres must stand where the labels say.
+// When the user must turn the cube to stand so, the stage text says why
+// (`reason`) and where the two centres go.
+struct Stance {
+    CenterSlot white, green;
+    std::string_view reason, whitePlace, greenPlace;
+};
+// As solved: the first layer is built on top.
+constexpr Stance kWhiteUp{cU, cR, "中心キューブが揃った状態の位置にありません。", "上", "右"};
+// Upside down with "G" in front, as "Y-Y-X-" leaves the cube after the first
+// layer: the middle layer and the last layer.
+constexpr Stance kWhiteDown{cD, cF, "完全１面ができています。", "下", "前"};
+
+bool standsAs(const CubeState& cube, Stance stance) {
+    return cube.centerLabel(stance.white) == "W" && cube.centerLabel(stance.green) == "G";
+}
+
+// The whole-cube turns of the holds of "面の持ち変え", one token each.
+constexpr std::array<std::string_view, 9> kHolds{"X+", "X-", "X2", "Y+", "Y-", "Y2", "Z+", "Z-", "Z2"};
+
+// The cube as it would stand after the holds, worked out aside.
+CubeState held(const CubeState& cube, std::string_view holds) {
+    Engine aside;
+    aside.cube = cube;
+    aside.flags.quietMode = true;
+    aside.Shikiset(holds);
+    return aside.cube;
+}
+
+// The fewest holds (every way to hold a cube is at most two away) that stand
+// the cube as the stance wants; empty when it stands so already, or when no
+// holds can (centres that no real cube has, which the stages then report).
+std::string holdsFor(const CubeState& cube, Stance stance) {
+    if (standsAs(cube, stance)) return {};
+    for (std::string_view first : kHolds)
+        if (standsAs(held(cube, first), stance)) return std::string(first);
+    for (std::string_view first : kHolds) {
+        for (std::string_view second : kHolds) {
+            std::string both(first);
+            both += second;
+            if (standsAs(held(cube, both), stance)) return both;
+        }
+    }
+    return {};
+}
 
 class Run {
 public:
@@ -55,8 +105,11 @@ private:
         return false;
     }
 
-    SupportStage chooseStart(const Progress& progress);
+    SupportStage chooseStart() const;
+    bool standForFirstStage();
+    bool showHolds(const Stance& stance);
     void bringWhiteCornerToFront();
+    void end(std::string_view report);
 
     bool topEdges();
     bool topCorners();
@@ -83,13 +136,15 @@ SupportOutcome Run::run() {
     const Progress progress = evaluateProgress(cube());
     outcome_.startLayerCode = progress.layerCode;
     if (progress.completeFaceCount == 6) {
-        hooks_.showMessage("６面がすべて揃っています。 ");
+        hooks_.showMessage(kAlreadySolved);
         outcome_.ending = SupportEnding::AlreadySolved;
+        end(kAlreadySolved);
         return outcome_;
     }
-    outcome_.startStage = chooseStart(progress);
+    outcome_.startStage = chooseStart();
 
     const bool ok = [&] {
+        if (!standForFirstStage()) return false;
         if (outcome_.startStage == SupportStage::TopEdges) {
             if (!topEdges() || !topCorners()) return false;
             hooks_.stageText("完全１面ができました。逆さまにして中段を揃えます。");
@@ -100,28 +155,70 @@ SupportOutcome Run::run() {
         return lastCross() && twistLastCorners() && placeLastCorners() && placeLastEdges();
     }();
     if (ok) complete();
+    end(outcome_.failure);
     return outcome_;
 }
 
-// Codes 1 and 12: the complete layer is on top and is turned down. Codes 3
-// and 23 are taken as held, which is how the first stages leave the cube,
-// white side down. Held white side up, a complete D layer is the layer the
-// method finishes last, and the stages after it cannot finish the white one
-// on top: such a run begins with the white edges, which solves from any
-// state. Held white side down but a quarter turn round, the one "X" of the
-// set-up stands the cube as the middle layer expects.
-SupportStage Run::chooseStart(const Progress& progress) {
-    const int code = progress.layerCode;
-    const bool upComplete = code == 1 || code == 12;
-    const bool downComplete = code == 3 || code == 23;
-    if (!upComplete && !downComplete) return SupportStage::TopEdges;
-    if (downComplete && cube().centerLabel(cU) == "W") return SupportStage::TopEdges;
+// A run that ends by itself (solved, already solved, failed) has its time and
+// count as its result: the clock stops and later moves are not counted.
+// "やめる" hands the cube back to the user with the clock still going.
+void Run::end(std::string_view report) {
+    if (outcome_.ending != SupportEnding::Quit) engine_.flags.timerRunning = false;
+    hooks_.runEnded(outcome_.ending, report);
+}
 
-    if (upComplete) execute("Z2");
+// Where to begin is read with the cube held as the first layer is built, so
+// that neither the hold nor middle-slice turns (which carry the centres away
+// from the cubies' labels) change it: with the white layer complete, at the
+// middle layer, or at the cross when the middle layer is complete too.
+// Otherwise at the white edges, which solve from any state: a complete layer
+// that is not the white one, held either way up, is the layer the method
+// finishes last, and the stages after the middle layer cannot finish the
+// white one.
+SupportStage Run::chooseStart() const {
+    const int code = evaluateProgress(held(cube(), holdsFor(cube(), kWhiteUp))).layerCode;
+    if (code == 1) return SupportStage::MiddleLayer;
+    if (code == 12) return SupportStage::Cross;
+    return SupportStage::TopEdges;
+}
+
+// Stands the cube for the first stage. The white edges want it held as
+// solved; when it is not (after whole-cube turns or middle-slice turns), the
+// user is shown the holds that bring the centres there. A complete white
+// layer goes to the bottom: on top, the program turns it down itself ("Z2"),
+// at the bottom it stays; on a side the user is shown the holds. Then "WOG"
+// comes to FRD, as the upside-down turn of the first stages leaves it.
+bool Run::standForFirstStage() {
+    if (outcome_.startStage == SupportStage::TopEdges) return showHolds(kWhiteUp);
+    const int white = solver::centreSlotOf(cube(), "W") - 1;
+    if (white == cU) {
+        execute("Z2");
+    } else if (white != cD) {
+        if (!showHolds(kWhiteDown)) return false;
+    }
     bringWhiteCornerToFront();
-    const bool twoLayers = code == 12 || code == 23;
-    hooks_.showMessage(twoLayers ? "下段・中段が揃っています。 " : "下段が揃っています。 ");
-    return twoLayers ? SupportStage::Cross : SupportStage::MiddleLayer;
+    hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? "下段・中段が揃っています。 "
+                                                                   : "下段が揃っています。 ");
+    return true;
+}
+
+// Shows the holds that stand the cube as the stance wants, if it does not
+// already, with a stage text of their own: "…まず持ち替えて、白の中心を上、
+// 緑の中心を右にします。" in the configured colours of the cubies "W" and "G".
+bool Run::showHolds(const Stance& stance) {
+    const std::string holds = holdsFor(cube(), stance);
+    if (holds.empty()) return true;
+    const auto name = [this](Face home) -> std::string {
+        if (const PaletteColour* colour = findPaletteColour(engine_.faceColors.of(home)))
+            return std::string(colour->name);
+        return std::string(1, kFaceLetters[static_cast<int>(home)]) + "面の色";
+    };
+    std::string text(stance.reason);
+    text += "まず持ち替えて、";
+    text += name(Face::U) + "の中心を" + std::string(stance.whitePlace) + "、";
+    text += name(Face::R) + "の中心を" + std::string(stance.greenPlace) + "にします。";
+    hooks_.stageText(text);
+    return show(holds);
 }
 
 // With the white layer at the bottom: "WOG" to FRD, as the upside-down turn

@@ -4,7 +4,9 @@
 // layer follows with the support mode's own table, and the last layer with
 // the tables of the third method. Every formula is shown and checked
 // (awaitUserFormula); the program turns the cube itself only for its set-up
-// rotations and the final rotation.
+// rotations and the final rotation. A cube whose centres stand elsewhere than
+// the first stage wants them (held otherwise, or after middle-slice turns) is
+// first shown the holds that bring them there.
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ namespace tavio::support {
 inline constexpr std::string_view kBadColours = "面の色が正しくありません";
 inline constexpr std::string_view kTopNotOneColour = "上面の色が揃いません。";
 inline constexpr std::string_view kModeCaption = "支援モード";
+inline constexpr std::string_view kAlreadySolved = "６面がすべて揃っています。 ";
 inline constexpr std::string_view kStartQuestion = "支援モードを開始します。\r\nこの状態から始めてよいですか？";
 
 // Where a run began, chosen by the layer code of evaluateProgress.
@@ -27,8 +30,6 @@ enum class SupportStage {
     MiddleLayer,  // the middle-layer edges, white layer at the bottom
     Cross,        // the last layer's cross
 };
-
-enum class SupportEnding { AlreadySolved, Completed, Failed, Quit };
 
 struct SupportOutcome {
     int startLayerCode = 0;

@@ -133,5 +133,38 @@ TEST(FormulaCheck, EntryCountsFromTheMomentTheFormulaIsShown) {
     EXPECT_EQ(user.entered.front(), "");
 }
 
+// The entry line follows the moves as the executor echoes them; once a wrong
+// entry is undone it is empty again when the formula is asked anew.
+TEST(FormulaCheck, EntryLineEmptiedAfterAWrongEntryIsUndone) {
+    class EntryLine : public EngineHooks {
+    public:
+        explicit EntryLine(ScriptedUser& user) : user_(user) {}
+        void showSupportEntered(std::string_view caption) override { user_.showEntered(caption); }
+
+    private:
+        ScriptedUser& user_;
+    };
+    class WatchingUser : public ScriptedUser {
+    public:
+        using ScriptedUser::ScriptedUser;
+        bool waitForEntry() override {
+            lineWhenAsked.push_back(entered.empty() ? std::string() : entered.back());
+            return ScriptedUser::waitForEntry();
+        }
+        std::vector<std::string> lineWhenAsked;
+    };
+    Engine engine;
+    engine.Shokika();
+    WatchingUser user(engine);
+    EntryLine line(user);
+    engine.setHooks(&line);
+    user.script = {turn("R+"), turn("U+"), turn("R+U-")};
+    engine.flags.supportState = -1;
+    awaitUserFormula(engine, user, "R+U-");
+    EXPECT_EQ(user.messages.size(), 1u);
+    EXPECT_EQ(user.lineWhenAsked, (std::vector<std::string>{"", "R+", ""}));
+    EXPECT_EQ(engine.flags.supportState, 1);
+}
+
 }  // namespace
 }  // namespace tavio::support

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -69,8 +70,8 @@ TEST(SupportRun, ScrambledCubesEndSolvedWhiteUp) {
             EXPECT_TRUE(allFacesUniform(replay.cube));
         }
     }
-    // Every shown formula fits the twenty picture slots; the longest is a corner cycle.
-    EXPECT_EQ(longest, 17);
+    // Every shown formula fits the picture slots of the support window.
+    EXPECT_LE(longest, kMovePictureSlots);
 }
 
 TEST(SupportRun, SolvedCubeOnlyTellsSo) {
@@ -80,6 +81,10 @@ TEST(SupportRun, SolvedCubeOnlyTellsSo) {
     EXPECT_EQ(s.user.messages, std::vector<std::string>{"６面がすべて揃っています。 "});
     EXPECT_TRUE(s.user.shown.empty());
     EXPECT_TRUE(s.user.executed.empty());
+    // The window is told, and the clock stops there too.
+    EXPECT_EQ(s.user.endings, std::vector<SupportEnding>{SupportEnding::AlreadySolved});
+    EXPECT_EQ(s.user.endReport, "６面がすべて揃っています。 ");
+    EXPECT_FALSE(s.engine.flags.timerRunning);
 }
 
 // A formula that takes a top-layer edge into FR and keeps the D layer.
@@ -146,8 +151,154 @@ TEST_P(SupportStart, BeginsAtTheStageOfItsLayerCodeAndEndsSolved) {
 INSTANTIATE_TEST_SUITE_P(Codes, SupportStart, ::testing::ValuesIn(kStarts),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The 24 ways of holding a cube, each by the fewest holds of 面の持ち変え.
+std::vector<std::string> everyHold() {
+    constexpr std::string_view kHolds[] = {"X+", "X-", "X2", "Y+", "Y-", "Y2", "Z+", "Z-", "Z2"};
+    std::vector<std::string> holds;
+    std::set<std::string> stances;
+    const auto add = [&](const std::string& formula) {
+        Engine e;
+        solver::testing::setUpQuietly(e, formula);
+        std::string stance;
+        for (const auto& label : e.cube.centerLabels()) stance += label.text();
+        if (stances.insert(stance).second) holds.push_back(formula);
+    };
+    add("");
+    for (std::string_view a : kHolds) add(std::string(a));
+    for (std::string_view a : kHolds)
+        for (std::string_view b : kHolds) add(std::string(a) + std::string(b));
+    return holds;
+}
+
+// The whole run replayed: the formulas of `sequence` on the cube it began with
+// end where the run ended.
+void expectReplayEndsSolved(const CubeState& start, const Supported& s) {
+    Engine replay;
+    replay.cube = start;
+    for (const auto& formula : s.user.sequence) replay.Shikiset(std::string_view(formula));
+    EXPECT_TRUE(allFacesUniform(replay.cube));
+    EXPECT_EQ(replay.cube.faces, s.engine.cube.faces);
+    EXPECT_EQ(replay.cube.labels, s.engine.cube.labels);
+}
+
+bool onlyHolds(std::string_view formula) {
+    if (formula.empty() || formula.size() > 4 || formula.size() % 2 != 0) return false;
+    for (std::size_t i = 0; i < formula.size(); i += 2)
+        if (formula[i] != 'X' && formula[i] != 'Y' && formula[i] != 'Z') return false;
+    return true;
+}
+
+const std::string kWhiteLayerOnly = "Z2" + std::string(kEdgeIntoFrontRight) + "Z2";
+
+struct GuidedCase {
+    const char* name;
+    std::string setUp;
+    SupportStage stage;  // whichever way the cube is held
+};
+
+void PrintTo(const GuidedCase& c, std::ostream* out) { *out << c.name; }
+
+const std::vector<GuidedCase> kGuided = {
+    {"scrambled", "R+U-F2L+D-B2", SupportStage::TopEdges},
+    {"whiteLayer", kWhiteLayerOnly, SupportStage::MiddleLayer},
+    {"whiteAndMiddleLayers", "D+", SupportStage::Cross},
+    {"yellowLayer", std::string(kEdgeIntoFrontRight), SupportStage::TopEdges},
+    {"yellowAndMiddleLayers", "U+", SupportStage::TopEdges},
+    {"middleLayerOnly", "U+D-", SupportStage::TopEdges},
+    {"bothOuterLayers", "R2U+D-F2U-D+", SupportStage::MiddleLayer},
+    // Middle-slice turns carry the centres away from the cubies.
+    {"sliceAfterFaceTurn", "R+u+", SupportStage::TopEdges},
+    {"slicesAndFaces", "r2U-r-F2L2D2R2F-D+B2", SupportStage::TopEdges},
+    {"oneSlice", "u+", SupportStage::TopEdges},
+    {"eachSlice", "r+f-u2", SupportStage::TopEdges},
+    {"sliceThenWhiteLayerBack", "u+U+", SupportStage::Cross},
+    {"sliceThenMiddleBroken", "u+U+" + kWhiteLayerOnly, SupportStage::MiddleLayer},
+};
+
+class SupportGuided : public ::testing::TestWithParam<GuidedCase> {};
+
+// Held each of the 24 ways: the same first stage, the centres brought where
+// the stages want them, and a run that ends solved.
+TEST_P(SupportGuided, EveryHoldEndsSolved) {
+    const GuidedCase& c = GetParam();
+    for (const std::string& hold : everyHold()) {
+        SCOPED_TRACE(c.setUp + " held by " + (hold.empty() ? "nothing" : hold));
+        Supported s;
+        solver::testing::setUpQuietly(s.engine, c.setUp + hold);
+        const CubeState start = s.engine.cube;
+        s.run();
+        ASSERT_EQ(s.outcome.ending, SupportEnding::Completed)
+            << s.user.messages.back() << " at " << s.user.stageTexts.back();
+        EXPECT_EQ(s.outcome.startStage, c.stage);
+        EXPECT_TRUE(s.user.completed);
+        EXPECT_EQ(s.user.endings, std::vector<SupportEnding>{SupportEnding::Completed});
+        EXPECT_FALSE(s.engine.flags.timerRunning);
+        EXPECT_EQ(s.engine.cube.centerLabel(cU), "W");
+        EXPECT_EQ(s.engine.cube.centerLabel(cF), "O");
+        expectReplayEndsSolved(start, s);
+
+        // The stage messages where the run begins past the first layer.
+        std::vector<std::string> messages;
+        if (c.stage == SupportStage::MiddleLayer) messages = {"下段が揃っています。 "};
+        if (c.stage == SupportStage::Cross) messages = {"下段・中段が揃っています。 "};
+        EXPECT_EQ(s.user.messages, messages);
+
+        // The holds that bring the centres home are shown, with their own
+        // stage text, only when the program's own turns cannot stand the cube.
+        const std::string_view whiteAt = start.centerLabel(cU) == "W" ? "U" : start.centerLabel(cD) == "W" ? "D" : "";
+        const bool standing = c.stage == SupportStage::TopEdges
+                                  ? whiteAt == "U" && start.centerLabel(cR) == "G"
+                                  : !whiteAt.empty();
+        const bool centreStep = s.user.stageTexts.front().find("持ち替えて") != std::string::npos;
+        EXPECT_EQ(centreStep, !standing);
+        if (centreStep) {
+            EXPECT_TRUE(onlyHolds(s.user.shown.front())) << s.user.shown.front();
+            EXPECT_EQ(s.user.sequence.front(), s.user.shown.front());
+        }
+        for (const auto& f : s.user.shown) EXPECT_LE(tokenCount(f), kMovePictureSlots) << f;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cubes, SupportGuided, ::testing::ValuesIn(kGuided),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The stage text of the holds names the colours the cube is configured in.
+TEST(SupportRun, HoldsTextNamesTheConfiguredColours) {
+    Supported s;
+    std::swap(s.engine.faceColors.colors[static_cast<int>(Face::U)],
+              s.engine.faceColors.colors[static_cast<int>(Face::D)]);
+    s.fromFormula("R+u+");
+    ASSERT_EQ(s.outcome.ending, SupportEnding::Completed);
+    ASSERT_FALSE(s.user.stageTexts.empty());
+    EXPECT_EQ(s.user.stageTexts.front(),
+              "中心キューブが揃った状態の位置にありません。まず持ち替えて、黄の中心を上、緑の中心を右にします。");
+    EXPECT_EQ(s.user.shown.front(), "X-");
+}
+
+// Random formulas of every letter, faces, middle slices and holds alike.
+TEST(SupportRun, AnyTurnsAndHoldsEndSolved) {
+    constexpr std::string_view kLetters = "URFDBLrfuXYZ";
+    constexpr std::string_view kSuffixes = "+-2";
+    std::mt19937_64 rng(18);
+    for (int i = 0; i < 400; ++i) {
+        std::string formula;
+        for (int k = 0; k < 25; ++k) {
+            formula += kLetters[rng() % kLetters.size()];
+            formula += kSuffixes[rng() % kSuffixes.size()];
+        }
+        SCOPED_TRACE(formula);
+        Supported s;
+        solver::testing::setUpQuietly(s.engine, formula);
+        const CubeState start = s.engine.cube;
+        s.run();
+        ASSERT_EQ(s.outcome.ending, SupportEnding::Completed) << s.user.messages.back();
+        ASSERT_TRUE(s.user.messages.empty() || s.outcome.startStage != SupportStage::TopEdges);
+        expectReplayEndsSolved(start, s);
+    }
+}
+
 // "やめる" while a formula is shown: the run ends at once, without a message,
-// and the clock keeps running.
+// and the clock goes on for the user alone.
 TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
     class QuitsAtThird : public ExactUser {
     public:
@@ -170,6 +321,7 @@ TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
     EXPECT_TRUE(user.messages.empty());
     EXPECT_TRUE(user.executed.empty());
     EXPECT_FALSE(user.completed);
+    EXPECT_EQ(user.endings, std::vector<SupportEnding>{SupportEnding::Quit});
     EXPECT_TRUE(engine.flags.timerRunning);
 }
 
@@ -200,6 +352,9 @@ TEST(SupportRun, ImpossibleNetsEndWithTheReport) {
         EXPECT_EQ(s.user.messages.back(), c.report);
         EXPECT_FALSE(s.user.completed);
         EXPECT_FALSE(allFacesUniform(s.engine.cube));
+        EXPECT_EQ(s.user.endings, std::vector<SupportEnding>{SupportEnding::Failed});
+        EXPECT_EQ(s.user.endReport, c.report);
+        EXPECT_FALSE(s.engine.flags.timerRunning);
     }
 }
 

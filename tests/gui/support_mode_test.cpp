@@ -16,6 +16,7 @@
 #include <functional>
 #include <random>
 
+#include "colours/NetInput.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
@@ -113,6 +114,27 @@ protected:
         busy = false;
     }
 
+    // The run has ended with `instruction` in Label1: no formula, no
+    // pictures, only やめる usable.
+    void expectEnded(const QString& instruction) {
+        EXPECT_EQ(support()->instructionLabel()->text(), instruction);
+        EXPECT_TRUE(support()->formulaLabel()->text().isEmpty());
+        for (int slot = 0; slot < kMovePictureSlots; ++slot)
+            EXPECT_EQ(support()->slotPictureName(slot), QStringLiteral("ImgDamy.bmp")) << slot;
+        EXPECT_FALSE(support()->nextButton()->isEnabled());
+        EXPECT_FALSE(support()->leaveItButton()->isEnabled());
+        EXPECT_TRUE(support()->quitButton()->isEnabled());
+    }
+    // After the run: the clock stands and a move is not counted.
+    void expectNothingCounted() {
+        EXPECT_FALSE(window->secondsTimer()->isActive());
+        const long long moves = engine.flags.moveCount;
+        const QString shownCount = control<QLabel>("lblTESUU")->text();
+        enter(QStringLiteral("U+"));
+        EXPECT_EQ(engine.flags.moveCount, moves);
+        EXPECT_EQ(control<QLabel>("lblTESUU")->text(), shownCount);
+    }
+
     std::vector<QString> texts() const {
         std::vector<QString> out;
         for (const auto& s : shown) out.push_back(s.text);
@@ -186,9 +208,16 @@ TEST_F(SupportModeTest, CorrectEntryAcceptedWithoutAButton) {
 // formula asked again.
 TEST_F(SupportModeTest, WrongEntryUndoneNewestFirst) {
     setUp("R+");
-    acts = {type("R+"), type("U-")};  // the formula is "R-X+": judged after two moves
+    QString entryWhenAskedAgain = QStringLiteral("not asked");
+    acts = {type("R+"), type("U-"),  // the formula is "R-X+": judged after two moves
+            [&] {
+                entryWhenAskedAgain = support()->enteredLabel()->text();
+                performShown()();
+            }};
     performRest = true;
     run();
+    // "入力した式" starts afresh: the undone moves are no longer shown.
+    EXPECT_EQ(entryWhenAskedAgain, QString());
     ASSERT_GE(shown.size(), 2u);
     EXPECT_EQ(shown[1].text, kWrong);
     EXPECT_EQ(shown[1].title, QStringLiteral("確認"));
@@ -293,6 +322,64 @@ TEST_F(SupportModeTest, SolvedCubeOnlyTellsSo) {
     run();
     EXPECT_EQ(texts(), (std::vector<QString>{kStart, QStringLiteral("６面がすべて揃っています。 ")}));
     EXPECT_EQ(modeCaption(), QStringLiteral("手動モード"));
+    // The window says so too, asks for nothing, and the clock has stopped.
+    ASSERT_NE(support(), nullptr);
+    expectEnded(QStringLiteral("６面がすべて揃っています。"));
+    EXPECT_FALSE(window->secondsTimer()->isActive());
+
+    // The next run takes the window's buttons again.
+    shown.clear();
+    setUp("R+");
+    bool usable = false;
+    acts = {[&] {
+        usable = support()->nextButton()->isEnabled() && support()->leaveItButton()->isEnabled();
+        performShown()();
+    }};
+    performRest = true;
+    run();
+    EXPECT_TRUE(usable);
+    EXPECT_TRUE(allFacesUniform(engine.cube));
+}
+
+// A cube no turns can give: the report, and the window shows it instead of
+// the last formula; only やめる is left, and the clock and count stop.
+TEST_F(SupportModeTest, FailureShownInTheWindow) {
+    const colours::NetReading flipped = colours::readNetLetters(
+        "WWWWWOWWWOOOWOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY", engine.faceColors);
+    ASSERT_TRUE(flipped.cube.has_value());
+    engine.cube = *flipped.cube;
+    performRest = true;
+    run();
+    const QString report = QStringLiteral("面の色が正しくありません");
+    EXPECT_EQ(texts(), (std::vector<QString>{kStart, report}));
+    ASSERT_NE(support(), nullptr);
+    expectEnded(report);
+    EXPECT_FALSE(support()->stageLabel()->text().isEmpty());  // the stage where it failed
+    expectNothingCounted();
+    if (const char* out = std::getenv("TAVIO_SHOT"))
+        support()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("_failure.png"));
+}
+
+// Slice turns carry the centres away: the holds that bring them home come
+// first, as a formula of their own with their stage text.
+TEST_F(SupportModeTest, CentresBroughtHomeFirst) {
+    setUp("R+u+");
+    QString firstStage;
+    acts = {[&] { firstStage = support()->stageLabel()->text(); },
+            // A moment later, with the move pictures on show.
+            [&] {
+                if (const char* out = std::getenv("TAVIO_SHOT"))
+                    support()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("_centres.png"));
+                performShown()();
+            }};
+    performRest = true;
+    run();
+    ASSERT_FALSE(formulas.empty());
+    EXPECT_EQ(formulas[0], QStringLiteral("X-"));
+    EXPECT_TRUE(firstStage.endsWith(QStringLiteral("白の中心を上、緑の中心を右にします。"))) << firstStage.toStdString();
+    EXPECT_EQ(texts(), std::vector<QString>{kStart});
+    EXPECT_TRUE(allFacesUniform(engine.cube));
+    EXPECT_EQ(support()->instructionLabel()->text(), QStringLiteral("CONGRATULATIONS!"));
 }
 
 // A scrambled cube, every shown formula entered exactly: solved, white up.
@@ -306,6 +393,10 @@ TEST_F(SupportModeTest, ScrambledCubeGuidedToTheEnd) {
     EXPECT_EQ(engine.cube.centerLabel(cU), "W");
     EXPECT_FALSE(window->secondsTimer()->isActive());
     EXPECT_EQ(support()->instructionLabel()->text(), QStringLiteral("CONGRATULATIONS!"));
+    EXPECT_FALSE(support()->nextButton()->isEnabled());
+    EXPECT_FALSE(support()->leaveItButton()->isEnabled());
+    EXPECT_TRUE(support()->quitButton()->isEnabled());
+    expectNothingCounted();
     if (const char* out = std::getenv("TAVIO_SHOT")) {
         window->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("_main.png"));
         support()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("_support.png"));

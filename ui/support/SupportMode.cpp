@@ -53,7 +53,7 @@ void SupportMode::start() {
         host_.startClock();
         host_.clearTimeAndCount();
         session.setCaption(qtText(support::kModeCaption));
-        openWindow();
+        openWindow().setEntryButtonsEnabled(true);
         engine.flags.supportState = -1;
         support::runSupportMode(engine, *this);
         // However the run ended, the user's moves are no longer recorded.
@@ -142,14 +142,30 @@ void SupportMode::platformMessage(std::string_view text) {
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 
-void SupportMode::completion() {
-    // The clock stops with the time it shows.
+void SupportMode::stopClock() {
     const auto* time = host_.mainWidget().findChild<QLabel*>(QStringLiteral("lblJIKAN"));
     host_.stopClock(time ? time->text() : QString());
+}
+
+void SupportMode::completion() {
+    stopClock();
     if (window_) {
         window_->setFormula(QString());
         window_->setInstruction(qtText(support::kCongratulations));
     }
+}
+
+void SupportMode::runEnded(support::SupportEnding ending, std::string_view report) {
+    if (ending != support::SupportEnding::Quit) stopClock();
+    // After "やめる" the window is gone; closing the program needs nothing more.
+    if (!window_ || ending == support::SupportEnding::Quit || host_.closing()) return;
+    if (!report.empty()) {
+        // No formula is asked for any more: the window says why instead.
+        window_->setInstruction(qtText(report).trimmed());
+        window_->setFormula(QString());
+        window_->clearMovePictures();
+    }
+    window_->setEntryButtonsEnabled(false);
 }
 
 }  // namespace tavio::ui

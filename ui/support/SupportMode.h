@@ -53,12 +53,15 @@ public:
     void platformMessage(std::string_view text) override;
     void historySeparator() override;
     void completion() override;
+    void runEnded(support::SupportEnding ending, std::string_view report) override;
 
 signals:
     void runEnded();
 
 private:
     SupportWindow& openWindow();
+    // Timer1 stops; lblJIKAN keeps the time it shows.
+    void stopClock();
     void next();
     void leaveIt();
     void quit();

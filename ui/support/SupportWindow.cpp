@@ -118,6 +118,11 @@ void SupportWindow::setStageText(const QString& text) { lblKEIKA_->setText(text)
 void SupportWindow::setFormula(const QString& text) { lblSHIKI_->setText(text); }
 void SupportWindow::setEntered(const QString& text) { label4_->setText(text); }
 
+void SupportWindow::setEntryButtonsEnabled(bool enabled) {
+    command1_->setEnabled(enabled);
+    command2_->setEnabled(enabled);
+}
+
 void SupportWindow::setSlot(int slot, QChar letter, QChar suffix) {
     const QString name = movePictureName(letter, suffix);
     slotNames_[slot] = name;

@@ -11,6 +11,8 @@
 #include <array>
 #include <string_view>
 
+#include "support/SupportHooks.h"
+
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -19,7 +21,7 @@ namespace tavio::ui {
 
 class SettingsLines;
 
-inline constexpr int kMovePictureSlots = 20;
+using support::kMovePictureSlots;
 
 class SupportWindow : public QWidget {
     Q_OBJECT
@@ -32,6 +34,9 @@ public:
     void setStageText(const QString& text);    // lblKEIKA
     void setFormula(const QString& text);      // lblSHIKI
     void setEntered(const QString& text);      // Label4
+    // "次の式" and "任せる": usable while a run shows formulas, greyed once it
+    // has ended ("やめる" always stays).
+    void setEntryButtonsEnabled(bool enabled);
 
     // showMovePictures: every slot empty, then one picture per two-character
     // token of the trimmed formula, slots 0..9 in the upper row, 10..19 below.
