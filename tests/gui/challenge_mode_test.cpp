@@ -258,9 +258,12 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
             for (const char* name : kMainButtons) EXPECT_FALSE(control(name)->isEnabled()) << name;
             for (const char* name : kModeMenus) EXPECT_FALSE(menuItem(name)->isEnabled()) << name;
             EXPECT_TRUE(control("cmdModosi")->isEnabled());
+            enterFormula("R+U+");
         },
         [&] { clickControl(puzzle()->command3()); },
     });
+    // The solved cube starts afresh: the problem's moves are not there to undo.
+    EXPECT_TRUE(engine.flags.undo.empty());
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].title, QStringLiteral("確認"));
     EXPECT_EQ(shown[0].text, QStringLiteral("チャレンジモードを開始します。よろしいですか？"));

@@ -196,7 +196,12 @@ void ChallengeMode::unloadWindow(bool resetCube) {
     lines.setLine(kChallengeTop, numberText(pixelsToTwips(window_->pos().y())));
     window_->hide();
     loaded_ = false;
-    if (resetCube && !host_.closing()) host_.engine().Shokika();
+    if (resetCube && !host_.closing()) {
+        // The solved cube starts afresh: the last problem's moves are not
+        // there to be undone on it.
+        host_.engine().Shokika();
+        host_.engine().flags.undo.clear();
+    }
 }
 
 void ChallengeMode::showLevel() { window_->lblLV()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
