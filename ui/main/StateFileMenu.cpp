@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <string>
 
@@ -22,6 +23,7 @@ QString problemMessage(StateFileProblem problem) {
             return QStringLiteral("保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。");
         case StateFileProblem::TooLong:
         case StateFileProblem::NotText:
+        case StateFileProblem::NoColours:
             return QStringLiteral("保存された状態のファイルではありません。\n読み出しを中止しました。");
         case StateFileProblem::None: break;
     }
@@ -33,6 +35,8 @@ QString problemMessage(StateFileProblem problem) {
 QString stateFilePath() { return QDir::current().absoluteFilePath(QString::fromLatin1(kStateFileName)); }
 
 StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
+    // Looked at before the write: only then does a failure leave a saved state behind.
+    const bool earlierSave = QFileInfo(path).isFile();
     const std::string text = stateFileText(main.engine().cube);
     const auto length = static_cast<qint64>(text.size());
     QSaveFile file(path);
@@ -43,7 +47,9 @@ StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
         file.size() == length && file.commit())
         return {true, {}};
     file.cancelWriting();
-    return {false, QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。")};
+    QString message = QStringLiteral("状態を保存できませんでした。");
+    if (earlierSave) message += QStringLiteral("\n前に保存した状態はそのまま残っています。");
+    return {false, message};
 }
 
 StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {
