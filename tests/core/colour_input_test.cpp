@@ -172,21 +172,45 @@ TEST(ColourInput, ImpossiblePaintingsLoadAsPainted) {
     EXPECT_EQ(odd.cube->edgeLabel(eUF), "WY");
 }
 
-TEST(NetGeometry, TargetsLieOverTheirStickersWithoutOverlapping) {
+TEST(NetGeometry, EveryFillPointLiesInsideItsOwnSticker) {
     std::set<std::pair<int, int>> fillPoints;
     for (int n = 0; n < kTargetCount; ++n) {
         const NetPoint p = netFillPoint(targetFace(n), targetIndex(n));
-        const NetPoint t = targetTopLeft(n);
-        EXPECT_TRUE(p.x >= t.x && p.x < t.x + kTargetWidth && p.y >= t.y && p.y < t.y + kTargetHeight) << n;
+        EXPECT_EQ(targetAt(p), n);
         fillPoints.insert({p.x, p.y});
-        for (int m = 0; m < n; ++m) {
-            const NetPoint u = targetTopLeft(m);
-            const bool overlap = t.x < u.x + kTargetWidth && u.x < t.x + kTargetWidth &&
-                                 t.y < u.y + kTargetHeight && u.y < t.y + kTargetHeight;
-            EXPECT_FALSE(overlap) << n << " and " << m;
-        }
     }
     EXPECT_EQ(fillPoints.size(), 54u);
+}
+
+TEST(NetGeometry, AClickLandsInTheStickerWhoseOutlineEnclosesIt) {
+    struct Case {
+        NetPoint pixel;
+        int sticker;  // -1: on an outline or off the net
+    };
+    for (const Case& c : {
+             Case{{159, 41}, 0},    // U1, just below the top corner of the front view
+             Case{{159, 40}, -1},   // the outline above it
+             Case{{182, 55}, 0},    // U1, by its right corner
+             Case{{186, 55}, -1},   // that corner
+             Case{{160, 127}, 8},   // U9, just above F and R
+             Case{{160, 129}, -1},  // the corner where U, F and R meet
+             Case{{83, 87}, 9},     // F1's outer corner
+             Case{{84, 114}, 9},    // F1 by its lower edge...
+             Case{{84, 116}, -1},   // the line between F1 and F2
+             Case{{84, 118}, 10},   // ...and F2 just past it
+             Case{{236, 87}, 18},   // R1's outer corner
+             Case{{378, 42}, 27},   // B1 and L1 either side of their shared line
+             Case{{381, 42}, 36},
+             Case{{380, 42}, -1},
+             Case{{456, 172}, 44},  // L9's far corner
+             Case{{379, 131}, 45},  // D1 below the back view's bottom corner
+             Case{{379, 218}, 53},  // D9's bottom corner
+             Case{{379, 219}, -1},
+             Case{{160, 30}, -1},   // off the net
+             Case{{300, 100}, -1},
+             Case{{-5, -5}, -1},
+         })
+        EXPECT_EQ(targetAt(c.pixel), c.sticker) << c.pixel.x << "," << c.pixel.y;
 }
 
 TEST(NetGeometry, FillPointsAndCornersAsDrawn) {
@@ -199,9 +223,6 @@ TEST(NetGeometry, FillPointsAndCornersAsDrawn) {
                           Case{Face::F, 9, {147, 198}}, Case{Face::R, 7, {173, 138}}, Case{Face::B, 1, {367, 63}},
                           Case{Face::L, 1, {393, 63}}, Case{Face::D, 1, {380, 145}}, Case{Face::D, 9, {380, 205}}})
         EXPECT_EQ(netFillPoint(c.face, c.index), c.point) << kFaceLetters[static_cast<int>(c.face)] << c.index;
-    // The top-left of a side target is 6 pixels above its point, of a top one 7.
-    EXPECT_EQ(targetTopLeft(0), (NetPoint{148, 48}));
-    EXPECT_EQ(targetTopLeft(9), (NetPoint{83, 102}));
 }
 
 }  // namespace

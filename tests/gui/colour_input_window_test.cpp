@@ -5,9 +5,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <map>
+#include <vector>
 
 #include "colours/NetInput.h"
 #include "engine/Engine.h"
@@ -47,7 +50,22 @@ protected:
         for (int i = 0; i < tavio::kFaceCount; ++i)
             if (colours::kPaletteFaces[static_cast<std::size_t>(i)] == face) click(QStringLiteral("picCOL_%1").arg(i));
     }
-    void paint(int target) { click(QStringLiteral("Label2_%1").arg(target)); }
+    // A press and release on pixel p of the net, as the mouse makes them.
+    void clickNet(colours::NetPoint p) { clickNetOf(*input, p); }
+    static void clickNetOf(ColourInputWindow& window, colours::NetPoint p) {
+        QWidget* net = window.findChild<QWidget*>(QStringLiteral("picNet"));
+        ASSERT_NE(net, nullptr);
+        const QPoint at(p.x, p.y);
+        ASSERT_EQ(window.childAt(net->mapTo(&window, at)), net) << p.x << "," << p.y << " is covered";
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(at), QPointF(net->mapToGlobal(at)), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(at), QPointF(net->mapToGlobal(at)), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(net, &press);
+        QApplication::sendEvent(net, &release);
+    }
+    // A click on the middle of a sticker.
+    void paint(int target) { clickNet(colours::netFillPoint(colours::targetFace(target), colours::targetIndex(target))); }
     QRgb pixelAt(colours::NetPoint p) const { return input->surface().pixel(p.x, p.y) & 0x00FFFFFF; }
     static QRgb rgb(tavio::Colour c) { return tavio::view::toQRgb(c) & 0x00FFFFFF; }
 
@@ -166,6 +184,71 @@ TEST_F(ColourInputWindowTest, ClicksPaintOnlyAfterAColourIsChosen) {
     EXPECT_EQ(input->input().netColour(Face::F, 5), engine.faceColors.of(Face::L));
 }
 
+TEST_F(ColourInputWindowTest, EveryPixelInsideAStickersOutlineTakesItsClickAndNoOtherPixelDoes) {
+    // Every sticker a colour of its own, so the drawn net shows which pixels
+    // each outline encloses; a click must land exactly there.
+    for (int code = 0; code < 54; ++code) engine.cube.faces[code] = 0x010203 * (code + 1) + 0x100000;
+    open();
+    std::map<QRgb, int> stickerOfColour;
+    for (int n = 0; n < colours::kTargetCount; ++n)
+        stickerOfColour[rgb(engine.cube.sticker(colours::targetFace(n), colours::targetIndex(n)))] = n;
+    int stickerPixels = 0, wrong = 0;
+    for (int y = 0; y < input->surface().height(); ++y)
+        for (int x = 0; x < input->surface().width(); ++x) {
+            const auto owner = stickerOfColour.find(pixelAt({x, y}));
+            const int drawn = owner == stickerOfColour.end() ? -1 : owner->second;
+            if (drawn >= 0) ++stickerPixels;
+            if (colours::targetAt({x, y}) != drawn && ++wrong <= 5)
+                ADD_FAILURE() << x << "," << y << ": drawn in " << drawn << ", click lands in " << colours::targetAt({x, y});
+        }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_GT(stickerPixels, 54 * 500);  // each sticker is about 26 × 30 pixels, not a 25 × 15 box
+}
+
+TEST_F(ColourInputWindowTest, AClickAnywhereInsideAStickerPaintsItAndOnAnOutlineOrOutsideNothing) {
+    struct Case {
+        const char* where;
+        colours::NetPoint pixel;
+        int paints;  // sticker number, -1 for none
+    };
+    // The corners are far outside the 25 × 15 pixel boxes that once took the clicks.
+    const std::vector<Case> cases{
+        {"U1 at the top corner of the front view", {159, 41}, 0},
+        {"F1 at its outer corner", {83, 87}, 9},
+        {"F9 at its bottom corner", {158, 217}, 17},
+        {"R1 at its outer corner", {236, 87}, 18},
+        {"B1 at the top of the back view", {378, 42}, 27},
+        {"L1 at the top of the back view", {381, 42}, 36},
+        {"L9 at its far corner", {456, 172}, 44},
+        {"D9 at the bottom corner", {379, 218}, 53},
+        {"the outline above U1", {159, 40}, -1},
+        {"the outline above F1", {83, 86}, -1},
+        {"the outline between B1 and L1", {380, 42}, -1},
+        {"the outline between F and R", {160, 160}, -1},
+        {"the outline below D9", {379, 219}, -1},
+        {"the background above the front view", {160, 30}, -1},
+        {"between the two views", {300, 100}, -1},
+        {"below the net", {160, 232}, -1},
+    };
+    open();
+    const std::array<tavio::Colour, 54> cube = engine.cube.faces;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        click(QStringLiteral("Command3"));  // 初期色: the cube's colours again
+        const Face colourFace = c.paints >= 0 && colours::targetFace(c.paints) == Face::U ? Face::D : Face::U;
+        pick(colourFace);
+        clickNet(c.pixel);
+        std::array<tavio::Colour, 54> expected = cube;
+        if (c.paints >= 0) {
+            const Face f = colours::targetFace(c.paints);
+            const int i = colours::targetIndex(c.paints);
+            expected[tavio::stickerCode(f, i)] = engine.faceColors.of(colourFace);
+            EXPECT_EQ(pixelAt(colours::netFillPoint(f, i)), rgb(engine.faceColors.of(colourFace)));
+        }
+        EXPECT_EQ(input->input().netColours(), expected);
+    }
+}
+
 TEST_F(ColourInputWindowTest, ABlackStickerCanBePaintedOver) {
     engine.cube.setSticker(Face::R, 5, 0);  // as a state file line left empty loads it
     open();
@@ -190,11 +273,11 @@ TEST_F(ColourInputWindowTest, BackDiscardsThePaintingAndResetRestoresTheCube) {
         EXPECT_EQ(colsen2->input().netColours(), before.faces);
         if (!painted) {
             colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("picCOL_2"))->clicked();
-            colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("Label2_0"))->clicked();
+            clickNetOf(*colsen2, colours::netFillPoint(Face::U, 1));
             EXPECT_NE(colsen2->input().netColours(), before.faces);
             colsen2->findChild<QPushButton*>(QStringLiteral("Command3"))->click();  // 初期色
             EXPECT_EQ(colsen2->input().netColours(), before.faces);
-            colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("Label2_0"))->clicked();
+            clickNetOf(*colsen2, colours::netFillPoint(Face::U, 1));
             painted = true;
         }
         colsen2->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // 戻る
@@ -292,3 +375,4 @@ TEST_F(ColourInputWindowTest, ThePaintingSurvivesARepaint) {
 }
 
 }  // namespace
+

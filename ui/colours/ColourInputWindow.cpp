@@ -1,10 +1,14 @@
 #include "ui/colours/ColourInputWindow.h"
 
 #include <QFont>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 #include "colours/CubeCheck.h"
 #include "ui/common/QtText.h"
@@ -51,11 +55,15 @@ constexpr int kPaletteLeft = 36, kPaletteTop = 246, kPaletteStep = 44;
 constexpr QSize kPaletteBox{36, 28};
 
 // The persistent surface: shown as it is, so a covered and uncovered window
-// keeps what the user has painted.
+// keeps what the user has painted. A click inside a sticker's outline, pressed
+// and released in the same sticker, is a click on that sticker; the hand
+// cursor shows where one lands.
 class NetSurface : public QWidget {
 public:
-    NetSurface(const view::CubeDrawing& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+    NetSurface(const view::CubeDrawing& drawing, std::function<void(int)> stickerClicked, QWidget* parent)
+        : QWidget(parent), drawing_(drawing), stickerClicked_(std::move(stickerClicked)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
     }
 
 protected:
@@ -63,9 +71,31 @@ protected:
         QPainter painter(this);
         painter.drawImage(event->rect(), drawing_.surface(), event->rect());
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedOn_ = event->button() == Qt::LeftButton ? stickerAt(event->position()) : -1;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const int pressed = std::exchange(pressedOn_, -1);
+        event->accept();
+        if (event->button() == Qt::LeftButton && pressed >= 0 && stickerAt(event->position()) == pressed)
+            stickerClicked_(pressed);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const bool overSticker = stickerAt(event->position()) >= 0;
+        if (overSticker != (cursor().shape() == Qt::PointingHandCursor))
+            setCursor(overSticker ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QWidget::mouseMoveEvent(event);
+    }
 
 private:
+    static int stickerAt(QPointF position) {
+        return colours::targetAt({static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))});
+    }
+
     const view::CubeDrawing& drawing_;
+    std::function<void(int)> stickerClicked_;
+    int pressedOn_ = -1;
 };
 
 void fillWith(QWidget* w, Colour colour) {
@@ -95,7 +125,8 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     setFont(gothic(9));
     fillWith(this, kNetBackground);
 
-    surfaceWidget_ = new NetSurface(drawing_, this);
+    surfaceWidget_ = new NetSurface(drawing_, [this](int sticker) { paintTarget(sticker); }, this);
+    surfaceWidget_->setObjectName(QStringLiteral("picNet"));
     surfaceWidget_->setGeometry(QRect(QPoint(0, 0), kNetClientSize));
 
     auto* front = new QLabel(QStringLiteral("表側"), this);
@@ -113,15 +144,6 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
         l->setObjectName(QString::fromLatin1(c.name));
         l->adjustSize();
         l->move(c.place);
-    }
-
-    // Click targets over every sticker; they show nothing.
-    for (int n = 0; n < colours::kTargetCount; ++n) {
-        auto* target = new ClickLabel(this);
-        target->setObjectName(QStringLiteral("Label2_%1").arg(n));
-        const colours::NetPoint p = colours::targetTopLeft(n);
-        target->setGeometry(p.x, p.y, colours::kTargetWidth, colours::kTargetHeight);
-        connect(target, &ClickLabel::clicked, this, [this, n] { paintTarget(n); });
     }
 
     for (int i = 0; i < kFaceCount; ++i) {
