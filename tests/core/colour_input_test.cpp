@@ -93,6 +93,27 @@ TEST(ColourInput, ClicksBeforeAColourIsChosenChangeNothing) {
     EXPECT_FALSE(input.colorChosen());
 }
 
+TEST(ColourInput, APaintingIsWhatDiffersFromTheCubeTheNetWasSetFrom) {
+    Engine engine = solvedEngine();
+    engine.Shikiset("R+U-");
+    ColourInput input = inputFrom(engine);
+    EXPECT_FALSE(input.hasPainting());
+    const Colour before = input.netColour(Face::F, 1);
+    input.pickPalette(paletteSlotOf(before == engine.faceColors.of(Face::L) ? Face::R : Face::L), engine.faceColors);
+    input.paintTarget(targetOf(Face::F, 1));
+    EXPECT_TRUE(input.hasPainting());
+    // The same colour painted back: nothing would be lost.
+    for (int slot = 0; slot < kFaceCount; ++slot)
+        if (input.paletteColour(slot) == before) input.pickPalette(slot, engine.faceColors);
+    input.paintTarget(targetOf(Face::F, 1));
+    EXPECT_FALSE(input.hasPainting());
+    input.paintTarget(targetOf(Face::U, 5));
+    input.paintTarget(targetOf(Face::D, 5));
+    EXPECT_TRUE(input.hasPainting());
+    input.setFromCube(engine.cube, engine.faceColors);  // "初期色"
+    EXPECT_FALSE(input.hasPainting());
+}
+
 TEST(ColourInput, PaletteShowsTheFaceColoursAndNamesTheChosenOne) {
     const Engine engine = solvedEngine();
     ColourInput input = inputFrom(engine);

@@ -5,11 +5,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "colours/NetInput.h"
@@ -319,48 +322,125 @@ TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversRep
     }
 }
 
-TEST_F(ColourInputWindowTest, AFaultyPaintingIsReportedWithItsStickersAndCanBeRepaintedOrLoaded) {
+// A key pressed and released on a window, as the keyboard sends it.
+void pressKey(QWidget* w, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(w, &press);
+    QApplication::sendEvent(w, &release);
+}
+
+TEST_F(ColourInputWindowTest, AFaultyPaintingIsReportedWithItsStickersAndGoingBackIsTheDefault) {
     // U6 and F4 swapped: the edge between them turned over, every colour still nine times.
     const colours::NetPoint u6 = colours::netFillPoint(Face::U, 6);
-    const auto target = [](Face face, int index) {
-        for (int n = 0; n < colours::kTargetCount; ++n)
-            if (colours::targetFace(n) == face && colours::targetIndex(n) == index) return n;
-        return -1;
+    struct Case {
+        const char* answer;
+        int key;                          // pressed on the question, or 0 to click
+        QMessageBox::StandardButton button;  // clicked when no key
+        bool loads;
     };
-    for (const bool loadAnyway : {false, true}) {
-        SCOPED_TRACE(loadAnyway ? "loaded anyway" : "back to painting");
+    for (const Case& c : {Case{"このまま読み込む", 0, QMessageBox::Ok, true},
+                          Case{"戻って塗り直す", 0, QMessageBox::Cancel, false},
+                          Case{"Enter", Qt::Key_Return, QMessageBox::NoButton, false},
+                          Case{"Escape", Qt::Key_Escape, QMessageBox::NoButton, false}}) {
+        SCOPED_TRACE(c.answer);
         engine.Shokika();
         const CubeState before = engine.cube;
         open();
         pick(Face::F);
-        paint(target(Face::U, 6));
+        paint(5);   // U6
         pick(Face::U);
-        paint(target(Face::F, 4));
-        DialogAnswers answers;
-        answers.queue({DialogAnswers::Ok, loadAnyway ? DialogAnswers::Ok : DialogAnswers::Cancel});
-        QRgb markedWhileAsked = 0;
-        // The cross over R9 is there while the question is open.
-        QTimer probe;
-        probe.setInterval(0);
-        QObject::connect(&probe, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() && qobject_cast<tavio::ui::MessageDialog*>(QApplication::activeModalWidget()))
-                markedWhileAsked = pixelAt(u6);
+        paint(12);  // F4
+        // The confirmation gets OK; the check's question is answered as the case says,
+        // after looking at it and at the net behind it.
+        QString title, text, defaultButton;
+        QStringList buttons;
+        QRgb markedWhileAsked = 1;
+        QTimer user;
+        user.setInterval(1);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            if (box->windowTitle() == QStringLiteral("確認")) {
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
+            title = box->windowTitle();
+            text = box->text();
+            for (QAbstractButton* b : box->buttons()) buttons << b->text();
+            defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+            markedWhileAsked = pixelAt(u6);
+            if (c.key)
+                pressKey(box, c.key);
+            else
+                box->button(c.button)->click();
         });
-        probe.start();
+        user.start();
         click(QStringLiteral("Command1"));
-        probe.stop();
-        ASSERT_EQ(answers.shown.size(), 2u);
-        EXPECT_EQ(answers.shown[1].title, QStringLiteral("配色の確認"));
-        EXPECT_TRUE(answers.shown[1].text.contains(QStringLiteral("U6・F4"))) << answers.shown[1].text.toStdString();
-        EXPECT_EQ(answers.shown[1].buttons, 2);
+        user.stop();
+        EXPECT_EQ(title, QStringLiteral("配色の確認"));
+        EXPECT_TRUE(text.contains(QStringLiteral("U6・F4"))) << text.toStdString();
+        EXPECT_TRUE(buttons.contains(QStringLiteral("このまま読み込む")));
+        EXPECT_TRUE(buttons.contains(QStringLiteral("戻って塗り直す")));
+        EXPECT_EQ(buttons.size(), 2);
+        EXPECT_EQ(defaultButton, QStringLiteral("戻って塗り直す"));
         EXPECT_EQ(markedWhileAsked, 0u);  // black: the mark's centre
-        if (loadAnyway) {
+        if (c.loads) {
             EXPECT_EQ(engine.cube.sticker(Face::U, 6), engine.faceColors.of(Face::F));
         } else {
             EXPECT_EQ(engine.cube, before);
             EXPECT_TRUE(input->isVisible());
             EXPECT_EQ(pixelAt(u6), rgb(engine.faceColors.of(Face::F)));  // mark gone, painting kept
         }
+    }
+}
+
+TEST_F(ColourInputWindowTest, EscapeAsksBeforeLosingAPaintingAndOnlyThen) {
+    struct Case {
+        const char* what;
+        std::vector<std::pair<Face, int>> strokes;  // colour, sticker
+        std::optional<DialogAnswers::Answer> answer;  // none: no question expected
+        bool closes;
+    };
+    const std::vector<Case> cases{
+        {"nothing painted", {}, std::nullopt, true},
+        {"painted and painted back", {{Face::D, 4}, {Face::U, 4}}, std::nullopt, true},
+        {"painted, keep painting", {{Face::D, 4}}, DialogAnswers::Cancel, false},
+        {"painted, close", {{Face::D, 4}}, DialogAnswers::Ok, true},
+        {"painted, reset by 初期色", {{Face::D, 4}, {Face::U, -1}}, std::nullopt, true},
+    };
+    const CubeState before = engine.cube;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        open();
+        for (const auto& [colour, sticker] : c.strokes) {
+            if (sticker < 0) {
+                click(QStringLiteral("Command3"));
+                continue;
+            }
+            pick(colour);
+            paint(sticker);
+        }
+        const auto painting = input->input().netColours();
+        DialogAnswers answers;
+        if (c.answer) answers.queue({*c.answer});
+        pressKey(input, Qt::Key_Escape);
+        QApplication::processEvents();
+        if (c.answer) {
+            ASSERT_EQ(answers.shown.size(), 1u);
+            EXPECT_TRUE(answers.shown[0].platformBox);
+            EXPECT_EQ(answers.shown[0].title, QStringLiteral("確認"));
+            EXPECT_EQ(answers.shown[0].text,
+                      QStringLiteral("塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？"));
+            EXPECT_EQ(answers.shown[0].buttons, 2);
+        } else {
+            EXPECT_TRUE(answers.shown.empty());
+        }
+        EXPECT_EQ(input->isVisible(), !c.closes);
+        if (!c.closes) {
+            EXPECT_EQ(input->input().netColours(), painting);  // still there to finish
+        }
+        EXPECT_EQ(engine.cube, before);
     }
 }
 

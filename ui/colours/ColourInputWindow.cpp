@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QMouseEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -31,8 +32,14 @@ constexpr std::string_view kWarningTitle = "警告";
 // A painting no real cube can have: what is wrong, and the choice between
 // loading it as painted (the solvers then report the colours) and repainting.
 constexpr std::string_view kCheckTitle = "配色の確認";
-constexpr std::string_view kLoadAnywayQuestion =
-    "このまま読み込みますか？\r\n（OK: このまま読み込む　キャンセル: 戻って塗り直す）";
+constexpr std::string_view kLoadAnywayQuestion = "このまま読み込みますか？";
+constexpr std::string_view kLoadAnyway = "このまま読み込む";
+constexpr std::string_view kRepaint = "戻って塗り直す";
+// Escape with a painting on the net.
+constexpr std::string_view kLeaveTitle = "確認";
+constexpr std::string_view kLeaveQuestion = "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？";
+constexpr std::string_view kLeave = "閉じる";
+constexpr std::string_view kKeepPainting = "塗り続ける";
 
 struct PlacedCaption {
     const char* name;
@@ -97,6 +104,18 @@ private:
     std::function<void(int)> stickerClicked_;
     int pressedOn_ = -1;
 };
+
+// A question with two named answers; Enter and Escape both give the one that
+// keeps the user's painting (`stay`). True when `go` is chosen.
+bool askKeepingThePainting(QWidget* parent, std::string_view title, const QString& text, std::string_view go,
+                           std::string_view stay) {
+    QMessageBox box(QMessageBox::NoIcon, qtText(title), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(qtText(go));
+    box.button(QMessageBox::Cancel)->setText(qtText(stay));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
 
 void fillWith(QWidget* w, Colour colour) {
     QPalette p = w->palette();
@@ -185,7 +204,8 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     close->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, &ColourInputWindow::confirmPainting);
     connect(reset, &QPushButton::clicked, this, &ColourInputWindow::setNetFromCube);
-    connect(close, &QPushButton::clicked, this, &ColourInputWindow::reject);  // hidden, not destroyed
+    // "戻る" is the user's own choice to leave: no question. Hidden, not destroyed.
+    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     main_.engine().updateColorNames();
 }
@@ -261,16 +281,21 @@ bool ColourInputWindow::acceptDespiteCheck() {
         const std::vector<std::string> names = colours::stickerNames(problem.stickers);
         for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "（" : "・") + names[i];
         if (!names.empty()) text += "）";
-        text += "\r\n";
+        text += "\n";
         for (std::uint8_t code : problem.stickers) markSticker(code);
     }
     surfaceWidget_->update();
     text += kLoadAnywayQuestion;
-    auto& host = static_cast<ModeHost&>(main_);
-    host.showMessage(qtText(text), qtText(kCheckTitle), true);
-    const bool loadAnyway = !host.dialogCancelled();
+    // Going back is the default: Enter must not load a cube no real cube can be.
+    const bool loadAnyway = askKeepingThePainting(this, kCheckTitle, qtText(text), kLoadAnyway, kRepaint);
     if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
     return loadAnyway;
+}
+
+void ColourInputWindow::reject() {
+    if (input_.hasPainting() && !askKeepingThePainting(this, kLeaveTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
+        return;
+    QDialog::reject();
 }
 
 void ColourInputWindow::markSticker(int code) {

@@ -30,6 +30,9 @@ public:
     // "配色決定": asks, checks and loads. Returns true when the cube was loaded.
     bool confirmPainting();
 
+    // Escape: leaves the painting only when the user agrees to lose it.
+    void reject() override;
+
     const colours::ColourInput& input() const { return input_; }
     const QImage& surface() const { return drawing_.surface(); }
 
