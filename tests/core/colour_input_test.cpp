@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "colours/ColourInput.h"
 #include "colours/NetGeometry.h"
@@ -165,6 +167,46 @@ TEST(ColourInput, LettersFollowFacesWhenTheFaceColoursChange) {
         }
     }
     EXPECT_EQ(input.confirm(engine.faceColors).warning, "赤色が多すぎます！");
+}
+
+TEST(ColourInput, FacesGivenOneColourAreNamedGroupByGroup) {
+    struct Case {
+        const char* what;
+        std::array<int, kFaceCount> numbers;  // palette numbers of U F B L R D
+        std::string groups;
+    };
+    const std::vector<Case> cases{
+        {"defaults", {1, 2, 4, 5, 3, 6}, ""},
+        {"defaults moved round", {6, 5, 1, 2, 4, 3}, ""},
+        {"U and D white", {1, 2, 4, 5, 3, 1}, "上面・下面（白）"},
+        {"F, B and L orange, R and D green", {1, 2, 2, 2, 3, 3}, "前面・後面・左面（橙）、右面・下面（緑）"},
+        {"all white", {1, 1, 1, 1, 1, 1}, "上面・前面・右面・後面・左面・下面（白）"},
+    };
+    for (const Case& c : cases) {
+        FaceColours colours;
+        for (int f = 0; f < kFaceCount; ++f)
+            colours.colors[f] = standardPalette[static_cast<std::size_t>(c.numbers[static_cast<std::size_t>(f)] - 1)].value;
+        colours.updateColorNames();
+        EXPECT_EQ(facesSharingAColour(colours), c.groups) << c.what;
+        const std::string warning = sameColourWarning(colours);
+        EXPECT_EQ(warning.empty(), c.groups.empty()) << c.what;
+        if (!c.groups.empty()) {
+            EXPECT_NE(warning.find(c.groups), std::string::npos) << c.what;
+            EXPECT_NE(warning.find("「設定」→「面の色設定」"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(ColourInput, WithTwoFacesOfOneColourNoPaintingOfARealCubeCanBeConfirmed) {
+    // The reason the warning is given: U and D white, and the solved cube
+    // painted as it is still has eighteen white stickers.
+    Engine engine;
+    engine.faceColors.colors[static_cast<int>(Face::D)] = engine.faceColors.of(Face::U);
+    engine.updateColorNames();
+    engine.Shokika();
+    const NetConfirmation result = inputFrom(engine).confirm(engine.faceColors);
+    EXPECT_FALSE(result.cube.has_value());
+    EXPECT_EQ(result.warning, "白色が多すぎます！");
 }
 
 TEST(ColourInput, ImpossiblePaintingsLoadAsPainted) {

@@ -444,6 +444,58 @@ TEST_F(ColourInputWindowTest, EscapeAsksBeforeLosingAPaintingAndOnlyThen) {
     }
 }
 
+TEST_F(ColourInputWindowTest, FacesOfOneColourAreSaidWhenTheWindowOpensAndPaintingStillWorks) {
+    struct Case {
+        const char* what;
+        std::optional<Face> whiteToo;  // a second face given U's white
+    };
+    for (const Case& c : {Case{"every face its own colour", std::nullopt}, Case{"U and D white", Face::D}}) {
+        SCOPED_TRACE(c.what);
+        engine.faceColors.colors = tavio::kDefaultFaceColors;
+        if (c.whiteToo) engine.faceColors.colors[static_cast<int>(*c.whiteToo)] = engine.faceColors.of(Face::U);
+        engine.updateColorNames();
+        engine.Shokika();
+        const CubeState before = engine.cube;
+        DialogAnswers answers;
+        std::vector<ShownBox> shownOnOpening;
+        bool painted = false;
+        answers.otherDialog = [&](QWidget* w) {
+            auto* colsen2 = qobject_cast<ColourInputWindow*>(w);
+            ASSERT_NE(colsen2, nullptr);
+            if (painted) return;
+            painted = true;
+            shownOnOpening = answers.shown;
+            // Painting works as ever; confirming gives the count warning, with
+            // its reason when faces share a colour.
+            QTimer::singleShot(0, colsen2, [colsen2] {
+                colsen2->findChild<tavio::ui::ClickLabel*>(QStringLiteral("picCOL_4"))->clicked();  // B's red
+                clickNetOf(*colsen2, colours::netFillPoint(Face::U, 5));
+                colsen2->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+                colsen2->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // 戻る
+            });
+        };
+        window->findChild<QAction*>(QStringLiteral("mnuMENSHITEI"))->trigger();
+        ASSERT_TRUE(painted);
+        if (!c.whiteToo) {
+            EXPECT_TRUE(shownOnOpening.empty());
+            // The confirmation, and ten reds: the plain warning, which repainting mends.
+            ASSERT_EQ(answers.shown.size(), 2u);
+            EXPECT_EQ(answers.shown[1].text, QStringLiteral("赤色が多すぎます！"));
+            EXPECT_EQ(engine.cube, before);
+            continue;
+        }
+        ASSERT_EQ(shownOnOpening.size(), 1u);
+        EXPECT_FALSE(shownOnOpening[0].platformBox);
+        EXPECT_EQ(shownOnOpening[0].title, QStringLiteral("警告"));
+        EXPECT_TRUE(shownOnOpening[0].text.contains(QStringLiteral("上面・下面（白）"))) << shownOnOpening[0].text.toStdString();
+        EXPECT_TRUE(shownOnOpening[0].text.contains(QStringLiteral("「設定」→「面の色設定」")));
+        ASSERT_EQ(answers.shown.size(), 3u);  // then the confirmation and the count warning
+        EXPECT_TRUE(answers.shown[2].text.startsWith(QStringLiteral("白色が多すぎます！")));
+        EXPECT_TRUE(answers.shown[2].text.contains(QStringLiteral("上面・下面（白）")));
+        EXPECT_EQ(engine.cube, before);
+    }
+}
+
 TEST_F(ColourInputWindowTest, ThePaintingSurvivesARepaint) {
     open();
     pick(Face::B);

@@ -1,12 +1,13 @@
 #include "ui/colours/ColourInputWindow.h"
 
 #include <QFont>
-#include <QMouseEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -219,6 +220,19 @@ void ColourInputWindow::setNetFromCube() {
     drawNet();
 }
 
+void ColourInputWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the window is on the screen, so the note opens over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) warnOfFacesSharingAColour();
+    });
+}
+
+void ColourInputWindow::warnOfFacesSharingAColour() {
+    const std::string warning = colours::sameColourWarning(main_.engine().faceColors);
+    if (!warning.empty()) static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
+}
+
 void ColourInputWindow::drawNet() {
     drawing_.fillRect(QPoint(0, 0), QPoint(kNetClientSize.width() - 1, kNetClientSize.height() - 1), kNetBackground);
     drawing_.setLineWidth(view::kOutlineWidth);
@@ -259,7 +273,11 @@ bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
     if (!result.cube) {
-        static_cast<ModeHost&>(main_).showMessage(qtText(result.warning), qtText(kWarningTitle), false);
+        std::string warning = result.warning;
+        // The count cannot come right by repainting when faces share a colour.
+        if (const std::string shared = colours::facesSharingAColour(main_.engine().faceColors); !shared.empty())
+            warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
+        static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;

@@ -36,7 +36,13 @@ public:
     const colours::ColourInput& input() const { return input_; }
     const QImage& surface() const { return drawing_.surface(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Faces given one colour in 面の色設定 make every painting too many of
+    // that colour: said as the window opens, so the user knows before painting.
+    void warnOfFacesSharingAColour();
     // The user's yes to "この配色でよいですか？".
     bool userConfirms();
     void drawNet();
