@@ -95,13 +95,14 @@ constexpr int targetAt(NetPoint pixel) {
         const double u = (px * f.stepB.y - py * f.stepB.x) / det;
         const double v = (py * f.stepA.x - px * f.stepA.y) / det;
         if (u <= 0 || u >= 3 || v <= 0 || v >= 3) continue;
-        // The distance to the nearest line across a (u whole) is the fraction
-        // of u times the parallelogram's height over stepB, likewise for v.
+        // A line of whole u runs along stepB; the distance to it is the
+        // fraction of u left over times the parallelogram's height across
+        // stepB (det / |stepB|). Likewise for v along stepA. Compared squared.
         const auto offLine = [det](double t, NetPoint along) {
-            const double toWhole = t - static_cast<int>(t) < 0.5 ? t - static_cast<int>(t)
-                                                                   : static_cast<int>(t) + 1 - t;
-            const double height = toWhole * det;
-            return height * height > kOutlineReach * kOutlineReach * (double(along.x) * along.x + double(along.y) * along.y);
+            const double fraction = t - static_cast<int>(t);
+            const double distanceTimesLength = (fraction < 0.5 ? fraction : 1 - fraction) * det;
+            const double lengthSquared = double(along.x) * along.x + double(along.y) * along.y;
+            return distanceTimesLength * distanceTimesLength > kOutlineReach * kOutlineReach * lengthSquared;
         };
         if (!offLine(u, f.stepB) || !offLine(v, f.stepA)) return -1;
         return face * 9 + 3 * static_cast<int>(u) + static_cast<int>(v);

@@ -57,7 +57,7 @@ StateFileLines splitStateFile(std::string_view contents) {
     for (std::size_t i = 0; i < result.lines.size(); ++i) result.lines[i] = std::move(lines[i]);
     // Any text of 80 lines would otherwise load as an all-black cube.
     const auto stickers = std::span(result.lines).first(kStateStickerLines);
-    if (std::none_of(stickers.begin(), stickers.end(), [](const std::string& l) { return holdsNumber(l); }))
+    if (std::none_of(stickers.begin(), stickers.end(), holdsNumber))
         result.problem = StateFileProblem::NoColours;
     return result;
 }
