@@ -4,6 +4,7 @@ namespace tavio::colours {
 
 void ColourInput::setFromCube(const CubeState& cube, const FaceColours& faceColours) {
     netColors_ = cube.faces;
+    cubeColours_ = cube.faces;
     for (std::size_t i = 0; i < kPaletteFaces.size(); ++i) palette_[i] = faceColours.of(kPaletteFaces[i]);
 }
 

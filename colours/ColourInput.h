@@ -32,6 +32,8 @@ public:
     bool paintTarget(int target);
 
     Colour netColour(Face face, int index) const { return netColors_[stickerCode(face, index)]; }
+    // The net no longer shows the cube it was set from: leaving now loses a painting.
+    bool hasPainting() const { return netColors_ != cubeColours_; }
     const NetColours& netColours() const { return netColors_; }
 
     // "配色決定" after the user said yes: the count check and the labels.
@@ -39,6 +41,7 @@ public:
 
 private:
     NetColours netColors_{};
+    NetColours cubeColours_{};  // the cube's stickers when the net was last set
     std::array<Colour, kFaceCount> palette_{};
     Colour selectedColor_ = 0;
     bool colorChosen_ = false;

@@ -1,7 +1,7 @@
 // Where the colour input window draws its two views of the cube: the front
 // side (U, F, R) and the back side seen from behind and below (B, L, D), the
-// point inside each sticker its fill starts from, and the click target over
-// each sticker. Pixels of the window's surface, x to the right, y down.
+// point inside each sticker its fill starts from, and which sticker a click
+// lands in. Pixels of the window's surface, x to the right, y down.
 #pragma once
 
 #include <array>
@@ -29,14 +29,13 @@ inline constexpr int kNetH = 26;
 inline constexpr NetPoint kFrontTop{160, 40};
 inline constexpr NetPoint kBackTop{380, 40};
 
-// The click targets are numbered face by face in this order, nine each.
+// The stickers of the net are numbered 0..53 face by face in this order, nine each.
 inline constexpr std::array<Face, kFaceCount> kTargetFaces{Face::U, Face::F, Face::R,
                                                            Face::B, Face::L, Face::D};
 // The palette shows the configured colours of these faces, left to right.
 inline constexpr std::array<Face, kFaceCount> kPaletteFaces{Face::U, Face::F, Face::R,
                                                             Face::D, Face::B, Face::L};
 
-inline constexpr int kTargetWidth = 25, kTargetHeight = 15;
 inline constexpr int kTargetCount = 54;
 
 // The fill point of sticker `index` (1..9) of a face. With index = 3a + b + 1:
@@ -54,17 +53,61 @@ constexpr NetPoint netFillPoint(Face face, int index) {
     return {0, 0};
 }
 
-// The face and index a click target belongs to.
+// The face and index of sticker number 0..53 (faces in kTargetFaces order).
 constexpr Face targetFace(int target) { return kTargetFaces[static_cast<std::size_t>(target / 9)]; }
 constexpr int targetIndex(int target) { return target % 9 + 1; }
 
-// Top-left corner of a click target: 12 pixels left of its sticker's fill
-// point, and 7 (top stickers) or 6 (side stickers) pixels above it.
-constexpr NetPoint targetTopLeft(int target) {
-    const Face face = targetFace(target);
-    const NetPoint p = netFillPoint(face, targetIndex(target));
-    const bool top = face == Face::U || face == Face::D;
-    return {p.x - 12, p.y - (top ? 7 : 6)};
+// A face of the net as its outlines draw it: a parallelogram of 3 × 3
+// stickers from the outer corner of sticker 1, one sticker being `stepA`
+// along a and `stepB` along b (a and b as in netFillPoint).
+struct NetFace {
+    Face face;
+    NetPoint corner, stepA, stepB;
+};
+
+inline constexpr std::array<NetFace, kFaceCount> kNetFaces{{
+    {Face::U, kFrontTop, {kNetH, kNetS}, {-kNetH, kNetS}},
+    {Face::F, {kFrontTop.x - 3 * kNetH, kFrontTop.y + 3 * kNetS}, {kNetH, kNetS}, {0, 2 * kNetS}},
+    {Face::R, {kFrontTop.x + 3 * kNetH, kFrontTop.y + 3 * kNetS}, {-kNetH, kNetS}, {0, 2 * kNetS}},
+    {Face::B, kBackTop, {-kNetH, kNetS}, {0, 2 * kNetS}},
+    {Face::L, kBackTop, {kNetH, kNetS}, {0, 2 * kNetS}},
+    {Face::D, {kBackTop.x, kBackTop.y + 6 * kNetS}, {-kNetH, kNetS}, {kNetH, kNetS}},
+}};
+static_assert([] {
+    for (std::size_t i = 0; i < kNetFaces.size(); ++i)
+        if (kNetFaces[i].face != kTargetFaces[i]) return false;
+    return true;
+}(), "the faces of the net are listed in sticker-number order");
+
+// How far a 2-pixel outline blackens pixels from its line: a pixel whose
+// centre lies this close to a line is part of the outline.
+inline constexpr double kOutlineReach = 1.0;
+
+// The sticker (0..53) a click on pixel (x, y) lands in: the one whose drawn
+// outline encloses that pixel. -1 on an outline or off the net.
+constexpr int targetAt(NetPoint pixel) {
+    const double x = pixel.x + 0.5, y = pixel.y + 0.5;  // the pixel's centre
+    for (int face = 0; face < kFaceCount; ++face) {
+        const NetFace& f = kNetFaces[static_cast<std::size_t>(face)];
+        // (x, y) = corner + u·stepA + v·stepB; u and v count stickers.
+        const double px = x - f.corner.x, py = y - f.corner.y;
+        const double det = double(f.stepA.x) * f.stepB.y - double(f.stepA.y) * f.stepB.x;
+        const double u = (px * f.stepB.y - py * f.stepB.x) / det;
+        const double v = (py * f.stepA.x - px * f.stepA.y) / det;
+        if (u <= 0 || u >= 3 || v <= 0 || v >= 3) continue;
+        // A line of whole u runs along stepB; the distance to it is the
+        // fraction of u left over times the parallelogram's height across
+        // stepB (det / |stepB|). Likewise for v along stepA. Compared squared.
+        const auto offLine = [det](double t, NetPoint along) {
+            const double fraction = t - static_cast<int>(t);
+            const double distanceTimesLength = (fraction < 0.5 ? fraction : 1 - fraction) * det;
+            const double lengthSquared = double(along.x) * along.x + double(along.y) * along.y;
+            return distanceTimesLength * distanceTimesLength > kOutlineReach * kOutlineReach * lengthSquared;
+        };
+        if (!offLine(u, f.stepB) || !offLine(v, f.stepA)) return -1;
+        return face * 9 + 3 * static_cast<int>(u) + static_cast<int>(v);
+    }
+    return -1;
 }
 
 inline constexpr std::size_t kNetLineCount = 45;

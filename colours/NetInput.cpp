@@ -95,6 +95,45 @@ std::string tooManyMessage(char letter, const FaceColours& faceColours) {
     return "色が多すぎます！";
 }
 
+std::string facesSharingAColour(const FaceColours& faceColours) {
+    // In the order the face colour dialog lists them.
+    struct FaceName {
+        Face face;
+        std::string_view name;
+    };
+    static constexpr std::array<FaceName, kFaceCount> kFaceNames{
+        {{U, "上面"}, {F, "前面"}, {R, "右面"}, {B, "後面"}, {L, "左面"}, {D, "下面"}}};
+    std::string groups;
+    std::array<bool, kFaceCount> listed{};
+    for (std::size_t i = 0; i < kFaceNames.size(); ++i) {
+        if (listed[i]) continue;
+        const Colour colour = faceColours.of(kFaceNames[i].face);
+        std::string group(kFaceNames[i].name);
+        int faces = 1;
+        for (std::size_t j = i + 1; j < kFaceNames.size(); ++j)
+            if (faceColours.of(kFaceNames[j].face) == colour) {
+                listed[j] = true;
+                group += "・";
+                group += kFaceNames[j].name;
+                ++faces;
+            }
+        if (faces == 1) continue;
+        const std::string& colourName = faceColours.names[static_cast<int>(kFaceNames[i].face)];
+        if (!colourName.empty()) group += "（" + colourName + "）";
+        groups += (groups.empty() ? "" : "、") + group;
+    }
+    return groups;
+}
+
+std::string sameColourWarning(const FaceColours& faceColours) {
+    const std::string groups = facesSharingAColour(faceColours);
+    if (groups.empty()) return {};
+    return "面の色設定で、同じ色の面があります：" + groups +
+           "\r\nこのままでは、その色が10枚以上になるため「配色決定」できません。"
+           "\r\n色は塗れますが、読み込むには「設定」→「面の色設定」で"
+           "\r\n６つの面をそれぞれ別の色にしてください。";
+}
+
 LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceColours) {
     std::array<char, 54> letters{};
     for (int i = 0; i < 54; ++i) {

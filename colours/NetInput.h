@@ -27,6 +27,17 @@ std::optional<char> overusedLetter(const NetColours& colours, const FaceColours&
 // The message shown for it: the colour name of that letter's face and "色が多すぎます！".
 std::string tooManyMessage(char letter, const FaceColours& faceColours);
 
+// When two or more faces are configured with one colour, every sticker of that
+// colour reads as the first of those faces, so a real cube's painting always
+// has that colour eighteen times or more and can never be confirmed. The
+// faces sharing a colour, group by group ("上面・下面（白）"), joined by "、";
+// empty when every face has a colour of its own.
+std::string facesSharingAColour(const FaceColours& faceColours);
+
+// The note shown when the colour input opens with such colours: what is wrong,
+// and where to mend it. Empty when nothing is.
+std::string sameColourWarning(const FaceColours& faceColours);
+
 // Centre, edge and corner labels read from the sticker letters. A pair or
 // triple of letters that names a cubie in another order becomes that cubie's
 // label; anything else stays as read ("WY", "WWG"), naming no cubie.

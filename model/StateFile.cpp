@@ -1,8 +1,28 @@
 #include "model/StateFile.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/LineRules.h"
 
 namespace tavio {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the line starts with the numeric prefix leadingNumber reads (after
+// blanks, a sign, then a digit or a point and a digit), so that it reads as a
+// colour written by some save rather than as 0 for want of a number.
+bool holdsNumber(std::string_view line) {
+    std::size_t i = line.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (line[i] == '+' || line[i] == '-') ++i;
+    if (i < line.size() && line[i] == '.') ++i;
+    return i < line.size() && isDigit(line[i]);
+}
+
+}  // namespace
 
 std::string stateFileText(const CubeState& cube) {
     std::string text;
@@ -35,6 +55,10 @@ StateFileLines splitStateFile(std::string_view contents) {
         return result;
     }
     for (std::size_t i = 0; i < result.lines.size(); ++i) result.lines[i] = std::move(lines[i]);
+    // Any text of 80 lines would otherwise load as an all-black cube.
+    const auto stickers = std::span(result.lines).first(kStateStickerLines);
+    if (std::none_of(stickers.begin(), stickers.end(), holdsNumber))
+        result.problem = StateFileProblem::NoColours;
     return result;
 }
 

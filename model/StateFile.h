@@ -34,6 +34,7 @@ enum class StateFileProblem {
     Short,     // ends before its 80th line (an empty file included)
     TooLong,   // more bytes than any state file has
     NotText,   // control characters other than CR, LF and TAB
+    NoColours, // not one of the 54 sticker lines holds a number: another program's text
 };
 
 struct StateFileLines {
@@ -43,7 +44,8 @@ struct StateFileLines {
 
 // The first 80 lines of the file's contents. Lines end at LF, a CR before it
 // is dropped, a last line without a line end counts; lines after the 80th are
-// not read.
+// not read. A sticker line without a number still reads as black, but a file
+// in which no sticker line has one is no state file.
 StateFileLines splitStateFile(std::string_view contents);
 
 // The cube the 80 lines describe: faces and labels as read, strips and

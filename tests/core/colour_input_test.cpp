@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "colours/ColourInput.h"
 #include "colours/NetGeometry.h"
@@ -93,6 +95,27 @@ TEST(ColourInput, ClicksBeforeAColourIsChosenChangeNothing) {
     EXPECT_FALSE(input.colorChosen());
 }
 
+TEST(ColourInput, APaintingIsWhatDiffersFromTheCubeTheNetWasSetFrom) {
+    Engine engine = solvedEngine();
+    engine.Shikiset("R+U-");
+    ColourInput input = inputFrom(engine);
+    EXPECT_FALSE(input.hasPainting());
+    const Colour before = input.netColour(Face::F, 1);
+    input.pickPalette(paletteSlotOf(before == engine.faceColors.of(Face::L) ? Face::R : Face::L), engine.faceColors);
+    input.paintTarget(targetOf(Face::F, 1));
+    EXPECT_TRUE(input.hasPainting());
+    // The same colour painted back: nothing would be lost.
+    for (int slot = 0; slot < kFaceCount; ++slot)
+        if (input.paletteColour(slot) == before) input.pickPalette(slot, engine.faceColors);
+    input.paintTarget(targetOf(Face::F, 1));
+    EXPECT_FALSE(input.hasPainting());
+    input.paintTarget(targetOf(Face::U, 5));
+    input.paintTarget(targetOf(Face::D, 5));
+    EXPECT_TRUE(input.hasPainting());
+    input.setFromCube(engine.cube, engine.faceColors);  // "初期色"
+    EXPECT_FALSE(input.hasPainting());
+}
+
 TEST(ColourInput, PaletteShowsTheFaceColoursAndNamesTheChosenOne) {
     const Engine engine = solvedEngine();
     ColourInput input = inputFrom(engine);
@@ -146,6 +169,46 @@ TEST(ColourInput, LettersFollowFacesWhenTheFaceColoursChange) {
     EXPECT_EQ(input.confirm(engine.faceColors).warning, "赤色が多すぎます！");
 }
 
+TEST(ColourInput, FacesGivenOneColourAreNamedGroupByGroup) {
+    struct Case {
+        const char* what;
+        std::array<int, kFaceCount> numbers;  // palette numbers of U F B L R D
+        std::string groups;
+    };
+    const std::vector<Case> cases{
+        {"defaults", {1, 2, 4, 5, 3, 6}, ""},
+        {"defaults moved round", {6, 5, 1, 2, 4, 3}, ""},
+        {"U and D white", {1, 2, 4, 5, 3, 1}, "上面・下面（白）"},
+        {"F, B and L orange, R and D green", {1, 2, 2, 2, 3, 3}, "前面・後面・左面（橙）、右面・下面（緑）"},
+        {"all white", {1, 1, 1, 1, 1, 1}, "上面・前面・右面・後面・左面・下面（白）"},
+    };
+    for (const Case& c : cases) {
+        FaceColours colours;
+        for (int f = 0; f < kFaceCount; ++f)
+            colours.colors[f] = standardPalette[static_cast<std::size_t>(c.numbers[static_cast<std::size_t>(f)] - 1)].value;
+        colours.updateColorNames();
+        EXPECT_EQ(facesSharingAColour(colours), c.groups) << c.what;
+        const std::string warning = sameColourWarning(colours);
+        EXPECT_EQ(warning.empty(), c.groups.empty()) << c.what;
+        if (!c.groups.empty()) {
+            EXPECT_NE(warning.find(c.groups), std::string::npos) << c.what;
+            EXPECT_NE(warning.find("「設定」→「面の色設定」"), std::string::npos) << c.what;
+        }
+    }
+}
+
+TEST(ColourInput, WithTwoFacesOfOneColourNoPaintingOfARealCubeCanBeConfirmed) {
+    // The reason the warning is given: U and D white, and the solved cube
+    // painted as it is still has eighteen white stickers.
+    Engine engine;
+    engine.faceColors.colors[static_cast<int>(Face::D)] = engine.faceColors.of(Face::U);
+    engine.updateColorNames();
+    engine.Shokika();
+    const NetConfirmation result = inputFrom(engine).confirm(engine.faceColors);
+    EXPECT_FALSE(result.cube.has_value());
+    EXPECT_EQ(result.warning, "白色が多すぎます！");
+}
+
 TEST(ColourInput, ImpossiblePaintingsLoadAsPainted) {
     // U6 painted yellow: the UF edge reads "YO" -> "OY", so the edge OY is named twice.
     const Engine engine = solvedEngine();
@@ -172,21 +235,45 @@ TEST(ColourInput, ImpossiblePaintingsLoadAsPainted) {
     EXPECT_EQ(odd.cube->edgeLabel(eUF), "WY");
 }
 
-TEST(NetGeometry, TargetsLieOverTheirStickersWithoutOverlapping) {
+TEST(NetGeometry, EveryFillPointLiesInsideItsOwnSticker) {
     std::set<std::pair<int, int>> fillPoints;
     for (int n = 0; n < kTargetCount; ++n) {
         const NetPoint p = netFillPoint(targetFace(n), targetIndex(n));
-        const NetPoint t = targetTopLeft(n);
-        EXPECT_TRUE(p.x >= t.x && p.x < t.x + kTargetWidth && p.y >= t.y && p.y < t.y + kTargetHeight) << n;
+        EXPECT_EQ(targetAt(p), n);
         fillPoints.insert({p.x, p.y});
-        for (int m = 0; m < n; ++m) {
-            const NetPoint u = targetTopLeft(m);
-            const bool overlap = t.x < u.x + kTargetWidth && u.x < t.x + kTargetWidth &&
-                                 t.y < u.y + kTargetHeight && u.y < t.y + kTargetHeight;
-            EXPECT_FALSE(overlap) << n << " and " << m;
-        }
     }
     EXPECT_EQ(fillPoints.size(), 54u);
+}
+
+TEST(NetGeometry, AClickLandsInTheStickerWhoseOutlineEnclosesIt) {
+    struct Case {
+        NetPoint pixel;
+        int sticker;  // -1: on an outline or off the net
+    };
+    for (const Case& c : {
+             Case{{159, 41}, 0},    // U1, just below the top corner of the front view
+             Case{{159, 40}, -1},   // the outline above it
+             Case{{182, 55}, 0},    // U1, by its right corner
+             Case{{186, 55}, -1},   // that corner
+             Case{{160, 127}, 8},   // U9, just above F and R
+             Case{{160, 129}, -1},  // the corner where U, F and R meet
+             Case{{83, 87}, 9},     // F1's outer corner
+             Case{{84, 114}, 9},    // F1 by its lower edge...
+             Case{{84, 116}, -1},   // the line between F1 and F2
+             Case{{84, 118}, 10},   // ...and F2 just past it
+             Case{{236, 87}, 18},   // R1's outer corner
+             Case{{378, 42}, 27},   // B1 and L1 either side of their shared line
+             Case{{381, 42}, 36},
+             Case{{380, 42}, -1},
+             Case{{456, 172}, 44},  // L9's far corner
+             Case{{379, 131}, 45},  // D1 below the back view's bottom corner
+             Case{{379, 218}, 53},  // D9's bottom corner
+             Case{{379, 219}, -1},
+             Case{{160, 30}, -1},   // off the net
+             Case{{300, 100}, -1},
+             Case{{-5, -5}, -1},
+         })
+        EXPECT_EQ(targetAt(c.pixel), c.sticker) << c.pixel.x << "," << c.pixel.y;
 }
 
 TEST(NetGeometry, FillPointsAndCornersAsDrawn) {
@@ -199,9 +286,6 @@ TEST(NetGeometry, FillPointsAndCornersAsDrawn) {
                           Case{Face::F, 9, {147, 198}}, Case{Face::R, 7, {173, 138}}, Case{Face::B, 1, {367, 63}},
                           Case{Face::L, 1, {393, 63}}, Case{Face::D, 1, {380, 145}}, Case{Face::D, 9, {380, 205}}})
         EXPECT_EQ(netFillPoint(c.face, c.index), c.point) << kFaceLetters[static_cast<int>(c.face)] << c.index;
-    // The top-left of a side target is 6 pixels above its point, of a top one 7.
-    EXPECT_EQ(targetTopLeft(0), (NetPoint{148, 48}));
-    EXPECT_EQ(targetTopLeft(9), (NetPoint{83, 102}));
 }
 
 }  // namespace

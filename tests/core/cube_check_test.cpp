@@ -58,7 +58,9 @@ TEST_P(CubeCheckPaintings, NamesEachFaultWithItsStickers) {
         const auto& want = p.problems[i];
         EXPECT_EQ(got.kind, want.kind) << p.name << " #" << i << ": " << got.message;
         EXPECT_EQ(got.message, want.message) << p.name << " #" << i;
-        if (!want.stickers.empty()) EXPECT_EQ(stickerNames(got.stickers), want.stickers) << p.name << " #" << i;
+        if (!want.stickers.empty()) {
+            EXPECT_EQ(stickerNames(got.stickers), want.stickers) << p.name << " #" << i;
+        }
     }
 }
 

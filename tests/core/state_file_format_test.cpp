@@ -86,6 +86,10 @@ TEST(StateFileFormat, FilesThatAreNoStateFile) {
     };
     std::string binary = good;
     binary[100] = '\0';
+    // Another program's text of 80 lines: words, and numbers only past the stickers.
+    std::string prose;
+    for (int i = 1; i <= kStateFileLineCount; ++i)
+        prose += (i <= kStateStickerLines ? "[section] name=value " : " ") + std::to_string(i) + "\r\n";
     const std::vector<Case> cases{
         {"empty", "", StateFileProblem::Short},
         {"79 lines", good.substr(0, good.rfind("OBY")), StateFileProblem::Short},
@@ -93,8 +97,26 @@ TEST(StateFileFormat, FilesThatAreNoStateFile) {
         {"a NUL byte", binary, StateFileProblem::NotText},
         {"control bytes", std::string("\x01\x02\x7f\x1b\n", 5) + good, StateFileProblem::NotText},
         {"overlong", good + std::string(kMaxStateFileBytes, ' '), StateFileProblem::TooLong},
+        {"80 lines of prose", prose, StateFileProblem::NoColours},
+        {"80 empty lines", std::string(80, '\n'), StateFileProblem::NoColours},
     };
     for (const Case& c : cases) EXPECT_EQ(splitStateFile(c.contents).problem, c.problem) << c.what;
+}
+
+TEST(StateFileFormat, OneStickerLineWithANumberIsEnough) {
+    // Every sticker line but one empty or a word: still a state file (the
+    // others read as black), whichever spelling the one number has.
+    for (const char* number : {" 16777215", "0", "\t-3", "+7", ".5", " 12abc", "-.25"}) {
+        std::string text;
+        for (int i = 1; i <= kStateFileLineCount; ++i)
+            text += (i == 20 ? std::string(number) : i % 2 ? std::string() : std::string("x")) + "\r\n";
+        const StateFileLines read = splitStateFile(text);
+        EXPECT_EQ(read.problem, StateFileProblem::None) << number;
+    }
+    for (const char* notANumber : {"-", ".", "+.", "e5", "x1", "\xef\xbc\x91"})  // the last a full-width 1
+        EXPECT_EQ(splitStateFile(notANumber + std::string(80, '\n')).problem,
+                  StateFileProblem::NoColours)
+            << notANumber;
 }
 
 TEST(StateFileFormat, WhateverTheLinesHoldBecomesTheState) {

@@ -3,17 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QUrl>
 
 #include "engine/Engine.h"
+#include "ui/colours/FaceColourDialog.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/MainWindow.h"
 #include "dialog_answers.h"
@@ -127,16 +132,75 @@ TEST_F(HelpMenuTest, AMissingHelpFileIsSaidSo) {
     EXPECT_TRUE(answers.shown[0].text.contains(QStringLiteral("TAVIO33 help.txt")));
 }
 
-TEST_F(HelpMenuTest, TheShippedHelpTextIsJapaneseUtf8) {
-    const QDir sources = QFileInfo(QString::fromUtf8(__FILE__)).dir();  // tests/gui
-    QFile shipped(sources.filePath(QStringLiteral("../../data/TAVIO33 help.txt")));
-    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+// The help text as the sources hold it. The compiler may name this file
+// relative to the folder it ran in, the build folder, which holds the test
+// programs' folder; the fixture has moved the working folder elsewhere.
+QString shippedHelpText() {
+    QFileInfo source(QString::fromUtf8(__FILE__));
+    if (source.isRelative())
+        source = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + source.filePath()));
+    QFile shipped(source.dir().filePath(QStringLiteral("../../data/TAVIO33 help.txt")));
+    EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray bytes = shipped.readAll();
     const QString text = QString::fromUtf8(bytes);
     EXPECT_EQ(text.toUtf8(), bytes);  // valid UTF-8 throughout
+    return text;
+}
+
+// A caption as the user sees it: the mnemonic marker "&" is not shown ("&&" shows one "&").
+QString asShown(QString caption) {
+    caption.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    caption.remove(QLatin1Char('&'));
+    caption.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return caption;
+}
+
+TEST_F(HelpMenuTest, TheShippedHelpTextIsJapaneseUtf8) {
+    const QString text = shippedHelpText();
     for (const char* topic : {"自動解法", "解法１", "解法２", "解法３", "支援モード", "チャレンジモード",
                               "面の色設定", "キューブの色を入れる", "状態保存", "RCUBE.INI", "TAVIO60_save.tmp"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+}
+
+TEST_F(HelpMenuTest, TheShippedHelpNamesEveryMenuAndButtonAsTheUserSeesIt) {
+    const QString text = shippedHelpText();
+    // No mnemonic marker as the code writes it: "終了(&Q)", "初期値&S)".
+    EXPECT_FALSE(text.contains(QLatin1Char('&'))) << text.mid(text.indexOf(QLatin1Char('&')) - 10, 20).toStdString();
+    int captions = 0;
+    for (QAction* menu : window->menuBar()->actions()) {
+        EXPECT_TRUE(text.contains(asShown(menu->text()))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_TRUE(text.contains(asShown(item->text()))) << item->text().toStdString();
+            ++captions;
+        }
+    }
+    EXPECT_GE(captions, 13);
+    // Buttons with a mnemonic, shown without its marker: the main window's and 面の色設定's.
+    tavio::ui::FaceColourDialog faceColours(engine.faceColors.colors, window.get());
+    for (QWidget* owner : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&faceColours)})
+        for (QPushButton* button : owner->findChildren<QPushButton*>())
+            if (button->text().contains(QLatin1Char('&'))) {
+                EXPECT_TRUE(text.contains(asShown(button->text()))) << button->text().toStdString();
+            }
+}
+
+TEST_F(HelpMenuTest, TheShippedHelpTellsOfTheKeyboardTheNotationsTheChecksAndTheFiles) {
+    // Read as one line: the text wraps anywhere, as Japanese does.
+    QString text = shippedHelpText();
+    text.remove(QRegularExpression(QStringLiteral("\n *")));
+    for (const char* topic : {
+             "「設定」→「キー操作」", "記号配列", "スピード配列", "Ctrl+Z", "TAVIO_keys.ini",    // keys
+             "TAVIO記法", "一般記法", "R U R' U'", "一般記法でコピー",                        // notations
+             "Esc キーを押すと", "いま回している 90 度が終わったところで止まります",          // stopping a formula
+             "最短手順で解く", "ランダム状態に崩す",                                          // shortest and random state
+             "配色の確認", "戻って塗り直す", "このまま読み込む", "Enter や Esc でも",          // the painted-cube check
+             "枠の内側ならどこをクリックしても", "同じ色にしているときは",                    // painting
+             "tavio333-launch", "~/.local/share/tavio333", "XDG_DATA_HOME",                 // the launcher's folder
+         })
+        EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
+    // Impossible paintings are no longer loaded unasked.
+    EXPECT_FALSE(text.contains(QStringLiteral("ありえない塗りかたでも読み込まれます")));
 }
 
 }  // namespace

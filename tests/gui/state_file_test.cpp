@@ -109,12 +109,16 @@ TEST_F(StateFileTest, FilesThatAreNoStateFileChangeNothing) {
     };
     QByteArray binary;
     for (int i = 0; i < 4096; ++i) binary.append(static_cast<char>((i * 37 + 11) % 256));
+    // Another program's text that happens to have 80 lines, none of them a number.
+    QByteArray foreign;
+    for (int i = 0; i < tavio::kStateFileLineCount; ++i) foreign.append("# ここは別のプログラムの設定です\r\n");
     const std::vector<Case> cases{
         {"missing", std::nullopt, "保存された状態がありません。"},
         {"empty", QByteArray(), "保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。"},
         {"short", good.left(good.indexOf("OG\r\n")), "保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。"},
         {"binary", binary, "保存された状態のファイルではありません。\n読み出しを中止しました。"},
         {"huge", good + QByteArray(200000, 'x'), "保存された状態のファイルではありません。\n読み出しを中止しました。"},
+        {"foreign 80 lines", foreign, "保存された状態のファイルではありません。\n読み出しを中止しました。"},
     };
     engine.Shikiset("D+L-");
     const CubeState before = engine.cube;
@@ -151,32 +155,40 @@ TEST_F(StateFileTest, SaveIntoAPlaceThatCannotBeWrittenIsReported) {
     plain.close();
     const auto outcome = tavio::ui::saveStateFile(*window, QDir(dir.path()).filePath("plain/TAVIO60_save.tmp"));
     EXPECT_FALSE(outcome.done);
-    EXPECT_FALSE(outcome.message.isEmpty());
+    // Nothing was ever saved there, so nothing is said to be left.
+    EXPECT_EQ(outcome.message, QStringLiteral("状態を保存できませんでした。"));
 }
 
-TEST_F(StateFileTest, AFailedSaveLeavesTheLastSavedStateWhole) {
-    engine.Shikiset("R+U+");
-    choose("mnuSAVE");
-    const QByteArray before = fileBytes();
-    ASSERT_FALSE(before.isEmpty());
+TEST_F(StateFileTest, AFailedSaveLeavesTheLastSavedStateWholeAndSaysSoOnlyWhenThereIsOne) {
+    for (const bool earlierSave : {true, false}) {
+        SCOPED_TRACE(earlierSave ? "with an earlier save" : "without one");
+        QFile::remove(statePath());
+        engine.Shikiset("R+U+");
+        if (earlierSave) choose("mnuSAVE");
+        const QByteArray before = fileBytes();
+        ASSERT_EQ(before.isEmpty(), !earlierSave);
 
-    // A file size limit stops every write past a few bytes, root's included.
-    engine.Shikiset("F2");
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 16;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const auto shown = choose("mnuSAVE");
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+        // A file size limit stops every write past a few bytes, root's included.
+        engine.Shikiset("F2");
+        rlimit old{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old;
+        small.rlim_cur = 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const auto shown = choose("mnuSAVE");
+        setrlimit(RLIMIT_FSIZE, &old);
+        std::signal(SIGXFSZ, oldSignal);
 
-    ASSERT_EQ(shown.size(), 2u);
-    EXPECT_EQ(shown[1].text, QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。"));
-    EXPECT_EQ(fileBytes(), before);
-    // No temporary file is left beside it.
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QString::fromLatin1(tavio::kStateFileName)});
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[1].text, earlierSave
+                                     ? QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。")
+                                     : QStringLiteral("状態を保存できませんでした。"));
+        EXPECT_EQ(fileBytes(), before);
+        // No temporary file is left beside it.
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+                  earlierSave ? QStringList{QString::fromLatin1(tavio::kStateFileName)} : QStringList{});
+    }
 }
 
 }  // namespace

@@ -2,9 +2,15 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <cmath>
+#include <functional>
+#include <utility>
 
 #include "colours/CubeCheck.h"
 #include "ui/common/QtText.h"
@@ -27,8 +33,14 @@ constexpr std::string_view kWarningTitle = "警告";
 // A painting no real cube can have: what is wrong, and the choice between
 // loading it as painted (the solvers then report the colours) and repainting.
 constexpr std::string_view kCheckTitle = "配色の確認";
-constexpr std::string_view kLoadAnywayQuestion =
-    "このまま読み込みますか？\r\n（OK: このまま読み込む　キャンセル: 戻って塗り直す）";
+constexpr std::string_view kLoadAnywayQuestion = "このまま読み込みますか？";
+constexpr std::string_view kLoadAnyway = "このまま読み込む";
+constexpr std::string_view kRepaint = "戻って塗り直す";
+// Escape with a painting on the net.
+constexpr std::string_view kLeaveTitle = "確認";
+constexpr std::string_view kLeaveQuestion = "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？";
+constexpr std::string_view kLeave = "閉じる";
+constexpr std::string_view kKeepPainting = "塗り続ける";
 
 struct PlacedCaption {
     const char* name;
@@ -51,11 +63,15 @@ constexpr int kPaletteLeft = 36, kPaletteTop = 246, kPaletteStep = 44;
 constexpr QSize kPaletteBox{36, 28};
 
 // The persistent surface: shown as it is, so a covered and uncovered window
-// keeps what the user has painted.
+// keeps what the user has painted. A click inside a sticker's outline, pressed
+// and released in the same sticker, is a click on that sticker; the hand
+// cursor shows where one lands.
 class NetSurface : public QWidget {
 public:
-    NetSurface(const view::CubeDrawing& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+    NetSurface(const view::CubeDrawing& drawing, std::function<void(int)> stickerClicked, QWidget* parent)
+        : QWidget(parent), drawing_(drawing), stickerClicked_(std::move(stickerClicked)) {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        setMouseTracking(true);
     }
 
 protected:
@@ -63,10 +79,44 @@ protected:
         QPainter painter(this);
         painter.drawImage(event->rect(), drawing_.surface(), event->rect());
     }
+    void mousePressEvent(QMouseEvent* event) override {
+        pressedOn_ = event->button() == Qt::LeftButton ? stickerAt(event->position()) : -1;
+        event->accept();
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        const int pressed = std::exchange(pressedOn_, -1);
+        event->accept();
+        if (event->button() == Qt::LeftButton && pressed >= 0 && stickerAt(event->position()) == pressed)
+            stickerClicked_(pressed);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        const bool overSticker = stickerAt(event->position()) >= 0;
+        if (overSticker != (cursor().shape() == Qt::PointingHandCursor))
+            setCursor(overSticker ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QWidget::mouseMoveEvent(event);
+    }
 
 private:
+    static int stickerAt(QPointF position) {
+        return colours::targetAt({static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))});
+    }
+
     const view::CubeDrawing& drawing_;
+    std::function<void(int)> stickerClicked_;
+    int pressedOn_ = -1;
 };
+
+// A question with two named answers; Enter and Escape both give the one that
+// keeps the user's painting (`stay`). True when `go` is chosen.
+bool askKeepingThePainting(QWidget* parent, std::string_view title, const QString& text, std::string_view go,
+                           std::string_view stay) {
+    QMessageBox box(QMessageBox::NoIcon, qtText(title), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(qtText(go));
+    box.button(QMessageBox::Cancel)->setText(qtText(stay));
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    return box.exec() == QMessageBox::Ok;
+}
 
 void fillWith(QWidget* w, Colour colour) {
     QPalette p = w->palette();
@@ -95,7 +145,8 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     setFont(gothic(9));
     fillWith(this, kNetBackground);
 
-    surfaceWidget_ = new NetSurface(drawing_, this);
+    surfaceWidget_ = new NetSurface(drawing_, [this](int sticker) { paintTarget(sticker); }, this);
+    surfaceWidget_->setObjectName(QStringLiteral("picNet"));
     surfaceWidget_->setGeometry(QRect(QPoint(0, 0), kNetClientSize));
 
     auto* front = new QLabel(QStringLiteral("表側"), this);
@@ -113,15 +164,6 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
         l->setObjectName(QString::fromLatin1(c.name));
         l->adjustSize();
         l->move(c.place);
-    }
-
-    // Click targets over every sticker; they show nothing.
-    for (int n = 0; n < colours::kTargetCount; ++n) {
-        auto* target = new ClickLabel(this);
-        target->setObjectName(QStringLiteral("Label2_%1").arg(n));
-        const colours::NetPoint p = colours::targetTopLeft(n);
-        target->setGeometry(p.x, p.y, colours::kTargetWidth, colours::kTargetHeight);
-        connect(target, &ClickLabel::clicked, this, [this, n] { paintTarget(n); });
     }
 
     for (int i = 0; i < kFaceCount; ++i) {
@@ -163,7 +205,8 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     close->setAutoDefault(false);
     connect(confirm, &QPushButton::clicked, this, &ColourInputWindow::confirmPainting);
     connect(reset, &QPushButton::clicked, this, &ColourInputWindow::setNetFromCube);
-    connect(close, &QPushButton::clicked, this, &ColourInputWindow::reject);  // hidden, not destroyed
+    // "戻る" is the user's own choice to leave: no question. Hidden, not destroyed.
+    connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
     main_.engine().updateColorNames();
 }
@@ -175,6 +218,19 @@ void ColourInputWindow::setNetFromCube() {
     input_.setFromCube(main_.engine().cube, main_.engine().faceColors);
     for (int i = 0; i < kFaceCount; ++i) fillWith(palette_[static_cast<std::size_t>(i)], input_.paletteColour(i));
     drawNet();
+}
+
+void ColourInputWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Once the window is on the screen, so the note opens over it.
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) warnOfFacesSharingAColour();
+    });
+}
+
+void ColourInputWindow::warnOfFacesSharingAColour() {
+    const std::string warning = colours::sameColourWarning(main_.engine().faceColors);
+    if (!warning.empty()) static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -217,7 +273,11 @@ bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
     if (!result.cube) {
-        static_cast<ModeHost&>(main_).showMessage(qtText(result.warning), qtText(kWarningTitle), false);
+        std::string warning = result.warning;
+        // The count cannot come right by repainting when faces share a colour.
+        if (const std::string shared = colours::facesSharingAColour(main_.engine().faceColors); !shared.empty())
+            warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
+        static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;
@@ -239,16 +299,21 @@ bool ColourInputWindow::acceptDespiteCheck() {
         const std::vector<std::string> names = colours::stickerNames(problem.stickers);
         for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "（" : "・") + names[i];
         if (!names.empty()) text += "）";
-        text += "\r\n";
+        text += "\n";
         for (std::uint8_t code : problem.stickers) markSticker(code);
     }
     surfaceWidget_->update();
     text += kLoadAnywayQuestion;
-    auto& host = static_cast<ModeHost&>(main_);
-    host.showMessage(qtText(text), qtText(kCheckTitle), true);
-    const bool loadAnyway = !host.dialogCancelled();
+    // Going back is the default: Enter must not load a cube no real cube can be.
+    const bool loadAnyway = askKeepingThePainting(this, kCheckTitle, qtText(text), kLoadAnyway, kRepaint);
     if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
     return loadAnyway;
+}
+
+void ColourInputWindow::reject() {
+    if (input_.hasPainting() && !askKeepingThePainting(this, kLeaveTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
+        return;
+    QDialog::reject();
 }
 
 void ColourInputWindow::markSticker(int code) {

@@ -30,10 +30,19 @@ public:
     // "配色決定": asks, checks and loads. Returns true when the cube was loaded.
     bool confirmPainting();
 
+    // Escape: leaves the painting only when the user agrees to lose it.
+    void reject() override;
+
     const colours::ColourInput& input() const { return input_; }
     const QImage& surface() const { return drawing_.surface(); }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
+    // Faces given one colour in 面の色設定 make every painting too many of
+    // that colour: said as the window opens, so the user knows before painting.
+    void warnOfFacesSharingAColour();
     // The user's yes to "この配色でよいですか？".
     bool userConfirms();
     void drawNet();

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <string>
 
 #include "engine/OwnFiles.h"
@@ -22,6 +23,7 @@ QString problemMessage(StateFileProblem problem) {
             return QStringLiteral("保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。");
         case StateFileProblem::TooLong:
         case StateFileProblem::NotText:
+        case StateFileProblem::NoColours:
             return QStringLiteral("保存された状態のファイルではありません。\n読み出しを中止しました。");
         case StateFileProblem::None: break;
     }
@@ -33,11 +35,16 @@ QString problemMessage(StateFileProblem problem) {
 QString stateFilePath() { return QDir::current().absoluteFilePath(QString::fromLatin1(kStateFileName)); }
 
 StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
+    // Looked at before the write: only then does a failure leave a saved state behind.
+    const QFileInfo before(path);
+    const bool earlierSave = before.isFile() && !before.isSymLink();
     const std::string text = stateFileText(main.engine().cube);
     // A write cut short (a full disk) leaves the last good file: the new text
     // replaces it only once it is whole on disk.
     if (writeOwnFile(QFile::encodeName(path).toStdString(), text) == WriteStatus::Written) return {true, {}};
-    return {false, QStringLiteral("状態を保存できませんでした。\n前に保存した状態はそのまま残っています。")};
+    QString message = QStringLiteral("状態を保存できませんでした。");
+    if (earlierSave) message += QStringLiteral("\n前に保存した状態はそのまま残っています。");
+    return {false, message};
 }
 
 StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {

@@ -15,10 +15,11 @@ struct StateFileOutcome {
 };
 
 // Writes the cube through a temporary file renamed over the old one, so a
-// failed write leaves the last saved state whole.
+// failed write leaves the last saved state whole; the message says so only
+// when there was one.
 StateFileOutcome saveStateFile(MainWindow& main, const QString& path);
-// Loads the cube from the file; a missing, short, overlong or binary file
-// changes nothing.
+// Loads the cube from the file; a missing, short, overlong or binary file, or
+// a text without a single colour in its sticker lines, changes nothing.
 StateFileOutcome loadStateFile(MainWindow& main, const QString& path);
 
 // The state file's place: the working folder.
