@@ -103,7 +103,9 @@ TEST(NetInput, RefusesWhatTheColourInputRefuses) {
         const NetReading reading = readNetLetters(c.net, engine.faceColors);
         EXPECT_FALSE(reading.cube.has_value()) << c.net;
         EXPECT_FALSE(reading.message.empty()) << c.net;
-        if (!c.message.empty()) EXPECT_EQ(reading.message, c.message);
+        if (!c.message.empty()) {
+            EXPECT_EQ(reading.message, c.message);
+        }
     }
 }
 

@@ -111,7 +111,9 @@ TEST(SolverDriver, OnlyMethodsOneToThreeRun) {
         FormulaTrace trace;
         SolveRun run(engine, trace);
         EXPECT_EQ(runMethod(c.method, run), c.runs) << c.method;
-        if (!c.runs) EXPECT_TRUE(trace.formulas.empty()) << c.method;
+        if (!c.runs) {
+            EXPECT_TRUE(trace.formulas.empty()) << c.method;
+        }
     }
     Engine engine = heldAs("R+");
     FormulaTrace trace;
