@@ -282,6 +282,7 @@ void MainWindow::buildControls(QWidget* client) {
     pause->hide();
     QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
     stop->hide();
+    stopButton_ = stop;
     controls_[static_cast<int>(Control::Undo)] = {undo};
     controls_[static_cast<int>(Control::Initialise)] = {reset};
     controls_[static_cast<int>(Control::Scramble)] = {scrambleButton};
@@ -290,7 +291,7 @@ void MainWindow::buildControls(QWidget* client) {
     controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(undo, &QPushButton::clicked, this, [this] { moveQueue_.submit([this] { undoOneMove(); }); });
+    connect(undo, &QPushButton::clicked, this, [this] { requestUndo(Control::Undo); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
@@ -451,8 +452,29 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     // Held while a quarter turn is on screen, so it never draws over the frames;
     // the control may be locked by the time its turn comes.
     moveQueue_.submit([this, source, held = std::u32string(formula)] {
-        if (!ended_ && !locked(source)) engine_.Shikiset(std::u32string_view(held));
+        if (ended_ || locked(source)) return;
+        // Escape ends the user's formulas running at the moment it is pressed.
+        const unsigned long long stopsBefore = userStops_;
+        ++userFormulasRunning_;
+        engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; });
+        --userFormulasRunning_;
     });
+}
+
+void MainWindow::requestUndo(Control source) {
+    // Held like a move, so it undoes the newest move even when pressed while
+    // a move is still under way.
+    moveQueue_.submit([this, source] {
+        if (!ended_ && !locked(source)) undoOneMove();
+    });
+}
+
+bool MainWindow::stopUserMoves() {
+    const bool anything = userFormulasRunning_ > 0 || moveQueue_.waitingCount() > 0 || undosPending_ > 0;
+    ++userStops_;
+    moveQueue_.clear();
+    undosPending_ = 0;
+    return anything;
 }
 
 void MainWindow::undoOneMove() {
@@ -699,7 +721,7 @@ bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     const KeyCode code = keyCode(key, modifiers);
     if (code == kUndoKey) {
         // "１手戻す" from the keyboard; undo refuses itself where the button is locked.
-        if (!locked(Control::Keys)) undoOneMove();
+        if (!locked(Control::Keys)) requestUndo(Control::Keys);
         return true;
     }
     const int move = input_.keys.moveFor(code);
@@ -717,13 +739,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* target = static_cast<QWidget*>(watched);
     QWidget* window = target->window();
     if (window != this && (!history_ || window != history_.data())) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    // Escape is no typing: it stops the turning from the formula box too.
+    if (keyCode(press->key(), press->modifiers()) == kStopKey) return escapePressed();
     // Typing goes to the text box: neither the box nor its window turns the cube then.
     if (takesTyping(target) || takesTyping(window->focusWidget())) return false;
-    auto* press = static_cast<QKeyEvent*>(event);
     if (press->isAutoRepeat())  // a held key turns once
         return keyCode(press->key(), press->modifiers()) == kUndoKey ||
                input_.keys.moveFor(keyCode(press->key(), press->modifiers())) >= 0;
     return keyPressed(press->key(), press->modifiers());
+}
+
+bool MainWindow::escapePressed() {
+    if (ended_) return false;
+    // A solve plays the mode's own moves: Escape is its "中止", which ends it
+    // cleanly between two moves.
+    if (stopButton_ && !stopButton_->isHidden() && stopButton_->isEnabled()) {
+        stopButton_->click();
+        return true;
+    }
+    return stopUserMoves();
 }
 
 void MainWindow::setInputSettings(const InputSettings& settings) {
@@ -745,7 +780,6 @@ void MainWindow::openKeyMapDialog() {
 
 void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
     if (ended_) return;
-    moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
     moveQueue_.turnStarted();
     view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
                       {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
@@ -768,8 +802,14 @@ void MainWindow::waitMs(int milliseconds) {
 
 void MainWindow::listIn(std::string_view historyText) {
     historyWindow().LISTIN(historyText);
-    moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
+    moveQueue_.runWaiting();  // the formula is done: moves held during its last move
 }
+
+void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
+
+void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
+
+void MainWindow::betweenMoves() { moveQueue_.runWaiting(); }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
 

@@ -109,6 +109,11 @@ public:
     // own source, Ctrl+Z is "１手戻す". While a mode locks the keys they are
     // refused. True when the key belongs to the map (it then goes nowhere else).
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // Escape in the main or the history window (a text box of theirs
+    // included): a running solve stops as "中止" stops it; otherwise the user's
+    // formulas and held keys stop after the quarter turn on screen. True when
+    // something was stopped (the key then goes nowhere else).
+    bool escapePressed();
 
     // EngineHooks
     void animateTurn(char32_t letter, char32_t suffix) override;
@@ -120,6 +125,9 @@ public:
     void appendChallengeMove(std::string_view token) override;
     void resetView() override;
     void showHistoryIfWanted() override;
+    void moveStarted() override;
+    void moveEnded() override;
+    void betweenMoves() override;
 
 signals:
     void programEnded();
@@ -166,6 +174,12 @@ private:
     void sendUserFormula(Control source, std::string_view formula);
     void sendUserFormula(Control source, std::u32string_view formula);
     void undoOneMove();
+    // "１手戻す" asked for from `source` (the button or Ctrl+Z), held like a move.
+    void requestUndo(Control source);
+    // Escape: the user's formulas end after the quarter turn on screen, and
+    // the moves and undos held behind them are dropped. A mode's own moves go
+    // on. True when there was something to stop.
+    bool stopUserMoves();
     void scramble();
     // "ランダム状態に崩す".
     void scrambleToRandomState();
@@ -206,6 +220,8 @@ private:
     bool endingBySignal_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
+    int userFormulasRunning_ = 0;
+    unsigned long long userStops_ = 0;  // how often Escape was pressed
     MoveQueue moveQueue_;
 
     struct OpenSession {
@@ -224,6 +240,7 @@ private:
     QCheckBox* confirmEachStep_ = nullptr;  // Check1 "手順ごとに確認"
     std::array<QRadioButton*, 3> methodOptions_{};  // Option1 "解法１".."解法３"
     QTimer* secondsTimer_ = nullptr;
+    QPushButton* stopButton_ = nullptr;  // cmdTYUSI "中止" of a solve
     // The controls behind each kind a mode can lock (menu items included).
     std::array<std::vector<QObject*>, kControlKinds> controls_{};
     AutoSolveMode* autoSolve_ = nullptr;
