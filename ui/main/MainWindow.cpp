@@ -176,10 +176,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
+    auto add = [](QMenu* menu, const char* name, std::string_view caption) {
         QAction* action = menu->addAction(qtText(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setEnabled(built);  // features of later work stay visible but greyed
         return action;
     };
     auto lockable = [this](Control kind, QAction* action) {
@@ -187,49 +186,49 @@ void MainWindow::buildMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", true));
+    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し"));
     connect(load, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::LoadMenu)) loadStateFromMenu(*this);
     });
-    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", true));
+    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存"));
     connect(save, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::SaveMenu)) saveStateFromMenu(*this);
     });
     file->addSeparator();
-    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
+    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード"));
     connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
-    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", true));
+    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード"));
     auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
     connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
-    QAction* shortestSolve = add(file, "mnuSAITAN", kShortestMenu, true);
+    QAction* shortestSolve = lockable(Control::ShortestMenu, add(file, "mnuSAITAN", kShortestMenu));
     connect(shortestSolve, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::AutoSolve)) shortest_->solve();
+        if (!ended_ && !locked(Control::ShortestMenu)) shortest_->solve();
     });
-    QAction* randomState = add(file, "mnuRANDOM", kRandomStateMenu, true);
+    QAction* randomState = lockable(Control::RandomStateMenu, add(file, "mnuRANDOM", kRandomStateMenu));
     connect(randomState, &QAction::triggered, this, &MainWindow::scrambleToRandomState);
     file->addSeparator();
-    QAction* end = add(file, "mnuEND", "終了", true);
+    QAction* end = add(file, "mnuEND", "終了");
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定", true));
+    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定"));
     connect(colours, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::FaceColourMenu)) openFaceColours(*this);
     });
-    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる", true));
+    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる"));
     connect(paint, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::ColourInputMenu)) openColourInput(*this);
     });
     settings->addSeparator();
-    QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
+    QAction* speed = add(settings, "mnuANIME", "回転スピード");
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
-    QAction* keys = add(settings, "mnuKEY", "キー操作", true);
+    QAction* keys = add(settings, "mnuKEY", "キー操作");
     connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて", true);
+    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて");
     connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
-    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", true);
+    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報");
     connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
@@ -348,7 +347,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
         const std::string formula(h.formula);
         connect(hold, &ClickLabel::clicked, this, [this, formula] {
             if (ended_ || locked(Control::Holds)) return;
-            setModeCaption(qtText(kManualMode));
+            showManualModeCaption();
             sendUserFormula(Control::Holds, formula);
         });
         if (!h.caption.empty()) {
@@ -404,6 +403,12 @@ void MainWindow::selectSolvingMethod(int method) {
 void MainWindow::setModeCaption(const QString& caption) {
     lblJidou_->setText(caption);
     lblJidou_->adjustSize();
+}
+
+void MainWindow::showManualModeCaption() {
+    // A mode's label stays until the mode ends; its session then puts back
+    // the label it found.
+    if (!modeRunning()) setModeCaption(qtText(kManualMode));
 }
 
 HistoryWindow& MainWindow::historyWindow() {
@@ -523,7 +528,7 @@ void MainWindow::scramble() {
 }
 
 void MainWindow::scrambleToRandomState() {
-    if (ended_ || locked(Control::Scramble)) return;
+    if (ended_ || locked(Control::RandomStateMenu)) return;
     rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     resetCounters();
     shortest_->scrambleToRandomState(rng_);
@@ -542,7 +547,7 @@ void MainWindow::toggleStopwatch() {
         secondsTimer_->stop();
         engine_.flags.timerRunning = false;
     } else {
-        setModeCaption(qtText(kManualMode));
+        showManualModeCaption();
         engine_.flags.timerRunning = true;
         secondsTimer_->start(kTimer1IntervalMs);
         stopwatch_.start();
@@ -729,7 +734,7 @@ bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (locked(Control::Keys)) return true;  // refused, and not passed on either
     const std::string formula(kKeyMoves[static_cast<std::size_t>(move)]);
     // A whole-cube turn puts the mode label back to manual first, as a hold does.
-    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qtText(kManualMode));
+    if (isRotationLetter(static_cast<char32_t>(formula[0]))) showManualModeCaption();
     sendUserFormula(Control::Keys, formula);
     return true;
 }

@@ -74,6 +74,9 @@ public:
 
     // The mode label lblJidou, sized to its text.
     void setModeCaption(const QString& caption) override;
+    // What a hold, a whole-cube key and starting the stopwatch do to the mode
+    // label: "手動モード" in manual use; while a mode runs the label is the mode's.
+    void showManualModeCaption();
 
     // The history window, created hidden on first use.
     HistoryWindow& historyWindow();
