@@ -112,20 +112,6 @@ void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 }  // namespace
 
-QPoint placeOnScreen(QPoint pos, QSize size) {
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty()) return pos;
-    // Enough of the top edge to take hold of the window with the mouse.
-    const QRect grip(pos, QSize(std::max(size.width(), 1), 30));
-    for (const QScreen* screen : screens) {
-        const QRect common = screen->availableGeometry().intersected(grip);
-        if (common.width() >= 40 && common.height() >= 10) return pos;
-    }
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-                  std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-}
-
 MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize) {
     setObjectName(QStringLiteral("MAINFM"));

@@ -23,6 +23,7 @@
 #include "ui/main/ShortestSolveMode.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/Stopwatch.h"
+#include "ui/main/WindowPlaces.h"
 #include "view/CubeDrawing.h"
 #include "view/Wait.h"
 
@@ -44,9 +45,6 @@ inline constexpr QSize kClientSize{799, 531};
 inline constexpr int kDesignedLeftTwips = 120, kDesignedTopTwips = 3105;
 
 inline constexpr std::string_view kManualMode = "手動モード";
-
-// Moves a window placed at `pos` back onto a screen when it would show on none.
-QPoint placeOnScreen(QPoint pos, QSize size);
 
 class MainWindow : public QMainWindow, public EngineHooks, public ModeHost {
     Q_OBJECT
