@@ -440,8 +440,9 @@ void MainWindow::sendUserFormula(Control source, std::string_view formula) {
 
 void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     if (ended_ || locked(source)) return;
-    // Held while a quarter turn is on screen, so it never draws over the frames;
-    // the control may be locked by the time its turn comes.
+    // Held while a move is under way, so it never draws over the frames nor
+    // comes between a move and its record; the control may be locked by the
+    // time its turn comes.
     moveQueue_.submit([this, source, held = std::u32string(formula)] {
         if (ended_ || locked(source)) return;
         // Escape ends the user's formulas running at the moment it is pressed.

@@ -80,7 +80,7 @@ public:
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
     MessageDialog& messageDialog();
-    // The user's moves held while a quarter turn is animated.
+    // The user's moves and undos, held while a move is under way.
     MoveQueue& moveQueue() { return moveQueue_; }
 
     // Finishes loading a state written without moves (the colour input, the
