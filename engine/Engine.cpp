@@ -27,25 +27,38 @@ void Engine::Shikiset(std::string_view formula) {
     Shikiset(std::u32string_view(decodeUtf8(formula)));
 }
 
-void Engine::Shikiset(std::u32string_view formula) {
+void Engine::Shikiset(std::u32string_view formula) { Shikiset(formula, FormulaStop{}); }
+
+void Engine::Shikiset(std::u32string_view formula, const FormulaStop& stop) {
     if (formula.empty()) return;
     const std::u32string_view text = trimFormulaSpaces(formula);
 
     std::string history;
     MoveToken token;
     for (std::size_t pos = 0; pos < text.size();) {
+        if (pos > 0) {
+            hooks_->betweenMoves();
+            if (stop && stop()) break;
+        }
         pos = readToken(text, pos, token);
-        if (flags.supportState == -1) {
+        const bool echoed = flags.supportState == -1;
+        if (echoed) {
             flags.supportEntered.push_back(token.letter);
             flags.supportEntered.push_back(token.suffix);
             hooks_->showSupportEntered(encodeUtf8(flags.supportEntered));
         }
-        executeToken(token);
-        appendUtf8(history, token.letter);
-        appendUtf8(history, token.suffix);
+        hooks_->moveStarted();
+        const MoveToken made = executeToken(token, stop);
+        if (echoed && made != token && !flags.supportEntered.empty()) {
+            flags.supportEntered.back() = made.suffix;
+            hooks_->showSupportEntered(encodeUtf8(flags.supportEntered));
+        }
+        appendUtf8(history, made.letter);
+        appendUtf8(history, made.suffix);
         history.push_back(' ');
         // Recorded once the token has run, as the next round of the loop does.
-        flags.undo.push(token);
+        flags.undo.push(made);
+        hooks_->moveEnded();
     }
 
     if (flags.supportState == -1 && flags.supportEntered.size() == flags.supportFormula.size())
@@ -69,19 +82,24 @@ void Engine::turnOnce(char32_t letter, char32_t suffix, bool rotation) {
     hooks_->redraw();
 }
 
-void Engine::executeToken(MoveToken token) {
+MoveToken Engine::executeToken(MoveToken token, const FormulaStop& stop) {
     const bool rotation = isRotationLetter(token.letter);
     if (token.suffix == U'2') {
-        for (int i = 0; i < 2; ++i) {
+        turnOnce(token.letter, U'+', rotation);
+        wait();
+        if (stop && stop()) {
+            token.suffix = U'+';  // stopped half way: the quarter turn made
+        } else {
             turnOnce(token.letter, U'+', rotation);
             wait();
+            if (!rotation) wait();  // a half turn of a layer waits three times in all
         }
-        if (!rotation) wait();  // a half turn of a layer waits three times in all
     } else {
         turnOnce(token.letter, token.suffix, rotation);
         wait();
     }
     if (!rotation) count(token);
+    return token;
 }
 
 void Engine::count(MoveToken token) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,6 +34,10 @@ struct SharedFlags {
 
 inline constexpr int kDefaultTurnDelayMs = 100;
 
+// Asked between two quarter turns of a formula that may be stopped: true ends
+// the formula there.
+using FormulaStop = std::function<bool()>;
+
 class Engine {
 public:
     explicit Engine(EngineHooks* hooks = nullptr) { setHooks(hooks); }
@@ -48,13 +53,19 @@ public:
     // Executes a formula text (UTF-8) token by token.
     void Shikiset(std::string_view formula);
     void Shikiset(std::u32string_view formula);
+    // The same, ending between two quarter turns once `stop` says so. The cube
+    // keeps the turns made, and the count, the undo record, the support echo
+    // and the history hold exactly those: a half turn stopped half way stands
+    // everywhere as the quarter turn it made.
+    void Shikiset(std::u32string_view formula, const FormulaStop& stop);
 
     // Resets the cube to the solved state in the configured colours and redraws it.
     void Shokika();
     void updateColorNames() { faceColors.updateColorNames(); }
 
 private:
-    void executeToken(MoveToken token);
+    // Returns the token as made: a half turn stopped half way is its "+".
+    MoveToken executeToken(MoveToken token, const FormulaStop& stop);
     void turnOnce(char32_t letter, char32_t suffix, bool rotation);
     void wait();
     void count(MoveToken token);

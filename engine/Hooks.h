@@ -29,6 +29,15 @@ public:
     virtual void resetView() {}
     // Shokika's last step: show the history window when its option is ticked.
     virtual void showHistoryIfWanted() {}
+
+    // One move (token) of a formula runs between these two: meanwhile the cube
+    // may stand half way through a half turn and the undo record does not hold
+    // the move yet, so nothing else should turn the cube or read the record.
+    virtual void moveStarted() {}
+    virtual void moveEnded() {}
+    // Between two moves of a formula, where the cube, the undo record and the
+    // count agree: the window may run moves the user asked for meanwhile.
+    virtual void betweenMoves() {}
 };
 
 }  // namespace tavio

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/Text.h"
 #include "model/Turns.h"
 
 namespace tavio {
@@ -24,7 +25,12 @@ public:
     void showMoveCount(std::string_view caption) override { countCaption.assign(caption); }
     void showSupportEntered(std::string_view caption) override { supportCaption.assign(caption); }
     void appendChallengeMove(std::string_view token) override { challengeInput += token; }
+    // The brackets of each move, with the undo record's length at each: "[0]0 |1[1]1".
+    void moveStarted() override { moves += "[" + std::to_string(engine_->flags.undo.size()); }
+    void moveEnded() override { moves += "]" + std::to_string(engine_->flags.undo.size()); }
+    void betweenMoves() override { moves += " |" + std::to_string(engine_->flags.undo.size()); }
 
+    std::string moves;
     int animations = 0, redraws = 0, waits = 0, lastDelay = -1;
     bool requestSeenDuringFormula = false;
     std::vector<std::string> histories;
@@ -183,6 +189,69 @@ TEST(Executor, WaitsWithTheTurnDelayAndSkipsAnimationAtZero) {
     EXPECT_EQ(f.hooks.animations, 1);
     EXPECT_EQ(f.hooks.redraws, 2);
 }
+
+// Each move is bracketed until it is recorded; the window's chance to run
+// other moves comes only between two of them, where the record is whole.
+TEST(Executor, MovesAreBracketedAndOthersFitOnlyBetweenThem) {
+    Fixture f;
+    f.engine.Shikiset(std::string_view("R2X-u"));
+    EXPECT_EQ(f.hooks.moves, "[0]1 |1[1]2 |2[2]3");
+    f.hooks.moves.clear();
+    f.engine.flags.quietMode = true;  // unseen moves are bracketed alike
+    f.engine.Shikiset(std::string_view("F"));
+    EXPECT_EQ(f.hooks.moves, "[3]4");
+}
+
+struct StopCase {
+    const char* name;
+    const char* formula;
+    int quarterTurnsBeforeStop;
+    const char* quarterTurns;  // what the cube must have undergone
+    const char* history;
+    const char* undo;
+    int moves;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.formula << " stopped after " << c.quarterTurnsBeforeStop; }
+
+class StoppedFormulas : public ::testing::TestWithParam<StopCase> {};
+
+// A stop asked for at any moment takes effect after the quarter turn under way:
+// the cube keeps the turns made, and the count, the record, the support echo
+// and the history hold exactly those.
+TEST_P(StoppedFormulas, KeepTheTurnsMadeAndRecordJustThose) {
+    const StopCase& c = GetParam();
+    Fixture f;
+    const CubeState expected = turned(f.engine, c.quarterTurns);
+    f.engine.flags.supportState = -1;
+    f.engine.flags.supportFormula = U"R+U+F+L+D+B+";
+    f.engine.Shikiset(std::u32string_view(decodeUtf8(c.formula)),
+                      [&] { return f.hooks.redraws >= c.quarterTurnsBeforeStop; });
+    EXPECT_EQ(f.engine.cube, expected);
+    ASSERT_EQ(f.hooks.histories.size(), 1u);
+    EXPECT_EQ(f.hooks.histories[0], c.history);
+    EXPECT_EQ(f.engine.flags.undo.text(), c.undo);
+    EXPECT_EQ(f.engine.flags.moveCount, c.moves);
+    EXPECT_EQ(f.hooks.redraws, static_cast<int>(std::string_view(c.quarterTurns).size() / 2));
+    // The support echo is the entry as made, so the formula check sees what turned.
+    const std::string_view undone = c.undo;
+    std::string echoed;
+    for (std::size_t i = undone.size(); i >= 2; i -= 2) echoed += undone.substr(i - 2, 2);
+    EXPECT_EQ(encodeUtf8(f.engine.flags.supportEntered), echoed);
+    EXPECT_EQ(f.hooks.supportCaption, echoed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AtEveryKindOfMoment, StoppedFormulas,
+    ::testing::Values(
+        // The first quarter turn always runs: the stop is for a formula under way.
+        StopCase{"AtOnceStillMakesOneQuarterTurn", "R+U-F2", 0, "R+", "R+ ", "R+", 1},
+        StopCase{"BetweenTwoMoves", "R+U-F2", 2, "R+U-", "R+ U- ", "U-R+", 2},
+        StopCase{"HalfWayThroughAHalfTurn", "R+U-F2", 3, "R+U-F+", "R+ U- F+ ", "F+U-R+", 3},
+        StopCase{"AfterAWholeHalfTurn", "F2R+U-", 2, "F+F+", "F2 ", "F2", 1},
+        StopCase{"HalfWayThroughARotation", "X2R+", 1, "X+", "X+ ", "X+", 0},
+        StopCase{"NeverAsked", "R+U-", 99, "R+U-", "R+ U- ", "U-R+", 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Executor, InvalidUtf8BytesAreHarmlessTokens) {
     Fixture f;

@@ -41,7 +41,7 @@ TEST(KeyMaps, ReadyMapsGiveEveryMoveItsOwnKey) {
         for (int i = 0; i < kKeyMoveCount; ++i) {
             const KeyCode k = map.keys[static_cast<std::size_t>(i)];
             EXPECT_NE(k, 0) << i;
-            EXPECT_NE(k, kUndoKey) << i;
+            EXPECT_FALSE(isReservedKey(k)) << i;
             EXPECT_TRUE(seen.insert(k).second) << keyText(k).toStdString() << " twice";
             EXPECT_EQ(map.moveFor(k), i);
             // What the dialog and the file write reads back as the same key.
@@ -79,8 +79,10 @@ TEST(KeyMaps, AssigningAKeyTakesItFromTheMoveThatHadIt) {
     EXPECT_EQ(map.assign(move("U+"), key("R")), move("R+"));
     EXPECT_EQ(map.moveFor(key("R")), move("U+"));
     EXPECT_EQ(map.keys[static_cast<std::size_t>(move("R+"))], 0);
-    // Ctrl+Z stays "１手戻す"; no key at all takes nothing from anyone.
+    // Ctrl+Z stays "１手戻す" and Escape the stop; no key at all takes nothing from anyone.
     EXPECT_EQ(map.assign(move("L+"), kUndoKey), -1);
+    EXPECT_EQ(map.assign(move("L+"), kStopKey), -1);
+    EXPECT_EQ(keyFromText(QStringLiteral("Esc")), kStopKey);  // as a file would write it
     EXPECT_EQ(map.moveFor(key("L")), move("L+"));
     EXPECT_EQ(map.assign(move("L+"), 0), -1);
     EXPECT_EQ(map.moveFor(key("L")), -1);
@@ -135,6 +137,7 @@ TEST(KeyMaps, FileIsReadLeniently) {
         {"unknown values", "map=dvorak\r\nnotation=klingon\r\n", letters},
         {"a key that is no key", "R+=Shift+Nonsense+\r\nU+=R, U\r\n", letters},
         {"Ctrl+Z is never a move", "R+=Ctrl+Z\r\n", letters},
+        {"Escape is never a move", "R+=Esc\r\n", letters},
         {"a key taken from the ready map", "U+=R\r\n", moved},
         {"a key given twice", "U+=Q\r\nR+=Q\r\n", twice},
         {"no key", "F-=\r\n", none},

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <functional>
 #include <random>
 
 #include "engine/Engine.h"
@@ -173,6 +174,195 @@ TEST_F(KeyboardTurningTest, KeysAreRefusedWhileTheAutomaticSolveRuns) {
     // Back in manual use the keys turn again.
     press(&side.window, keyCode(Qt::Key_R));
     EXPECT_EQ(side.engine.flags.undo.newest(), (tavio::MoveToken{U'R', U'+'}));
+}
+
+// Does `act` once, at the first moment `when` holds while the program runs
+// its event loop (the waits of a running formula included).
+class OnceWhen {
+public:
+    OnceWhen(std::function<bool()> when, std::function<void()> act) : when_(std::move(when)), act_(std::move(act)) {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (done_ || !when_()) return;
+            done_ = true;
+            act_();
+        });
+        timer_.start(1);
+    }
+    bool done() const { return done_; }
+
+private:
+    std::function<bool()> when_;
+    std::function<void()> act_;
+    QTimer timer_;
+    bool done_ = false;
+};
+
+// The history as one formula, its spaces and line breaks left out.
+std::string listedFormula(Side& side) {
+    std::string formula = side.history().join(QString()).toStdString();
+    std::erase_if(formula, [](char c) { return c == ' ' || c == '\r' || c == '\n'; });
+    return formula;
+}
+
+// The cube a formula makes from the solved cube.
+tavio::CubeState madeBy(std::string_view formula) {
+    Engine plain;
+    plain.Shokika();
+    plain.Shikiset(formula);
+    return plain.cube;
+}
+
+// The undo record, oldest move first.
+std::string recordedFormula(const tavio::UndoRecord& record) {
+    const std::string newestFirst = record.text();
+    std::string formula;
+    for (std::size_t i = newestFirst.size(); i >= 2; i -= 2) formula += newestFirst.substr(i - 2, 2);
+    return formula;
+}
+
+// "１手戻す" asked for while a move is still under way waits for it and then
+// undoes it, by key or by button, whatever the moment within the move.
+TEST_F(KeyboardTurningTest, UndoDuringAMoveUndoesThatMove) {
+    enum class Moment { FrameOnScreen, TurnedButNotYetRecorded };
+    struct Case {
+        const char* name;
+        std::function<void(Side&)> turn;  // R+ is made before
+        Moment moment;
+        bool byKey;
+        const char* listed;
+    };
+    const Case cases[] = {
+        {"key u, Ctrl+Z on a frame", [](Side& s) { press(&s.window, keyCode(Qt::Key_U)); }, Moment::FrameOnScreen, true,
+         "R+U+U-"},
+        {"key u, button on a frame", [](Side& s) { press(&s.window, keyCode(Qt::Key_U)); }, Moment::FrameOnScreen,
+         false, "R+U+U-"},
+        {"key u, Ctrl+Z after the turn is drawn", [](Side& s) { press(&s.window, keyCode(Qt::Key_U)); },
+         Moment::TurnedButNotYetRecorded, true, "R+U+U-"},
+        {"key u, button after the turn is drawn", [](Side& s) { press(&s.window, keyCode(Qt::Key_U)); },
+         Moment::TurnedButNotYetRecorded, false, "R+U+U-"},
+        {"half turn, Ctrl+Z half way",
+         [](Side& s) { clickControl(s.window.findChild<QWidget*>(QStringLiteral("lblMENN_0"))); },
+         Moment::TurnedButNotYetRecorded, true, "R+U2U2"},
+        {"half turn, button on a frame",
+         [](Side& s) { clickControl(s.window.findChild<QWidget*>(QStringLiteral("lblMENN_0"))); },
+         Moment::FrameOnScreen, false, "R+U2U2"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Side side(clock);
+        press(&side.window, keyCode(Qt::Key_R));
+        side.engine.turnDelayMs = 20;  // slow enough to act while the move is under way
+        const tavio::CubeState afterR = side.engine.cube;
+        OnceWhen undo(
+            [&] {
+                const bool turning = side.window.moveQueue().turning();
+                return c.moment == Moment::FrameOnScreen
+                           ? turning
+                           : !turning && side.engine.cube != afterR && side.engine.flags.undo.size() == 1;
+            },
+            [&] {
+                if (c.byKey)
+                    press(&side.window, kUndoKey);
+                else
+                    clickControl(side.window.findChild<QWidget*>(QStringLiteral("cmdModosi")));
+            });
+        c.turn(side);
+        ASSERT_TRUE(undo.done());
+        EXPECT_EQ(side.engine.cube, afterR);
+        EXPECT_EQ(side.engine.flags.undo.text(), "R+");
+        EXPECT_EQ(listedFormula(side), c.listed);
+    }
+}
+
+// Escape stops a typed formula after the quarter turn on screen, from the
+// formula box, the list or the main window; the cube keeps the turns made, and
+// the undo record, the history and the count hold exactly those.
+TEST_F(KeyboardTurningTest, EscapeStopsATypedFormulaAfterTheQuarterTurnOnScreen) {
+    enum class Where { FormulaBox, List, MainWindow };
+    struct Case {
+        const char* name;
+        Where where;
+        std::size_t movesBefore;  // Escape on a frame of the move after these
+        const char* made;
+    };
+    const Case cases[] = {
+        {"in the formula box, half way through a half turn", Where::FormulaBox, 2, "R+U+F+"},
+        {"in the list, on a quarter turn", Where::List, 3, "R+U+F2L-"},
+        {"in the main window, on the first move", Where::MainWindow, 0, "R+"},
+    };
+    constexpr const char* kTyped = "R+U+F2L-D+B2r-u+f2";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Side side(clock);
+        HistoryWindow& history = side.window.historyWindow();
+        history.show();
+        side.engine.turnDelayMs = 20;
+        OnceWhen escape([&] { return side.window.moveQueue().turning() && side.engine.flags.undo.size() == c.movesBefore; },
+                        [&] {
+                            QWidget* target = c.where == Where::FormulaBox ? static_cast<QWidget*>(history.formulaField())
+                                              : c.where == Where::List     ? static_cast<QWidget*>(history.list())
+                                                                           : static_cast<QWidget*>(&side.window);
+                            press(target, kStopKey);
+                        });
+        history.formulaField()->setFocus();
+        history.formulaField()->setText(QString::fromLatin1(kTyped));
+        clickControl(history.enterButton());
+        ASSERT_TRUE(escape.done());
+        EXPECT_EQ(recordedFormula(side.engine.flags.undo), c.made);
+        EXPECT_EQ(side.engine.cube, madeBy(c.made));
+        EXPECT_EQ(listedFormula(side), c.made);
+        EXPECT_EQ(side.engine.flags.moveCount, static_cast<long long>(side.engine.flags.undo.size()));
+        // The stop was for that formula only: the next one runs to its end.
+        side.engine.turnDelayMs = 0;
+        history.formulaField()->setText(QStringLiteral("D2B-"));
+        clickControl(history.enterButton());
+        EXPECT_EQ(recordedFormula(side.engine.flags.undo), std::string(c.made) + "D2B-");
+    }
+}
+
+// Keys pressed while a turn is on screen wait behind it; Escape drops them
+// and stops the turn's formula.
+TEST_F(KeyboardTurningTest, EscapeDropsTheKeysHeldBehindTheTurn) {
+    Side side(clock);
+    side.engine.turnDelayMs = 20;
+    OnceWhen keys([&] { return side.window.moveQueue().turning(); },
+                  [&] {
+                      for (Qt::Key k : {Qt::Key_U, Qt::Key_F, Qt::Key_L, Qt::Key_D}) press(&side.window, keyCode(k));
+                      EXPECT_EQ(side.window.moveQueue().waitingCount(), 4u);
+                      press(&side.window, kStopKey);
+                  });
+    press(&side.window, keyCode(Qt::Key_R));
+    ASSERT_TRUE(keys.done());
+    EXPECT_EQ(side.window.moveQueue().waitingCount(), 0u);
+    EXPECT_EQ(recordedFormula(side.engine.flags.undo), "R+");
+    EXPECT_EQ(side.engine.cube, madeBy("R+"));
+    EXPECT_EQ(listedFormula(side), "R+");
+}
+
+// A solve plays the mode's own moves: Escape stops it as its "中止" does,
+// between two moves, and the window is back in manual use.
+TEST_F(KeyboardTurningTest, EscapeStopsTheAutomaticSolveAsItsStopButtonDoes) {
+    Side side(clock);
+    std::mt19937_64 rng(12);
+    tavio::applyScramble(side.engine, rng);
+    side.window.redraw();
+    bool pressed = false;
+    QObject::connect(&side.window.autoSolve(), &AutoSolveMode::stageShown, &side.window, [&] {
+        if (pressed) return;
+        pressed = true;
+        press(&side.window, kStopKey);
+    });
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (auto* m = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) m->okButton()->click();
+    });
+    answer.start(1);
+    clickControl(side.window.findChild<QWidget*>(QStringLiteral("cmdJidou")));
+    EXPECT_TRUE(pressed);
+    EXPECT_EQ(side.window.autoSolve().lastEnding(), tavio::solver::Ending::Stopped);
+    EXPECT_FALSE(tavio::allFacesUniform(side.engine.cube));
+    EXPECT_EQ(side.caption("lblJidou"), QStringLiteral("手動モード"));
+    EXPECT_TRUE(side.window.findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isHidden());
 }
 
 TEST_F(KeyboardTurningTest, KeyMapDialogChangesTheKeysAndKeepsThemInTheirOwnFile) {

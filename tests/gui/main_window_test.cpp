@@ -182,8 +182,8 @@ TEST_F(MainWindowTest, AClickDuringARunningFormulaRunsBetweenItsTokens) {
     EXPECT_NE(record.find("U+"), std::string::npos);
 }
 
-// Closing sets the program-wide quitting flag; ctest runs every test in a
-// process of its own, and this one is last in the file.
+// Closing ends the waits of this window only (each window has a wait of its
+// own), so the tests after it in the same process run as usual.
 TEST_F(MainWindowTest, ClosingDuringARunningFormulaEndsCleanlyAndWritesTheSettings) {
     engine.turnDelayMs = 40;
     bool ended = false;

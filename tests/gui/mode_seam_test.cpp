@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -12,9 +14,14 @@
 #include <QTimer>
 
 #include "engine/Engine.h"
+#include "ui/challenge/ChallengeMode.h"
+#include "ui/main/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ShortestSolveMode.h"
+#include "ui/support/SupportMode.h"
 #include "view/Wait.h"
 #include "main_test_clicks.h"
 #include "main_window_fixture.h"
@@ -41,6 +48,25 @@ constexpr ModeLocks kWatchOnlyLocks{
     .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
 };
 
+// The rows the program's modes lock with, and the caption each shows.
+struct ModeRow {
+    const char* name;
+    const ModeLocks& locks;
+    const char* caption;
+};
+const ModeRow kModeRows[] = {
+    {"automatic solve", tavio::ui::kAutoSolveLocks, "自動モード"},
+    {"shortest solve", tavio::ui::kShortestLocks, "最短手順モード"},
+    {"support", tavio::ui::kSupportLocks, "支援モード"},
+    {"challenge", tavio::ui::kChallengeLocks, "チャレンジモード"},
+};
+// The modes in which the user turns the cube with the normal controls.
+const ModeRow kGuidedRows[] = {kModeRows[2], kModeRows[3]};
+
+// Every control that starts a mode or replaces the cube.
+constexpr const char* kModeStarterNames[] = {"cmdJidou", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN", "mnuRANDOM",
+                                             "mnuMENSHITEI", "mnuCOLOR", "mnuLOAD", "mnuSAVE"};
+
 struct RecordingMode : ModeEvents {
     void showSupportEntered(std::string_view caption) override { entered.emplace_back(caption); }
     void appendChallengeMove(std::string_view token) override { moves.emplace_back(token); }
@@ -54,6 +80,10 @@ protected:
         auto* a = window->menuBar()->findChild<QAction*>(QString::fromLatin1(name));
         EXPECT_NE(a, nullptr) << name;
         return a;
+    }
+    bool starterEnabled(const char* name) {
+        if (auto* a = window->menuBar()->findChild<QAction*>(QString::fromLatin1(name))) return a->isEnabled();
+        return control(name)->isEnabled();
     }
     // A click turns the cube: the cube differs afterwards.
     bool clickTurns(const char* name) {
@@ -160,6 +190,56 @@ TEST_F(ModeSeamTest, AModeWaitEndsOnItsStateWordOrWhenTheWindowCloses) {
     }
     EXPECT_TRUE(ended);
     EXPECT_TRUE(control("cmdJidou")->isEnabled());  // given back though the program ends
+}
+
+// While any mode runs, nothing starts another mode or replaces the cube; a
+// solve leaves only its own "自動解法", whose second click it ignores.
+TEST_F(ModeSeamTest, EveryModeGreysWhatWouldStartAnotherMode) {
+    for (const ModeRow& row : kModeRows) {
+        SCOPED_TRACE(row.name);
+        for (const char* name : kModeStarterNames) EXPECT_TRUE(starterEnabled(name)) << name;
+        const auto before = engine.cube;
+        {
+            ModeSession session(host(), row.locks);
+            for (const char* name : kModeStarterNames) {
+                const bool ownButton = std::string_view(name) == "cmdJidou" && &row.locks == &tavio::ui::kAutoSolveLocks;
+                EXPECT_EQ(starterEnabled(name), ownButton) << name;
+            }
+            // Asked for anyway (a shortcut, a stray event): nothing happens.
+            menuItem("mnuRANDOM")->trigger();
+            menuItem("mnuSAITAN")->trigger();
+            EXPECT_EQ(engine.cube, before);
+            EXPECT_FALSE(window->shortestSolve().running());
+        }
+        for (const char* name : kModeStarterNames) EXPECT_TRUE(starterEnabled(name)) << name;
+    }
+}
+
+// A hold, or a key that turns the whole cube, during the support or the
+// challenge mode turns the cube and leaves the mode's label; the label the
+// mode found comes back when it ends.
+TEST_F(ModeSeamTest, TheModeLabelStaysTheModesWhileTheUserTurnsTheWholeCube) {
+    auto* label = control<QLabel>("lblJidou");
+    for (const ModeRow& row : kGuidedRows) {
+        SCOPED_TRACE(row.name);
+        const QString before = label->text();
+        {
+            ModeSession session(host(), row.locks);
+            session.setCaption(QString::fromUtf8(row.caption));
+            EXPECT_TRUE(clickTurns("imgKAITEN_0"));
+            EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
+            const auto held = engine.cube.faces;
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Y, Qt::NoModifier);  // Y+ in the letter map
+            QApplication::sendEvent(window.get(), &key);
+            EXPECT_NE(engine.cube.faces, held);
+            EXPECT_EQ(label->text(), QString::fromUtf8(row.caption));
+        }
+        EXPECT_EQ(label->text(), before);
+    }
+    // In manual use a hold still puts the label back to manual.
+    window->setModeCaption(QStringLiteral("自動モード"));
+    clickControl(control("imgKAITEN_2"));
+    EXPECT_EQ(label->text(), QStringLiteral("手動モード"));
 }
 
 }  // namespace

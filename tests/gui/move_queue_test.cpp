@@ -52,6 +52,24 @@ TEST(MoveQueue, MovesAskedForWhileAHeldMoveAnimatesRunAfterIt) {
     EXPECT_EQ(done, "abc");
 }
 
+// A move is under way from its first frame until it is recorded, its waits
+// after the frames included: what is asked for meanwhile waits for its end.
+TEST(MoveQueue, HoldsMovesForTheWholeMoveNotOnlyItsFrames) {
+    MoveQueue queue;
+    std::string done;
+    queue.moveStarted();
+    queue.turnStarted();
+    queue.turnEnded();  // the turn is drawn; the move is not recorded yet
+    EXPECT_FALSE(queue.turning());
+    EXPECT_TRUE(queue.busy());
+    queue.submit([&] { done += "a"; });
+    queue.runWaiting();
+    EXPECT_EQ(done, "");
+    queue.moveEnded();
+    queue.runWaiting();
+    EXPECT_EQ(done, "a");
+}
+
 TEST(MoveQueue, ClearForgetsTheHeldMoves) {
     MoveQueue queue;
     int runs = 0;

@@ -173,9 +173,7 @@ void ChallengeMode::enableControls() {
 
 void ChallengeMode::loadWindow() {
     const SettingsLines& lines = host_.settingsLines();
-    const QPoint place(twipsToPixels(readInt16(lines.line(kChallengeLeft))),
-                       twipsToPixels(readInt16(lines.line(kChallengeTop))));
-    window_->move(placeOnScreen(place, window_->size()));
+    window_->move(modeWindowPlace(lines, kChallengeLeft, kChallengeTop, window_->size(), &host_.mainWidget()));
     QComboBox* list = window_->combo1();
     const QSignalBlocker quiet(list);
     list->clear();

@@ -27,9 +27,9 @@ inline constexpr std::string_view kConfirmTitle = "確認";
 // stays as it is (a second click is ignored); the stop buttons show.
 inline constexpr ModeLocks kAutoSolveLocks{
     .hidden = {Control::TurnControls, Control::Holds},
-    .disabled = {Control::HistoryEntry, Control::Undo, Control::Initialise, Control::Scramble, Control::Stopwatch,
-                 Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, Control::FaceColourMenu,
-                 Control::LoadMenu, Control::SaveMenu},
+    .disabled = ControlSet{Control::HistoryEntry, Control::Undo, Control::Initialise, Control::Scramble,
+                           Control::Stopwatch} |
+                (kModeStarters - ControlSet{Control::AutoSolve}),
     .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
     .shown = {Control::SolveButtons},
 };

@@ -67,7 +67,7 @@ int KeyMap::moveFor(KeyCode key) const {
 }
 
 int KeyMap::assign(int move, KeyCode key) {
-    if (move < 0 || move >= kKeyMoveCount || key == kUndoKey) return -1;
+    if (move < 0 || move >= kKeyMoveCount || isReservedKey(key)) return -1;
     int previous = -1;
     if (key != 0) {
         previous = moveFor(key);
@@ -134,7 +134,7 @@ InputSettings readInputSettings(const QString& path) {
         if (value->isEmpty()) {
             keys.keys[i] = 0;
             fromFile[i] = true;
-        } else if (const auto key = keyFromText(*value); key && *key != kUndoKey) {
+        } else if (const auto key = keyFromText(*value); key && !isReservedKey(*key)) {
             keys.keys[i] = *key;
             fromFile[i] = true;
         }

@@ -26,6 +26,11 @@ KeyCode keyCode(int key, Qt::KeyboardModifiers modifiers);
 
 // Ctrl+Z is "１手戻す" in every map; no move may take it.
 inline constexpr KeyCode kUndoKey = keyCode(Qt::Key_Z, Qt::ControlModifier);
+// Escape stops what turns (the user's formulas and held keys, or a solve as
+// its "中止" does) in every map; no move may take it either.
+inline constexpr KeyCode kStopKey = keyCode(Qt::Key_Escape);
+// The keys the maps keep for themselves.
+constexpr bool isReservedKey(KeyCode key) { return key == kUndoKey || key == kStopKey; }
 
 // The 24 quarter moves in the order of the dialog: faces, slices, whole cube,
 // each "+" then "-".
@@ -55,7 +60,7 @@ struct KeyMap {
     // The move a key sends, or -1.
     int moveFor(KeyCode key) const;
     // Gives the key to one move; a move that had the key before loses it.
-    // Returns that move, or -1. The undo key and "no key" take nothing away.
+    // Returns that move, or -1. A reserved key and "no key" take nothing away.
     int assign(int move, KeyCode key);
     bool operator==(const KeyMap&) const = default;
 };

@@ -112,20 +112,6 @@ void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 }  // namespace
 
-QPoint placeOnScreen(QPoint pos, QSize size) {
-    const auto screens = QGuiApplication::screens();
-    if (screens.isEmpty()) return pos;
-    // Enough of the top edge to take hold of the window with the mouse.
-    const QRect grip(pos, QSize(std::max(size.width(), 1), 30));
-    for (const QScreen* screen : screens) {
-        const QRect common = screen->availableGeometry().intersected(grip);
-        if (common.width() >= 40 && common.height() >= 10) return pos;
-    }
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    return QPoint(std::clamp(pos.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width())),
-                  std::clamp(pos.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height())));
-}
-
 MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize) {
     setObjectName(QStringLiteral("MAINFM"));
@@ -176,10 +162,9 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
-    auto add = [this](QMenu* menu, const char* name, std::string_view caption, bool built) {
+    auto add = [](QMenu* menu, const char* name, std::string_view caption) {
         QAction* action = menu->addAction(qtText(caption));
         action->setObjectName(QString::fromLatin1(name));
-        action->setEnabled(built);  // features of later work stay visible but greyed
         return action;
     };
     auto lockable = [this](Control kind, QAction* action) {
@@ -187,49 +172,49 @@ void MainWindow::buildMenus() {
         return action;
     };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し", true));
+    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し"));
     connect(load, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::LoadMenu)) loadStateFromMenu(*this);
     });
-    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存", true));
+    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存"));
     connect(save, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::SaveMenu)) saveStateFromMenu(*this);
     });
     file->addSeparator();
-    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード", true));
+    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード"));
     connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
-    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード", true));
+    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード"));
     auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
     connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
-    QAction* shortestSolve = add(file, "mnuSAITAN", kShortestMenu, true);
+    QAction* shortestSolve = lockable(Control::ShortestMenu, add(file, "mnuSAITAN", kShortestMenu));
     connect(shortestSolve, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::AutoSolve)) shortest_->solve();
+        if (!ended_ && !locked(Control::ShortestMenu)) shortest_->solve();
     });
-    QAction* randomState = add(file, "mnuRANDOM", kRandomStateMenu, true);
+    QAction* randomState = lockable(Control::RandomStateMenu, add(file, "mnuRANDOM", kRandomStateMenu));
     connect(randomState, &QAction::triggered, this, &MainWindow::scrambleToRandomState);
     file->addSeparator();
-    QAction* end = add(file, "mnuEND", "終了", true);
+    QAction* end = add(file, "mnuEND", "終了");
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定", true));
+    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定"));
     connect(colours, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::FaceColourMenu)) openFaceColours(*this);
     });
-    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる", true));
+    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる"));
     connect(paint, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::ColourInputMenu)) openColourInput(*this);
     });
     settings->addSeparator();
-    QAction* speed = add(settings, "mnuANIME", "回転スピード", true);
+    QAction* speed = add(settings, "mnuANIME", "回転スピード");
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
-    QAction* keys = add(settings, "mnuKEY", "キー操作", true);
+    QAction* keys = add(settings, "mnuKEY", "キー操作");
     connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
 
     QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて", true);
+    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて");
     connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
-    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報", true);
+    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報");
     connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
@@ -282,6 +267,7 @@ void MainWindow::buildControls(QWidget* client) {
     pause->hide();
     QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
     stop->hide();
+    stopButton_ = stop;
     controls_[static_cast<int>(Control::Undo)] = {undo};
     controls_[static_cast<int>(Control::Initialise)] = {reset};
     controls_[static_cast<int>(Control::Scramble)] = {scrambleButton};
@@ -290,7 +276,7 @@ void MainWindow::buildControls(QWidget* client) {
     controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
-    connect(undo, &QPushButton::clicked, this, [this] { moveQueue_.submit([this] { undoOneMove(); }); });
+    connect(undo, &QPushButton::clicked, this, [this] { requestUndo(Control::Undo); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
@@ -347,7 +333,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
         const std::string formula(h.formula);
         connect(hold, &ClickLabel::clicked, this, [this, formula] {
             if (ended_ || locked(Control::Holds)) return;
-            setModeCaption(qtText(kManualMode));
+            showManualModeCaption();
             sendUserFormula(Control::Holds, formula);
         });
         if (!h.caption.empty()) {
@@ -405,6 +391,12 @@ void MainWindow::setModeCaption(const QString& caption) {
     lblJidou_->adjustSize();
 }
 
+void MainWindow::showManualModeCaption() {
+    // A mode's label stays until the mode ends; its session then puts back
+    // the label it found.
+    if (!modeRunning()) setModeCaption(qtText(kManualMode));
+}
+
 HistoryWindow& MainWindow::historyWindow() {
     if (!history_) {
         history_ = new HistoryWindow(engine_, this);
@@ -448,11 +440,33 @@ void MainWindow::sendUserFormula(Control source, std::string_view formula) {
 
 void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     if (ended_ || locked(source)) return;
-    // Held while a quarter turn is on screen, so it never draws over the frames;
-    // the control may be locked by the time its turn comes.
+    // Held while a move is under way, so it never draws over the frames nor
+    // comes between a move and its record; the control may be locked by the
+    // time its turn comes.
     moveQueue_.submit([this, source, held = std::u32string(formula)] {
-        if (!ended_ && !locked(source)) engine_.Shikiset(std::u32string_view(held));
+        if (ended_ || locked(source)) return;
+        // Escape ends the user's formulas running at the moment it is pressed.
+        const unsigned long long stopsBefore = userStops_;
+        ++userFormulasRunning_;
+        engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; });
+        --userFormulasRunning_;
     });
+}
+
+void MainWindow::requestUndo(Control source) {
+    // Held like a move, so it undoes the newest move even when pressed while
+    // a move is still under way.
+    moveQueue_.submit([this, source] {
+        if (!ended_ && !locked(source)) undoOneMove();
+    });
+}
+
+bool MainWindow::stopUserMoves() {
+    const bool anything = userFormulasRunning_ > 0 || moveQueue_.waitingCount() > 0 || undosPending_ > 0;
+    ++userStops_;
+    moveQueue_.clear();
+    undosPending_ = 0;
+    return anything;
 }
 
 void MainWindow::undoOneMove() {
@@ -501,7 +515,7 @@ void MainWindow::scramble() {
 }
 
 void MainWindow::scrambleToRandomState() {
-    if (ended_ || locked(Control::Scramble)) return;
+    if (ended_ || locked(Control::RandomStateMenu)) return;
     rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     resetCounters();
     shortest_->scrambleToRandomState(rng_);
@@ -520,7 +534,7 @@ void MainWindow::toggleStopwatch() {
         secondsTimer_->stop();
         engine_.flags.timerRunning = false;
     } else {
-        setModeCaption(qtText(kManualMode));
+        showManualModeCaption();
         engine_.flags.timerRunning = true;
         secondsTimer_->start(kTimer1IntervalMs);
         stopwatch_.start();
@@ -699,7 +713,7 @@ bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     const KeyCode code = keyCode(key, modifiers);
     if (code == kUndoKey) {
         // "１手戻す" from the keyboard; undo refuses itself where the button is locked.
-        if (!locked(Control::Keys)) undoOneMove();
+        if (!locked(Control::Keys)) requestUndo(Control::Keys);
         return true;
     }
     const int move = input_.keys.moveFor(code);
@@ -707,7 +721,7 @@ bool MainWindow::keyPressed(int key, Qt::KeyboardModifiers modifiers) {
     if (locked(Control::Keys)) return true;  // refused, and not passed on either
     const std::string formula(kKeyMoves[static_cast<std::size_t>(move)]);
     // A whole-cube turn puts the mode label back to manual first, as a hold does.
-    if (isRotationLetter(static_cast<char32_t>(formula[0]))) setModeCaption(qtText(kManualMode));
+    if (isRotationLetter(static_cast<char32_t>(formula[0]))) showManualModeCaption();
     sendUserFormula(Control::Keys, formula);
     return true;
 }
@@ -717,13 +731,26 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     auto* target = static_cast<QWidget*>(watched);
     QWidget* window = target->window();
     if (window != this && (!history_ || window != history_.data())) return false;
+    auto* press = static_cast<QKeyEvent*>(event);
+    // Escape is no typing: it stops the turning from the formula box too.
+    if (keyCode(press->key(), press->modifiers()) == kStopKey) return escapePressed();
     // Typing goes to the text box: neither the box nor its window turns the cube then.
     if (takesTyping(target) || takesTyping(window->focusWidget())) return false;
-    auto* press = static_cast<QKeyEvent*>(event);
     if (press->isAutoRepeat())  // a held key turns once
         return keyCode(press->key(), press->modifiers()) == kUndoKey ||
                input_.keys.moveFor(keyCode(press->key(), press->modifiers())) >= 0;
     return keyPressed(press->key(), press->modifiers());
+}
+
+bool MainWindow::escapePressed() {
+    if (ended_) return false;
+    // A solve plays the mode's own moves: Escape is its "中止", which ends it
+    // cleanly between two moves.
+    if (stopButton_ && !stopButton_->isHidden() && stopButton_->isEnabled()) {
+        stopButton_->click();
+        return true;
+    }
+    return stopUserMoves();
 }
 
 void MainWindow::setInputSettings(const InputSettings& settings) {
@@ -750,7 +777,6 @@ void MainWindow::openKeyMapDialog() {
 
 void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
     if (ended_) return;
-    moveQueue_.runWaiting();  // moves held during the previous quarter turn go first
     moveQueue_.turnStarted();
     view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
                       {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
@@ -773,8 +799,14 @@ void MainWindow::waitMs(int milliseconds) {
 
 void MainWindow::listIn(std::string_view historyText) {
     historyWindow().LISTIN(historyText);
-    moveQueue_.runWaiting();  // the formula is done: moves held during its last turn
+    moveQueue_.runWaiting();  // the formula is done: moves held during its last move
 }
+
+void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
+
+void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
+
+void MainWindow::betweenMoves() { moveQueue_.runWaiting(); }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
 

@@ -23,6 +23,7 @@
 #include "ui/main/ShortestSolveMode.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/Stopwatch.h"
+#include "ui/main/WindowPlaces.h"
 #include "view/CubeDrawing.h"
 #include "view/Wait.h"
 
@@ -44,9 +45,6 @@ inline constexpr QSize kClientSize{799, 531};
 inline constexpr int kDesignedLeftTwips = 120, kDesignedTopTwips = 3105;
 
 inline constexpr std::string_view kManualMode = "手動モード";
-
-// Moves a window placed at `pos` back onto a screen when it would show on none.
-QPoint placeOnScreen(QPoint pos, QSize size);
 
 class MainWindow : public QMainWindow, public EngineHooks, public ModeHost {
     Q_OBJECT
@@ -74,12 +72,15 @@ public:
 
     // The mode label lblJidou, sized to its text.
     void setModeCaption(const QString& caption) override;
+    // What a hold, a whole-cube key and starting the stopwatch do to the mode
+    // label: "手動モード" in manual use; while a mode runs the label is the mode's.
+    void showManualModeCaption();
 
     // The history window, created hidden on first use.
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
     MessageDialog& messageDialog();
-    // The user's moves held while a quarter turn is animated.
+    // The user's moves and undos, held while a move is under way.
     MoveQueue& moveQueue() { return moveQueue_; }
 
     // Finishes loading a state written without moves (the colour input, the
@@ -109,6 +110,11 @@ public:
     // own source, Ctrl+Z is "１手戻す". While a mode locks the keys they are
     // refused. True when the key belongs to the map (it then goes nowhere else).
     bool keyPressed(int key, Qt::KeyboardModifiers modifiers);
+    // Escape in the main or the history window (a text box of theirs
+    // included): a running solve stops as "中止" stops it; otherwise the user's
+    // formulas and held keys stop after the quarter turn on screen. True when
+    // something was stopped (the key then goes nowhere else).
+    bool escapePressed();
 
     // EngineHooks
     void animateTurn(char32_t letter, char32_t suffix) override;
@@ -120,6 +126,9 @@ public:
     void appendChallengeMove(std::string_view token) override;
     void resetView() override;
     void showHistoryIfWanted() override;
+    void moveStarted() override;
+    void moveEnded() override;
+    void betweenMoves() override;
 
 signals:
     void programEnded();
@@ -166,6 +175,12 @@ private:
     void sendUserFormula(Control source, std::string_view formula);
     void sendUserFormula(Control source, std::u32string_view formula);
     void undoOneMove();
+    // "１手戻す" asked for from `source` (the button or Ctrl+Z), held like a move.
+    void requestUndo(Control source);
+    // Escape: the user's formulas end after the quarter turn on screen, and
+    // the moves and undos held behind them are dropped. A mode's own moves go
+    // on. True when there was something to stop.
+    bool stopUserMoves();
     void scramble();
     // "ランダム状態に崩す".
     void scrambleToRandomState();
@@ -206,6 +221,8 @@ private:
     bool endingBySignal_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
+    int userFormulasRunning_ = 0;
+    unsigned long long userStops_ = 0;  // how often Escape was pressed
     MoveQueue moveQueue_;
 
     struct OpenSession {
@@ -224,6 +241,7 @@ private:
     QCheckBox* confirmEachStep_ = nullptr;  // Check1 "手順ごとに確認"
     std::array<QRadioButton*, 3> methodOptions_{};  // Option1 "解法１".."解法３"
     QTimer* secondsTimer_ = nullptr;
+    QPushButton* stopButton_ = nullptr;  // cmdTYUSI "中止" of a solve
     // The controls behind each kind a mode can lock (menu items included).
     std::array<std::vector<QObject*>, kControlKinds> controls_{};
     AutoSolveMode* autoSolve_ = nullptr;

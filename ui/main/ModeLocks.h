@@ -31,6 +31,8 @@ enum class Control : std::uint8_t {
     FaceColourMenu,  // mnuCOLOR "面の色設定"
     LoadMenu,        // mnuLOAD "読み出し"
     SaveMenu,        // mnuSAVE "状態保存"
+    ShortestMenu,    // mnuSAITAN "最短手順で解く"
+    RandomStateMenu, // mnuRANDOM "ランダム状態に崩す"
     Count_
 };
 
@@ -62,10 +64,10 @@ private:
 // Every way the user turns the cube.
 inline constexpr ControlSet kCubeTurningControls{Control::TurnControls, Control::Holds,        Control::ClickZones,
                                                  Control::RotationZones, Control::HistoryEntry, Control::Keys};
-// The menu items and the button that start another mode.
+// The menu items and the button that start another mode (or replace the cube).
 inline constexpr ControlSet kModeStarters{Control::AutoSolve,       Control::SupportMenu,    Control::ChallengeMenu,
                                           Control::ColourInputMenu, Control::FaceColourMenu, Control::LoadMenu,
-                                          Control::SaveMenu};
+                                          Control::SaveMenu,        Control::ShortestMenu,   Control::RandomStateMenu};
 
 // One mode's row: what it hides, what it greys out, what it refuses without
 // showing any change (the invisible zones, the keys), and what only it shows.

@@ -4,7 +4,7 @@ namespace tavio::ui {
 
 void MoveQueue::submit(Move move) {
     if (!move) return;
-    if (turning_ > 0 || running_ || !waiting_.empty()) {
+    if (busy() || running_ || !waiting_.empty()) {
         waiting_.push_back(std::move(move));
         return;
     }
@@ -15,7 +15,7 @@ void MoveQueue::submit(Move move) {
 void MoveQueue::runWaiting() {
     // One runner at a time: a held move that animates runs its own turns
     // inside this loop, and the moves asked for meanwhile line up behind it.
-    if (running_ || turning_ > 0) return;
+    if (running_ || busy()) return;
     running_ = true;
     while (!waiting_.empty()) {
         Move next = std::move(waiting_.front());

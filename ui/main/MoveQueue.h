@@ -1,8 +1,9 @@
-// Holds the moves the user asks for while a quarter turn is being animated, so
-// that nothing draws over the running frames. A held move runs once that
-// quarter turn has been drawn, applied and recorded: before the next quarter
-// turn of the running formula starts, or when the formula ends. Held moves run
-// in the order asked, and none is dropped.
+// Holds the moves the user asks for while a move of a formula is under way
+// (from its first animated frame until it is applied and recorded), so that
+// nothing draws over the running frames and nothing turns the cube or reads
+// the undo record half way through a move. A held move runs between two moves
+// of the running formula, or when the formula ends. Held moves run in the
+// order asked; only clear() drops them.
 #pragma once
 
 #include <cstddef>
@@ -15,27 +16,36 @@ class MoveQueue {
 public:
     using Move = std::function<void()>;
 
-    // Runs the move now, or holds it while a turn is animated or earlier moves
-    // still wait their turn.
+    // Runs the move now, or holds it while a move is under way or earlier
+    // moves still wait their turn.
     void submit(Move move);
 
-    // Brackets one animated quarter turn.
+    // Brackets one move (token) of a formula, its waits included.
+    void moveStarted() { ++moving_; }
+    void moveEnded() {
+        if (moving_ > 0) --moving_;
+    }
+    // Brackets one animated quarter turn (inside a move).
     void turnStarted() { ++turning_; }
     void turnEnded() {
         if (turning_ > 0) --turning_;
     }
 
-    // Runs every held move in order (also those held meanwhile), unless a turn
-    // is on screen or the held moves are already being run further out.
+    // Runs every held move in order (also those held meanwhile), unless a move
+    // is under way or the held moves are already being run further out.
     void runWaiting();
-    // Forgets the held moves (the program is ending).
+    // Forgets the held moves (the user stops them, or the program is ending).
     void clear() { waiting_.clear(); }
 
+    // A frame of a quarter turn is on screen.
     bool turning() const { return turning_ > 0; }
+    // A move is under way: what is asked for now is held.
+    bool busy() const { return moving_ > 0 || turning_ > 0; }
     std::size_t waitingCount() const { return waiting_.size(); }
 
 private:
     std::deque<Move> waiting_;
+    int moving_ = 0;
     int turning_ = 0;
     bool running_ = false;
 };

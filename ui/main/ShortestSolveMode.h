@@ -27,7 +27,8 @@ inline constexpr std::string_view kImpossibleTitle = "確認";
 inline constexpr std::chrono::seconds kWindowSearchTime{5};
 
 // Locked like the automatic solve: nothing but the solution turns the cube,
-// and "自動解法" waits too.
+// and "自動解法" waits too. Also the row while "ランダム状態に崩す" waits for
+// the tables.
 inline constexpr ModeLocks kShortestLocks{
     .hidden = kAutoSolveLocks.hidden,
     .disabled = kAutoSolveLocks.disabled | ControlSet{Control::AutoSolve},

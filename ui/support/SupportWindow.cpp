@@ -108,9 +108,7 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     // "やめる" unloads the window; the close box does the same.
     connect(command3_, &QPushButton::clicked, this, &QWidget::close);
 
-    const QPoint place(twipsToPixels(readInt16(settings_.line(kSupportLeft))),
-                       twipsToPixels(readInt16(settings_.line(kSupportTop))));
-    move(placeOnScreen(place, frameGeometry().size()));
+    move(modeWindowPlace(settings_, kSupportLeft, kSupportTop, frameGeometry().size(), parentWidget()));
 }
 
 void SupportWindow::setInstruction(const QString& text) { label1_->setText(text); }
