@@ -26,7 +26,7 @@ using support::kMovePictureSlots;
 class SupportWindow : public QWidget {
     Q_OBJECT
 public:
-    // Load: placed from lines 13 and 14 (twips; an empty line reads as 0),
+    // Load: placed from lines 13 and 14 (twips), or beside the main window when both are empty,
     // stage and formula empty, the instruction as designed.
     SupportWindow(SettingsLines& settings, QWidget* parent);
 
