@@ -121,6 +121,18 @@ int reportBlockedDataFolder(const char* folder) {
     return 1;
 }
 
+// The window icon as pixmaps drawn once. Given the scalable drawing, the X11
+// platform would draw it afresh at 16 to 128 pixels for every window it
+// creates (the main window and the history window at start-up), a tenth of
+// the start-up's work; the menu, the panel and the switcher take the larger
+// installed icon files of the desktop entry instead.
+QIcon windowIcon() {
+    const QIcon drawing = tavio::ui::cubeIcon();
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(drawing.pixmap(side, side));
+    return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,9 +153,8 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the desktop matches the windows to the menu
     // entry, shows its icon and groups them.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIO_APP_ID));
-    // The cube the installed icon files show, drawn here at whatever sizes
-    // the desktop asks for; no theme lookup at start-up.
-    QApplication::setWindowIcon(tavio::ui::cubeIcon());
+    // The cube the installed icon files show, drawn here; no theme lookup at start-up.
+    QApplication::setWindowIcon(windowIcon());
     // The main window decides when the program ends (its shut-down writes the
     // settings first), not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
