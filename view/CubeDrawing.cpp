@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tavio::view {
@@ -310,10 +311,10 @@ void CubeDrawing::recordOutlineRuns() {
     for (int y = 0; y < height; ++y) {
         const uchar* line = scratch.constScanLine(y);
         for (int x = 0; x < width;) {
-            if (line[x] != 0) {
-                ++x;
-                continue;
-            }
+            // Black is rare: the next one is looked for a block at a time.
+            const void* black = std::memchr(line + x, 0, static_cast<std::size_t>(width - x));
+            if (!black) break;
+            x = static_cast<int>(static_cast<const uchar*>(black) - line);
             const int left = x;
             while (x < width && line[x] == 0) ++x;
             outlineRuns_.push_back({y, left, x - 1});
