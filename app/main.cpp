@@ -56,12 +56,14 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"-platform", true},  {"-platformpluginpath", true}, {"-platformtheme", true}, {"-plugin", true},
-    {"-qwindowgeometry", true}, {"-qwindowicon", true}, {"-qwindowtitle", true}, {"-session", true},
-    {"-style", true},     {"-stylesheet", true},     {"-display", true},       {"-geometry", true},
-    {"-title", true},     {"-icon", true},           {"-name", true},          {"-visual", true},
-    {"-reverse", false},  {"-widgetcount", false},   {"-testability", false},  {"-sync", false},
-    {"-nograb", false},   {"-dograb", false},
+    {"-platform", true},        {"-platformpluginpath", true}, {"-platformtheme", true},
+    {"-plugin", true},          {"-qwindowgeometry", true},    {"-qwindowicon", true},
+    {"-qwindowtitle", true},    {"-session", true},            {"-style", true},
+    {"-stylesheet", true},      {"-display", true},            {"-geometry", true},
+    {"-title", true},           {"-icon", true},               {"-name", true},
+    {"-visual", true},          {"-reverse", false},           {"-widgetcount", false},
+    {"-testability", false},    {"-sync", false},              {"-nograb", false},
+    {"-dograb", false},
 };
 constexpr std::string_view kQtValuedPrefixes[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
 
@@ -102,6 +104,18 @@ const char* blockedDataFolder(int argc, char** argv) {
     return nullptr;
 }
 
+// The window icon as pixmaps drawn once. Given the scalable drawing, the X11
+// platform would draw it afresh at 16 to 128 pixels for every window it
+// creates (the main window and the history window at start-up), over a tenth
+// of the start-up's work. Desktops that want a larger picture take the icon
+// files installed with the desktop entry.
+QIcon windowIcon() {
+    const QIcon drawing = tavio::ui::cubeIcon();
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(drawing.pixmap(side, side));
+    return icon;
+}
+
 // The launcher could not make or enter the data folder: said on the terminal
 // and, since a program started from the menu has none, in a message box.
 int reportBlockedDataFolder(const char* folder) {
@@ -110,7 +124,7 @@ int reportBlockedDataFolder(const char* folder) {
                  "or the folder cannot be made or written.\n",
                  folder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
-    QApplication::setWindowIcon(tavio::ui::cubeIcon());
+    QApplication::setWindowIcon(windowIcon());
     tavio::ui::notifyOk(nullptr,
                         QStringLiteral("データフォルダ「%1」を使えないため、起動できません。\n\n"
                                        "同じ名前のファイルがあるか、フォルダを作る・書き込む権限がありません。"
@@ -119,18 +133,6 @@ int reportBlockedDataFolder(const char* folder) {
                             .arg(QString::fromLocal8Bit(folder)),
                         QStringLiteral("TAVIO 333"));
     return 1;
-}
-
-// The window icon as pixmaps drawn once. Given the scalable drawing, the X11
-// platform would draw it afresh at 16 to 128 pixels for every window it
-// creates (the main window and the history window at start-up), a tenth of
-// the start-up's work; the menu, the panel and the switcher take the larger
-// installed icon files of the desktop entry instead.
-QIcon windowIcon() {
-    const QIcon drawing = tavio::ui::cubeIcon();
-    QIcon icon;
-    for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(drawing.pixmap(side, side));
-    return icon;
 }
 
 }  // namespace
