@@ -4,10 +4,12 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/ShutdownSignals.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -18,12 +20,17 @@ constexpr const char* kUsage =
     "\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
+    "      --data-folder-blocked FOLDER\n"
+    "                 say in a message box that FOLDER cannot be used, and exit\n"
+    "                 (tavio333-launch calls this when the data folder is blocked)\n"
     "\n"
     "The settings file \"RCUBE.INI\" and the state file \"TAVIO60_save.tmp\" are\n"
     "read and written in the folder the program is started in. Started from the\n"
     "desktop's menu (through tavio333-launch) that folder is\n"
     "$XDG_DATA_HOME/tavio333, by default ~/.local/share/tavio333.\n"
     "Qt's own options (-platform, -style, ...) are accepted as well.\n";
+
+constexpr std::string_view kDataFolderBlocked = "--data-folder-blocked";
 
 // --help and --version are answered before any window system is needed, so
 // they work in a terminal without a display.
@@ -41,26 +48,115 @@ int answerInfoOption(int argc, char** argv) {
     return -1;
 }
 
+// The options QApplication takes out of the arguments on Linux (its own, the
+// widgets' and the X11 platform's), each also written with "--". Those marked
+// take the next argument as their value; a few are written "-name=value".
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true},        {"-platformpluginpath", true}, {"-platformtheme", true},
+    {"-plugin", true},          {"-qwindowgeometry", true},    {"-qwindowicon", true},
+    {"-qwindowtitle", true},    {"-session", true},            {"-style", true},
+    {"-stylesheet", true},      {"-display", true},            {"-geometry", true},
+    {"-title", true},           {"-icon", true},               {"-name", true},
+    {"-visual", true},          {"-reverse", false},           {"-widgetcount", false},
+    {"-testability", false},    {"-sync", false},              {"-nograb", false},
+    {"-dograb", false},
+};
+constexpr std::string_view kQtValuedPrefixes[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
+// The first argument that is neither the program's nor Qt's, or null. Read
+// before the window system starts: without a display Qt would end the
+// program with its own error before a wrong option could be named.
+const char* firstUnknownArgument(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string_view arg = argv[i];
+        if (arg == kDataFolderBlocked && i + 1 < argc) {
+            ++i;
+            continue;
+        }
+        if (arg.starts_with("--")) arg.remove_prefix(1);
+        bool known = false;
+        for (const QtOption& option : kQtOptions) {
+            if (arg != option.name) continue;
+            if (option.takesValue && i + 1 >= argc) break;  // Qt leaves it without a value
+            known = true;
+            i += option.takesValue ? 1 : 0;
+            break;
+        }
+        for (std::string_view prefix : kQtValuedPrefixes) known = known || arg.starts_with(prefix);
+        if (!known) return argv[i];
+    }
+    return nullptr;
+}
+
+int refuseArgument(const char* argument) {
+    std::fprintf(stderr, "tavio333: unknown option '%s'\nTry 'tavio333 --help'.\n", argument);
+    return 2;
+}
+
+// The folder given after --data-folder-blocked, or null.
+const char* blockedDataFolder(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == kDataFolderBlocked) return argv[i + 1];
+    return nullptr;
+}
+
+// The window icon as pixmaps drawn once. Given the scalable drawing, the X11
+// platform would draw it afresh at 16 to 128 pixels for every window it
+// creates (the main window and the history window at start-up), over a tenth
+// of the start-up's work. Desktops that want a larger picture take the icon
+// files installed with the desktop entry.
+QIcon windowIcon() {
+    const QIcon drawing = tavio::ui::cubeIcon();
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48, 64}) icon.addPixmap(drawing.pixmap(side, side));
+    return icon;
+}
+
+// The launcher could not make or enter the data folder: said on the terminal
+// and, since a program started from the menu has none, in a message box.
+int reportBlockedDataFolder(const char* folder) {
+    std::fprintf(stderr,
+                 "tavio333: the data folder '%s' cannot be used: a file of that name is in the way, "
+                 "or the folder cannot be made or written.\n",
+                 folder);
+    QApplication::setApplicationName(QStringLiteral("tavio333"));
+    QApplication::setWindowIcon(windowIcon());
+    tavio::ui::notifyOk(nullptr,
+                        QStringLiteral("データフォルダ「%1」を使えないため、起動できません。\n\n"
+                                       "同じ名前のファイルがあるか、フォルダを作る・書き込む権限がありません。"
+                                       "設定ファイル RCUBE.INI と状態ファイルはこのフォルダに保存されます。"
+                                       "ファイルを移すか名前を変えてから、もう一度起動してください。")
+                            .arg(QString::fromLocal8Bit(folder)),
+                        QStringLiteral("TAVIO 333"));
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (const int code = answerInfoOption(argc, argv); code >= 0) return code;
+    if (const char* unknown = firstUnknownArgument(argc, argv)) return refuseArgument(unknown);
+    const char* blockedFolder = blockedDataFolder(argc, argv);
 
     QApplication app(argc, argv);
-    // QApplication has taken its own options out; anything left is not ours.
-    if (const QStringList rest = QCoreApplication::arguments().mid(1); !rest.isEmpty()) {
-        std::fprintf(stderr, "tavio333: unknown option '%s'\nTry 'tavio333 --help'.\n",
-                     qPrintable(rest.first()));
-        return 2;
-    }
+    // QApplication has taken its own options out; anything else left is not
+    // ours (an option of another platform than the one started, say).
+    QStringList rest = QCoreApplication::arguments().mid(1);
+    if (const auto at = rest.indexOf(QLatin1StringView(kDataFolderBlocked)); blockedFolder && at >= 0)
+        rest.remove(at, 2);
+    if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));
+    if (blockedFolder) return reportBlockedDataFolder(blockedFolder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIO_VERSION));
     // The desktop entry's name: the desktop matches the windows to the menu
     // entry, shows its icon and groups them.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIO_APP_ID));
-    // The cube the installed icon files show, drawn here at whatever sizes
-    // the desktop asks for; no theme lookup at start-up.
-    QApplication::setWindowIcon(tavio::ui::cubeIcon());
+    // The cube the installed icon files show, drawn here; no theme lookup at start-up.
+    QApplication::setWindowIcon(windowIcon());
     // The main window decides when the program ends (its shut-down writes the
     // settings first), not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);

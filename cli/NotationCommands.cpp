@@ -21,10 +21,11 @@ std::optional<Notation> notationNamed(std::string_view name) {
 }
 
 // The refusal of a text: what is wrong and where, then exit 2.
-int refused(const CommonReading& reading) {
-    std::cout << "{\"error\": " << jsonString(reading.error) << ", \"position\": " << reading.position << "}\n";
+int refused(const std::string& error, std::size_t position) {
+    std::cout << "{\"error\": " << jsonString(error) << ", \"position\": " << position << "}\n";
     return 2;
 }
+int refused(const CommonReading& reading) { return refused(reading.error, reading.position); }
 
 }  // namespace
 
@@ -34,7 +35,9 @@ int convertCommand(std::span<const std::string_view> args) {
     if (!to) return usage();
     const std::string_view text = args[2];
     if (*to == Notation::Common) {
-        std::cout << "{\"formula\": " << jsonString(formulaToCommon(text)) << "}\n";
+        const CommonWriting writing = writeFormulaInCommon(text);
+        if (!writing.ok()) return refused(writing.error, writing.position);
+        std::cout << "{\"formula\": " << jsonString(writing.common) << "}\n";
         return 0;
     }
     const CommonReading reading = commonToFormula(text);

@@ -40,7 +40,7 @@ struct Options {
 
 // Numbers here are never negative.
 constexpr WholeNumberRule kNonNegative{15};
-constexpr OptionRule kOptionSpecs[] = {
+constexpr OptionRule kShortestOptionRules[] = {
     {"--max", OptionKind::Number, kNonNegative},
     {"--count", OptionKind::Number, kNonNegative},
     {"--seed", OptionKind::Number, kNonNegative},
@@ -49,7 +49,7 @@ constexpr OptionRule kOptionSpecs[] = {
 };
 
 std::optional<Options> parseOptions(std::span<const std::string_view> args) {
-    const auto read = readOptions(args, kOptionSpecs);
+    const auto read = readOptions(args, kShortestOptionRules);
     if (!read) return std::nullopt;
     return Options{read->number("--max"), read->number("--count"), read->number("--seed"),
                    read->text("--net"), read->flag("--random-state"), read->plain};

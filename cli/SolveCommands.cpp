@@ -56,7 +56,7 @@ struct Arguments {
 
 // Numbers here may be negative ("-0" is 0); a count is never below zero.
 constexpr WholeNumberRule kSigned{15, true};
-constexpr OptionRule kOptionSpecs[] = {
+constexpr OptionRule kSolveOptionRules[] = {
     {"--method", OptionKind::Number, kSigned},
     {"--count", OptionKind::Number, kSigned, 0},
     {"--seed", OptionKind::Number, kSigned},
@@ -64,7 +64,7 @@ constexpr OptionRule kOptionSpecs[] = {
 };
 
 std::optional<Arguments> parseArguments(std::span<const std::string_view> args) {
-    const auto read = readOptions(args, kOptionSpecs);
+    const auto read = readOptions(args, kSolveOptionRules);
     if (!read) return std::nullopt;
     return Arguments{read->number("--method"), read->number("--count"), read->number("--seed"),
                      read->text("--net"), read->plain};

@@ -65,6 +65,7 @@ char32_t plain(char32_t c) {
         case 0x00A0:  // no-break space
         case U'\t':
             return U' ';
+        case 0x2018:  // left single quotation mark, which word processors put for a lone "'" too
         case 0x2019:  // right single quotation mark
         case 0x2032:  // prime
             return U'\'';
@@ -256,6 +257,44 @@ private:
     CommonReading result_;
 };
 
+// The common move of one program letter, or null for a character that turns nothing.
+const CommonMove* commonMoveOf(char32_t programLetter) {
+    for (const auto& candidate : kSingleMoves)
+        if (candidate.parts[0].letter == programLetter) return &candidate;
+    return nullptr;
+}
+
+// Writes the formula token by token as the executor reads it. With `refuse`,
+// the first token that is neither a move nor a blank fails the writing;
+// without, it is left out.
+CommonWriting writeCommon(std::u32string_view formula, bool refuse) {
+    CommonWriting result;
+    const std::u32string_view trimmed = trimFormulaSpaces(formula);
+    const std::size_t leading = trimmed.empty() ? 0 : static_cast<std::size_t>(trimmed.data() - formula.data());
+    MoveToken token;
+    for (std::size_t pos = 0; pos < trimmed.size();) {
+        const std::size_t start = pos;
+        pos = readToken(trimmed, pos, token);
+        const CommonMove* m = commonMoveOf(token.letter);
+        if (!m) {
+            if (!refuse || token.letter == U' ') continue;
+            const std::size_t index = leading + start;
+            result.error = at(index + 1) + shownCharacter(token.letter) +
+                           (isFormulaSuffix(token.letter) ? "はこの位置では使えません。" : "はTAVIO記法では読めません。");
+            result.position = index + 1;
+            result.common.clear();
+            return result;
+        }
+        if (!result.common.empty()) result.common.push_back(' ');
+        appendUtf8(result.common, m->common);
+        if (token.suffix == U'2')
+            result.common.push_back('2');
+        else if ((token.suffix == U'+') != m->parts[0].clockwise)
+            result.common.push_back('\'');
+    }
+    return result;
+}
+
 }  // namespace
 
 CommonReading commonToFormula(std::u32string_view text) { return Reader(text).read(); }
@@ -265,27 +304,18 @@ CommonReading commonToFormula(std::string_view utf8) {
     return commonToFormula(std::u32string_view(text));
 }
 
-std::string formulaToCommon(std::u32string_view formula) {
-    // Token by token as the executor reads the formula.
-    std::string out;
-    for (const MoveToken& token : tokenizeFormula(trimFormulaSpaces(formula))) {
-        const CommonMove* m = nullptr;
-        for (const auto& candidate : kSingleMoves)
-            if (candidate.parts[0].letter == token.letter) m = &candidate;
-        if (!m) continue;  // changes nothing on the cube
-        if (!out.empty()) out.push_back(' ');
-        appendUtf8(out, m->common);
-        if (token.suffix == U'2')
-            out.push_back('2');
-        else if ((token.suffix == U'+') != m->parts[0].clockwise)
-            out.push_back('\'');
-    }
-    return out;
-}
+std::string formulaToCommon(std::u32string_view formula) { return writeCommon(formula, false).common; }
 
 std::string formulaToCommon(std::string_view utf8) {
     const std::u32string text = decodeUtf8(utf8);
     return formulaToCommon(std::u32string_view(text));
+}
+
+CommonWriting writeFormulaInCommon(std::u32string_view formula) { return writeCommon(formula, true); }
+
+CommonWriting writeFormulaInCommon(std::string_view utf8) {
+    const std::u32string text = decodeUtf8(utf8);
+    return writeFormulaInCommon(std::u32string_view(text));
 }
 
 }  // namespace tavio

@@ -26,7 +26,7 @@ struct CommonReading {
 };
 
 // Reads a text in the common notation:
-//   faces U D L R F B, each bare, with "'" (also "’", "′") or "2" (also "2'");
+//   faces U D L R F B, each bare, with "'" (also "’", "‘", "′") or "2" (also "2'");
 //   wide turns "Rw" and lower-case "r" (face and middle slice together), likewise
 //   for the other faces; slices M E S; rotations x y z;
 //   blanks and line breaks anywhere; "( ... )N" repeated N times, nested;
@@ -39,8 +39,23 @@ CommonReading commonToFormula(std::string_view utf8);
 
 // Writes a program formula, read token by token as the executor reads it, in
 // the common notation: "R+r+X-" -> "R M' y'". Tokens that change nothing (a
-// blank, a lower-case d, a stray suffix) are left out.
+// blank, a lower-case d, a stray suffix) are left out: the history lists them
+// as the executor ran them, and they turned nothing.
 std::string formulaToCommon(std::u32string_view formula);
 std::string formulaToCommon(std::string_view utf8);
+
+struct CommonWriting {
+    std::string common;    // the formula in the common notation: "R M' y'"
+    std::string error;     // empty when written; else what is wrong, in Japanese
+    std::size_t position = 0;  // 1-based character (not byte) position of the fault
+    bool ok() const { return error.empty(); }
+};
+
+// The same for a formula someone asks to have written out: a character that
+// is no move letter of the program's notation ("d+x2", "R+2", "Ｒ") is refused
+// with its position, as a text the common notation cannot read is, rather
+// than dropped. Blanks between the tokens are allowed.
+CommonWriting writeFormulaInCommon(std::u32string_view formula);
+CommonWriting writeFormulaInCommon(std::string_view utf8);
 
 }  // namespace tavio

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: time to the first window (until the X server
-# reports it mapped), the processor time spent until then, and resident
-# memory one second later, for
+# reports it mapped), the processor time and the minor page faults until then,
+# and resident memory one second later, for
 #   floor      a bare Qt Widgets window with one label (tavio-bench-floor),
 #   build      build/tavio333 started directly in a scratch folder,
 #   installed  the program installed into a scratch prefix and started through
@@ -68,11 +68,14 @@ measure() {
   # Processor time spent until then (user + system, in clock ticks), which
   # the load of other work on the machine hardly changes.
   cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13) * 1000 / hz }' "/proc/$pid/stat")
+  # Minor page faults until then: memory first touched, a count the load
+  # does not change at all (and dear on a virtual machine).
+  faults=$(awk '{ sub(/^.*\) /, ""); print $8 }' "/proc/$pid/stat")
   sleep 1
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$ms $rss $cpu"
+  echo "$ms $rss $cpu $faults"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -91,13 +94,17 @@ for kind in floor build installed; do
   ms=$(cut -d' ' -f1 "$scratch/$kind" | median)
   kb=$(cut -d' ' -f2 "$scratch/$kind" | median)
   cpu=$(cut -d' ' -f3 "$scratch/$kind" | median)
-  declare "${kind}_ms=$ms" "${kind}_cpu=$cpu" "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+  faults=$(cut -d' ' -f4 "$scratch/$kind" | median)
+  declare "${kind}_ms=$ms" "${kind}_cpu=$cpu" "${kind}_faults=$faults" \
+    "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
 awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
     -v fm="$floor_mb" -v bm="$build_mb" -v im="$installed_mb" -v n="$runs" \
-    -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" 'BEGIN {
+    -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" \
+    -v ff="$floor_faults" -v bf="$build_faults" -v if_="$installed_faults" 'BEGIN {
   printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
   printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
   printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
+  printf "\"floor_page_faults\": %s, \"build_page_faults\": %s, \"installed_page_faults\": %s, ", ff, bf, if_
   printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s}\n", fm, bm, im
 }'

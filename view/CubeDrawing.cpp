@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPen>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace tavio::view {
@@ -276,8 +277,11 @@ void CubeDrawing::drawOutlines() {
 }
 
 void CubeDrawing::recordOutlineRuns() {
-    QImage scratch(surface_.size(), QImage::Format_RGB32);
-    scratch.fill(toQRgb(kBackgroundColour));
+    // One byte a pixel: the pen is black and drawn without anti-aliasing, so
+    // a pixel is black or untouched, and the scratch costs a quarter of the
+    // memory (and of the page faults) of a picture in colour.
+    QImage scratch(surface_.size(), QImage::Format_Grayscale8);
+    scratch.fill(0xFF);
     {
         QPainter painter(&scratch);
         preparePainter(painter, kOutlineWidth);
@@ -303,15 +307,16 @@ void CubeDrawing::recordOutlineRuns() {
     }
     outlineRuns_.clear();
     outlineRunsSize_ = scratch.size();
-    for (int y = 0; y < scratch.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(scratch.constScanLine(y));
-        for (int x = 0; x < scratch.width();) {
-            if ((line[x] & 0x00FFFFFF) != 0) {
-                ++x;
-                continue;
-            }
+    const int width = scratch.width(), height = scratch.height();  // read once: a call per pixel costs
+    for (int y = 0; y < height; ++y) {
+        const uchar* line = scratch.constScanLine(y);
+        for (int x = 0; x < width;) {
+            // Black is rare: the next one is looked for a block at a time.
+            const void* black = std::memchr(line + x, 0, static_cast<std::size_t>(width - x));
+            if (!black) break;
+            x = static_cast<int>(static_cast<const uchar*>(black) - line);
             const int left = x;
-            while (x < scratch.width() && (line[x] & 0x00FFFFFF) == 0) ++x;
+            while (x < width && line[x] == 0) ++x;
             outlineRuns_.push_back({y, left, x - 1});
         }
     }
@@ -361,7 +366,7 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         std::fill(fillStamp_.begin(), fillStamp_.end(), 0);
         fillGeneration_ = 1;
     }
-    const std::uint32_t generation = fillGeneration_;
+    const std::uint8_t generation = fillGeneration_;
     const QRgb value = toQRgb(colour);
     const auto open = [&](int x, int y, const QRgb* line) {
         return !isBorder(line[x]) && fillStamp_[static_cast<std::size_t>(y) * width + x] != generation;
@@ -378,7 +383,7 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         int left = seed.x(), right = seed.x();
         while (left > 0 && open(left - 1, y, line)) --left;
         while (right < width - 1 && open(right + 1, y, line)) ++right;
-        std::uint32_t* stamp = fillStamp_.data() + static_cast<std::size_t>(y) * width;
+        std::uint8_t* stamp = fillStamp_.data() + static_cast<std::size_t>(y) * width;
         for (int x = left; x <= right; ++x) {
             line[x] = value;
             stamp[x] = generation;

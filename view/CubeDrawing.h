@@ -117,9 +117,11 @@ private:
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
     QSize outlineRunsSize_{};
-    // Working storage of the flood fill, kept between fills.
-    std::vector<std::uint32_t> fillStamp_;
-    std::uint32_t fillGeneration_ = 0;
+    // Working storage of the flood fill, kept between fills. A byte a pixel
+    // (a quarter of the surface's memory); the stamps are cleared once every
+    // 255 fills, when the generation wraps.
+    std::vector<std::uint8_t> fillStamp_;
+    std::uint8_t fillGeneration_ = 0;
     std::vector<QPoint> fillSeeds_;
 };
 

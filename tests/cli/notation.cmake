@@ -13,9 +13,18 @@ expect_exit(2 "{\"error\": \"3文字目の「Ｑ」は一般記法では読め�
 expect_exit(2 "{\"error\": \"2文字目の「)」に対応する「(」がありません。\", \"position\": 2}"
   convert --to tavio "R)")
 
-# The program's formulas in the common notation; tokens that turn nothing are left out.
-expect_exit(0 "{\"formula\": \"R M' y' x2\"}" convert --to common "R+r+X- d+Z2")
+# The program's formulas in the common notation; a character the program's
+# notation has not is refused, named, with its place.
+expect_exit(0 "{\"formula\": \"R M' y' x2\"}" convert --to common "R+r+X- Z2")
 expect_exit(0 "{\"formula\": \"\"}" convert --to common "   ")
+expect_exit(2 "{\"error\": \"1文字目の「d」はTAVIO記法では読めません。\", \"position\": 1}"
+  convert --to common "d+x2")
+expect_exit(2 "{\"error\": \"8文字目の「d」はTAVIO記法では読めません。\", \"position\": 8}"
+  convert --to common "R+r+X- d+Z2")
+expect_exit(2 "{\"error\": \"3文字目の「2」はこの位置では使えません。\", \"position\": 3}"
+  convert --to common "R+2")
+# Both single quotes a word processor puts read as a prime.
+expect_exit(0 "{\"formula\": \"R-U-R2\"}" convert --to tavio "R’ U‘ R2‘")
 
 # apply --notation common is apply of the formula the text reads as.
 execute_process(COMMAND ${CLI} apply "R+U+R-U-F2" OUTPUT_VARIABLE plain RESULT_VARIABLE rc)

@@ -43,6 +43,7 @@ TEST(CommonNotationTest, ReadsEveryMoveInEverySense) {
         {"F F' F2", "F+F-F2"},
         {"B B' B2", "B+B-B2"},
         {"R’ R′ R2’", "R-R-R2"},
+        {"R‘ U‘ R2‘ Ｒ‘", "R-U-R2R-"},  // the opening quote word processors also put
         {"M M' M2", "r-r+r2"},
         {"E E' E2", "u-u+u2"},
         {"S S' S2", "f+f-f2"},
@@ -257,6 +258,47 @@ TEST(CommonNotationTest, WritesProgramFormulasInTheCommonNotation) {
     for (const auto& c : cases) EXPECT_EQ(formulaToCommon(std::string_view(c.formula)), c.common) << c.formula;
 }
 
+struct RefusedFormula {
+    std::string formula;
+    std::size_t position;
+    std::string named;  // what the message must name
+};
+
+TEST(CommonNotationTest, WritesAnAskedFormulaOrRefusesWhatItHasNoLetterFor) {
+    const WriteCase written[] = {
+        {"R+U+R-U-", "R U R' U'"},
+        {"R+r+X- Z2", "R M' y' x2"},
+        {"  R+ U- ", "R U'"},
+        {"R+  + U- ", "R U'"},  // a blank token as the history lists it
+        {"", ""},
+        {"   ", ""},
+    };
+    for (const auto& c : written) {
+        const CommonWriting writing = writeFormulaInCommon(std::string_view(c.formula));
+        EXPECT_TRUE(writing.ok()) << c.formula << ": " << writing.error;
+        EXPECT_EQ(writing.common, c.common) << c.formula;
+    }
+    const std::vector<RefusedFormula> refused = {
+        {"d+x2", 1, "「d」"},
+        {"R+r+X- d+Z2", 8, "「d」"},
+        {"R+U+x2", 5, "「x」"},
+        {"  R+ Ｒ", 6, "「Ｒ」"},      // counted in the text as given, blanks included
+        {"R+2", 3, "「2」"},           // a suffix with no letter before it
+        {"R++U", 3, "「+」"},
+        {"R+U-あ", 5, "「あ」"},
+        {"R'", 2, "「'」"},
+        {"R+\tU+", 3, "U+0009"},
+    };
+    for (const auto& c : refused) {
+        const CommonWriting writing = writeFormulaInCommon(std::string_view(c.formula));
+        EXPECT_FALSE(writing.ok()) << c.formula;
+        EXPECT_EQ(writing.common, "") << c.formula;
+        EXPECT_EQ(writing.position, c.position) << c.formula << ": " << writing.error;
+        EXPECT_NE(writing.error.find(c.named), std::string::npos) << c.formula << ": " << writing.error;
+        EXPECT_NE(writing.error.find(std::to_string(c.position) + "文字目"), std::string::npos) << writing.error;
+    }
+}
+
 // Random texts in the common notation, with everything the reader accepts.
 std::string randomCommonText(std::mt19937& rng, int depth = 0) {
     static const std::vector<std::string> moves = {
@@ -317,6 +359,16 @@ TEST(CommonNotationTest, RandomProgramFormulasKeepTheirTurnsInTheCommonNotation)
         const std::string utf8 = encodeUtf8(formula);
         const std::string common = formulaToCommon(std::u32string_view(formula));
         EXPECT_EQ(appliedCommon(common), applied(utf8)) << utf8 << "\n -> " << common;
+        // Asked for, the same formula is written alike, or refused at a
+        // character that turns nothing.
+        const CommonWriting asked = writeFormulaInCommon(std::u32string_view(formula));
+        if (asked.ok()) {
+            EXPECT_EQ(asked.common, common) << utf8;
+        } else {
+            ASSERT_GE(asked.position, 1u);
+            ASSERT_LE(asked.position, formula.size());
+            EXPECT_EQ(std::u32string_view(U"URFDBLfruXYZ ").find(formula[asked.position - 1]), std::u32string::npos) << utf8;
+        }
     }
 }
 

@@ -292,6 +292,21 @@ TEST(ViewFill, RedrawIsRepeatableAndAfterABlackStickerTheColourReturns) {
     EXPECT_EQ(drawing.surface(), first);
 }
 
+TEST(ViewFill, ManyRedrawsInARowDrawWhatAFreshDrawingDraws) {
+    // Some thousand fills, far past the point where the fill's own marks
+    // start over: every picture as a drawing that never filled before shows it.
+    CubeState cube = solvedCube();
+    CubeDrawing drawing;
+    const std::pair<char32_t, char32_t> turns[] = {{U'R', U'+'}, {U'u', U'-'}, {U'F', U'+'}, {U'L', U'-'}};
+    for (int n = 0; n < 16; ++n) {
+        tavio::MAWASI(cube, turns[n % 4].first, turns[n % 4].second);
+        drawing.redraw(cube);
+        CubeDrawing fresh;
+        fresh.redraw(cube);
+        ASSERT_EQ(drawing.surface(), fresh.surface()) << "after redraw " << n + 1;
+    }
+}
+
 TEST(ViewFill, NuriFillsThroughPixelsAlreadyOfItsColourAndStopsAtBlack) {
     CubeDrawing drawing(QSize(40, 20));
     drawing.fillRect({0, 0}, {39, 19}, tavio::view::kBackgroundColour);

@@ -141,6 +141,49 @@ for call in "$prefix/bin/tavio333-launch" "./bin/tavio333-launch" "$scratch/link
     fail "the launcher called as '$call' does not start the program with its arguments"
 done
 
+# --help and --version answer without a folder made: a fresh home stays empty.
+fresh="$scratch/fresh home"
+mkdir -p -- "$fresh"
+for option in --version --help; do
+  (cd "$scratch" && env -u XDG_DATA_HOME HOME="$fresh" "$prefix/bin/tavio333-launch" "$option" >/dev/null) ||
+    fail "the launcher's $option did not answer"
+  [ -z "$(ls -A "$fresh")" ] || fail "the launcher's $option made $(find "$fresh" -mindepth 1 | head -n 1)"
+done
+
+# A data folder that cannot be made (a file of its name is in the way) is
+# reported: on stderr without a display, and by the program's message box
+# with one; nothing is started in another folder and the file is untouched.
+blocked_home="$scratch/blocked data"
+mkdir -p -- "$blocked_home"
+printf 'not a folder\n' >"$blocked_home/tavio333"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$scratch/home dir" XDG_DATA_HOME="$blocked_home" \
+  "$prefix/bin/tavio333-launch" >"$scratch/blocked.out" 2>"$scratch/blocked.err" || status=$?
+[ "$status" -eq 1 ] || fail "a blocked data folder without a display: exit $status, not 1"
+grep -qF "$blocked_home/tavio333" "$scratch/blocked.err" ||
+  fail "a blocked data folder without a display is not named on stderr: $(cat "$scratch/blocked.err")"
+(cd "$scratch" && exec env HOME="$scratch/home dir" XDG_DATA_HOME="$blocked_home" QT_QPA_PLATFORM=offscreen \
+   XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" "$prefix/bin/tavio333-launch" 2>"$scratch/blocked.err") &
+pid=$!
+shown=
+for _ in $(seq 100); do
+  if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/tavio333" ] &&
+     tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -- "--data-folder-blocked" &&
+     grep -qF "$blocked_home/tavio333" "$scratch/blocked.err"; then
+    shown=yes
+    break
+  fi
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+[ -n "$shown" ] || fail "a blocked data folder with a display is not reported by the program: $(cat "$scratch/blocked.err")"
+# The message box waits for its OK: still up, not ended by a Qt error.
+kill -0 "$pid" 2>/dev/null || fail "the program reporting a blocked data folder ended at once"
+kill -TERM "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+[ "$(cat "$blocked_home/tavio333")" = "not a folder" ] || fail "the file in the data folder's way was changed"
+[ "$(ls -A "$blocked_home")" = "tavio333" ] || fail "files written beside the blocked data folder"
+
 # The Debian package.
 if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/package" >"$scratch/cpack.txt" 2>&1 ||

@@ -24,11 +24,22 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL "tavio333 ${VERSION}\n" OR NOT err STREQUA
   message(FATAL_ERROR "tavio333 --version: want 'tavio333 ${VERSION}' and exit 0\n got (${rc}): ${out}${err}")
 endif()
 
-# Unknown options and stray arguments; Qt's own options are not ours to refuse,
-# so the program starts its window system first (offscreen here).
-foreach(bad "--bogus" "-x" "RCUBE.INI" "--style=Fusion;extra" "--version=2")
-  run_program(QT_QPA_PLATFORM=offscreen ${PROGRAM} ${bad})
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option")
-    message(FATAL_ERROR "tavio333 ${bad}: want a message on stderr and exit 2\n got (${rc}): ${out}${err}")
+# Unknown options and stray arguments are refused before the window system
+# starts, so without a display too; Qt's own options and their values are
+# stepped over ("-platform offscreen", "--style=Fusion"), the program's
+# --data-folder-blocked needs its folder.
+foreach(bad "--bogus" "-x" "RCUBE.INI" "--style=Fusion;extra" "--version=2" "-platform;offscreen;--bogus"
+            "-style" "--data-folder-blocked" "-reverse;-x")
+  run_program(${no_display} ${PROGRAM} ${bad})
+  list(GET bad -1 named)
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option '${named}'")
+    message(FATAL_ERROR "tavio333 ${bad}: want '${named}' refused on stderr and exit 2\n got (${rc}): ${out}${err}")
   endif()
 endforeach()
+
+# With the window system started, an option of another platform than the one
+# running is left by Qt and refused all the same.
+run_program(QT_QPA_PLATFORM=offscreen ${PROGRAM} -display :0)
+if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option '-display'")
+  message(FATAL_ERROR "tavio333 -display :0 offscreen: want a message on stderr and exit 2\n got (${rc}): ${out}${err}")
+endif()
