@@ -24,10 +24,9 @@ int problemNumber(std::string_view text) {
     return challenge::findProblem(number) ? number : 0;
 }
 
-int noSuchProblem(std::string_view text) {
-    std::cerr << "tavio-cli: no problem \"" << text << "\"; problems are numbered 1 to "
-              << challenge::kProblemCount << "\n";
-    return 2;
+int noSuchProblem(std::string_view command, std::string_view text) {
+    return refuse(command, "no problem \"" + std::string(text) + "\"; problems are numbered 1 to " +
+                                 std::to_string(challenge::kProblemCount));
 }
 
 const char* jsonBool(bool value) { return value ? "true" : "false"; }
@@ -37,7 +36,7 @@ const char* jsonBool(bool value) { return value ? "true" : "false"; }
 int problemCommand(std::span<const std::string_view> args) {
     if (args.size() != 1) return usage();
     const int number = problemNumber(args[0]);
-    if (number == 0) return noSuchProblem(args[0]);
+    if (number == 0) return noSuchProblem("problem", args[0]);
     const challenge::Problem& p = *challenge::findProblem(number);
     std::cout << "{\"number\": " << number
               << ", \"level\": " << jsonString(challenge::listEntry(number - 1))
@@ -50,7 +49,7 @@ int problemCommand(std::span<const std::string_view> args) {
 int judgeCommand(std::span<const std::string_view> args) {
     if (args.empty()) return usage();
     const int number = problemNumber(args[0]);
-    if (number == 0) return noSuchProblem(args[0]);
+    if (number == 0) return noSuchProblem("judge", args[0]);
     Engine engine;
     challenge::JudgeResult result;
     challenge::playProblem(engine, number, args.subspan(1), result);

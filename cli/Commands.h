@@ -6,8 +6,11 @@
 
 namespace tavio::cli {
 
-// Prints the usage on stderr and returns the exit code of a wrong call (2).
+// A wrong call: {"error": ...} on stdout, the usage on stderr; returns 2.
 int usage();
+// A call refused for what it asks: {"error": MESSAGE} on stdout and the
+// message on stderr, naming the command; returns 2.
+int refuse(std::string_view command, std::string_view message);
 
 // solve --method M FORMULA | solve --method M --net NET (arguments after "solve").
 int solveCommand(std::span<const std::string_view> args);

@@ -23,6 +23,7 @@ std::optional<Notation> notationNamed(std::string_view name) {
 // The refusal of a text: what is wrong and where, then exit 2.
 int refused(const std::string& error, std::size_t position) {
     std::cout << "{\"error\": " << jsonString(error) << ", \"position\": " << position << "}\n";
+    std::cerr << "tavio-cli: " << error << "\n";
     return 2;
 }
 int refused(const CommonReading& reading) { return refused(reading.error, reading.position); }

@@ -119,13 +119,11 @@ int shortestCommand(std::span<const std::string_view> args) {
     if (byNet) {
         std::string message;
         const auto painted = colours::readNetColours(*o->net, message);
-        if (!painted) {
-            std::cerr << "tavio-cli shortest: " << message << "\n";
-            return 2;
-        }
+        if (!painted) return refuse("shortest", message);
         const auto report = colours::checkPaintedCube(*painted, engine.faceColors);
         if (!report.valid()) {
             std::cout << checkReport(report) << "\n";
+            std::cerr << "tavio-cli shortest: no real cube has these colours\n";
             return 2;
         }
         engine.cube = colours::cubeFromColours(*painted, engine.faceColors);
@@ -153,10 +151,7 @@ int checkCommand(std::span<const std::string_view> args) {
     if (!o || !o->net || o->max || o->count || o->seed || o->randomState || !o->plain.empty()) return usage();
     std::string message;
     const auto painted = colours::readNetColours(*o->net, message);
-    if (!painted) {
-        std::cerr << "tavio-cli check: " << message << "\n";
-        return 2;
-    }
+    if (!painted) return refuse("check", message);
     FaceColours faceColours;
     faceColours.updateColorNames();
     std::cout << checkReport(colours::checkPaintedCube(*painted, faceColours)) << "\n";
@@ -172,6 +167,7 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
     const auto formula = shortest::randomStateScramble(*tables, rng, &moves);
     if (!formula) {
         std::cout << "{\"formula\": null, \"moves\": null}\n";
+        std::cerr << "tavio-cli scramble: no scramble found in time\n";
         return 1;
     }
     std::cout << "{\"formula\": " << jsonString(*formula) << ", \"moves\": " << moves << "}\n";

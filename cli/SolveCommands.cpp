@@ -70,6 +70,9 @@ std::optional<Arguments> parseArguments(std::span<const std::string_view> args) 
                      read->text("--net"), read->plain};
 }
 
+constexpr std::string_view kMethodsAre = "the method is 1, 2 or 3";
+bool knownMethod(long long method) { return method >= 1 && method <= 3; }
+
 int methodNumber(long long method) {
     return method < std::numeric_limits<int>::min() || method > std::numeric_limits<int>::max()
                ? 0
@@ -83,15 +86,13 @@ int solveCommand(std::span<const std::string_view> args) {
     if (!parsed || !parsed->method || parsed->count || parsed->seed) return usage();
     const bool byNet = parsed->net.has_value();
     if (parsed->plain.size() != (byNet ? 0u : 1u)) return usage();
+    if (!knownMethod(*parsed->method)) return refuse("solve", kMethodsAre);
 
     Engine engine;
     engine.Shokika();
     if (byNet) {
         const colours::NetReading reading = colours::readNetLetters(*parsed->net, engine.faceColors);
-        if (!reading.cube) {
-            std::cerr << "tavio-cli solve: " << reading.message << "\n";
-            return 2;
-        }
+        if (!reading.cube) return refuse("solve", reading.message);
         engine.cube = *reading.cube;
     } else {
         engine.flags.quietMode = true;
@@ -112,6 +113,7 @@ int solveCommand(std::span<const std::string_view> args) {
 int benchCommand(std::span<const std::string_view> args) {
     const auto parsed = parseArguments(args);
     if (!parsed || !parsed->method || parsed->net || !parsed->plain.empty()) return usage();
+    if (!knownMethod(*parsed->method)) return refuse("bench", kMethodsAre);
     const int method = methodNumber(*parsed->method);
     const long long count = parsed->count.value_or(100000);
     const auto seed = static_cast<std::uint64_t>(parsed->seed.value_or(1));

@@ -38,10 +38,7 @@ int supportCommand(std::span<const std::string_view> args) {
     if (args.size() == 2 && args[0] == "--net") {
         engine.Shokika();
         const colours::NetReading reading = colours::readNetLetters(args[1], engine.faceColors);
-        if (!reading.cube) {
-            std::cerr << "tavio-cli support: " << reading.message << "\n";
-            return 2;
-        }
+        if (!reading.cube) return refuse("support", reading.message);
         engine.cube = *reading.cube;
     } else if (args.size() == 1 && !args[0].starts_with("--")) {
         setUpQuietly(engine, args[0]);

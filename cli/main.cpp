@@ -111,7 +111,15 @@ int benchTurns(long long tokens) {
 
 namespace tavio::cli {
 
+int refuse(std::string_view command, std::string_view message) {
+    std::cout << "{\"error\": " << jsonString(message) << "}\n";
+    std::cerr << "tavio-cli " << command << ": " << message << "\n";
+    return 2;
+}
+
 int usage() {
+    // Scripts read stdout: they get an answer there too.
+    std::cout << "{\"error\": \"wrong call; the usage is on stderr\"}\n";
     std::cerr << "usage:\n"
                  "  tavio-cli apply FORMULA\n"
                  "  tavio-cli apply --notation common|tavio TEXT\n"

@@ -1,4 +1,5 @@
 # Runs tavio-cli as a script would and compares its one-line answers.
+include(${CMAKE_CURRENT_LIST_DIR}/common/CliExpect.cmake)
 function(expect_apply formula expected)
   execute_process(COMMAND ${CLI} apply "${formula}" OUTPUT_VARIABLE out RESULT_VARIABLE rc)
   string(STRIP "${out}" out)
@@ -13,8 +14,5 @@ expect_apply(""
   "{\"stickers\": \"WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY\", \"centers\": [\"W\", \"O\", \"G\", \"R\", \"B\", \"Y\"], \"edges\": [\"WO\", \"WG\", \"WR\", \"WB\", \"OG\", \"GR\", \"RB\", \"OB\", \"OY\", \"GY\", \"RY\", \"BY\"], \"corners\": [\"WOG\", \"WGR\", \"WRB\", \"WOB\", \"OGY\", \"GRY\", \"RBY\", \"OBY\"], \"moves\": 0, \"undo\": \"\", \"history\": \"\"}")
 
 foreach(bad "" "nonsense" "apply;a;b" "bench-turns;12x" "bench-turns;-1" "bench-turns;1234567890123")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: want usage on stderr and exit 2, got ${rc}")
-  endif()
+  expect_refused(${bad})
 endforeach()

@@ -30,8 +30,5 @@ expect_output("{\"solved\": false, \"moves\": 6, \"limitReached\": true, \"formu
   judge 1 "U+U+U+U+U+" "X+R+" "F+")
 
 foreach(bad "problem;0" "problem;31" "problem;x" "problem;-1" "judge;31;R+" "judge;0" "problem" "judge" "problem;1;2" "problem;001")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: want a message on stderr and exit 2, got ${rc}: ${out}")
-  endif()
+  expect_refused(${bad})
 endforeach()

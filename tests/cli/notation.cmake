@@ -37,8 +37,5 @@ expect_exit(2 "{\"error\": \"1文字目の「'」はこの位置では使えま�
 # Wrong calls: usage on stderr, exit 2.
 foreach(bad "convert" "convert;--to;tavio" "convert;--to;other;R" "convert;--from;tavio;R"
             "apply;--notation;other;R" "apply;--notation;common")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: want usage on stderr and exit 2, got ${rc}: ${out}")
-  endif()
+  expect_refused(${bad})
 endforeach()

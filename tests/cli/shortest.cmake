@@ -59,8 +59,5 @@ foreach(bad
     "bench-shortest;--count;many"
     "bench-shortest;--net;${SOLVED_NET}"
     "bench-shortest;extra")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: want a message on stderr and exit 2, got ${rc}: ${out}")
-  endif()
+  expect_refused(${bad})
 endforeach()

@@ -12,9 +12,8 @@ expect_output("{\"formulas\": [\"R-\", ${UNTOUCHED}], \"moves\": 1, \"solved\": 
   solve --method 1 "R+")
 expect_output("{\"formulas\": [${UNTOUCHED}], \"moves\": 0, \"solved\": true, \"failure\": null}"
   solve --net ${SOLVED_NET} --method 1)
-# No such method: the cube is only stood up (white in front needs "Z+").
-expect_output("{\"formulas\": [\"Z+\"], \"moves\": 0, \"solved\": true, \"failure\": null}"
-  solve --method 7 "Z-")
+# No such method: refused before anything is turned.
+expect_exit(2 "{\"error\": \"the method is 1, 2 or 3\"}" solve --method 7 "Z-")
 
 # One flipped edge: no real cube looks like this.
 expect_match("\"solved\": false, \"failure\": \"面の色が正しくありません\"}$"
@@ -30,6 +29,10 @@ foreach(bad
     "solve;R+"
     "solve;--method;1"
     "solve;--method;x;R+"
+    "solve;--method;0;R+"
+    "solve;--method;4;R+"
+    "solve;--method;-1;--net;${SOLVED_NET}"
+    "bench;--method;7;--count;1"
     "solve;--method;1;R+;U+"
     "solve;--method;1;--method;1;R+"
     "solve;--method;1;--net;${SOLVED_NET};R+"
@@ -45,8 +48,5 @@ foreach(bad
     "bench;--method;1;extra"
     "bench;--method;1;--count;2;--count;2"
     "bench;--method;1;--seed;1234567890123456")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR err STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: want a message on stderr and exit 2, got ${rc}: ${out}")
-  endif()
+  expect_refused(${bad})
 endforeach()

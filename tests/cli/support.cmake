@@ -44,8 +44,5 @@ foreach(bad
     "support;--net"
     "support;--net;WWW"
     "support;--method;1;R+")
-  execute_process(COMMAND ${CLI} ${bad} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 2 OR NOT out STREQUAL "")
-    message(FATAL_ERROR "tavio-cli ${bad}: expected exit 2 and no output, got ${rc}: ${out}")
-  endif()
+  expect_refused(${bad})
 endforeach()

@@ -31,3 +31,13 @@ function(expect_match pattern)
   expect_exit_match(0 "${pattern}" ${ARGN})
   set(last_output "${last_output}" PARENT_SCOPE)
 endfunction()
+
+# A wrong or refused call: exit 2, one line of JSON with its "error" on stdout
+# (a script reading stdout is answered too) and a message on stderr.
+function(expect_refused)
+  execute_process(COMMAND ${CLI} ${ARGN} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  string(STRIP "${out}" out)
+  if(NOT rc EQUAL 2 OR NOT out MATCHES "^\\{\"error\": \".+\"(, .*)?\\}$" OR out MATCHES "\n" OR err STREQUAL "")
+    message(FATAL_ERROR "tavio-cli ${ARGN}: want {\"error\": ...} on stdout, a message on stderr and exit 2\n got (${rc}): ${out} | ${err}")
+  endif()
+endfunction()
