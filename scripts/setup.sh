@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake ninja-build qt6-base-dev libssl-dev libgtest-dev fonts-ipafont-gothic)
+packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic)
 # The desktop's validators, for the test of the installed tree.
 packages+=(desktop-file-utils appstream)
 missing=()

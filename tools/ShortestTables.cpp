@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "solver/shortest/Sha256.h"
 #include "solver/shortest/TwoPhaseTables.h"
 
 int main(int argc, char** argv) {

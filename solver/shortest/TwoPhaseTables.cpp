@@ -1,15 +1,15 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
-#include "engine/OwnFiles.h"
-
 #include <algorithm>
-#include <filesystem>
-#include <iostream>
-#include <openssl/evp.h>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
+
+#include "engine/OwnFiles.h"
+#include "solver/shortest/Sha256.h"
 
 namespace tavio::shortest {
 
@@ -534,19 +534,6 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::vector<st
     }
     if (fromFile) *fromFile = false;
     return build();
-}
-
-std::string sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1) return {};
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned char b : std::string_view(reinterpret_cast<const char*>(digest), length)) {
-        hex += kHex[b >> 4];
-        hex += kHex[b & 15];
-    }
-    return hex;
 }
 
 }  // namespace tavio::shortest

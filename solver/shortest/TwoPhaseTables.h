@@ -128,7 +128,4 @@ struct TwoPhaseTables {
                                                        bool* fromFile = nullptr);
 };
 
-// SHA-256 of some bytes, as 64 lower-case hex digits.
-std::string sha256Hex(std::string_view bytes);
-
 }  // namespace tavio::shortest

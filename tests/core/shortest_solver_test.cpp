@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "model/Turns.h"
 #include "solver/shortest/BuiltTables.h"
+#include "solver/shortest/Sha256.h"
 #include "solver/shortest/Shortest.h"
 
 namespace tavio::shortest {
@@ -140,6 +141,22 @@ void writeBytes(const std::filesystem::path& path, const std::string& content) {
 
 std::filesystem::path scratchTablesPath() {
     return std::filesystem::temp_directory_path() / ("tavio-shortest-tables-" + std::to_string(::getpid()) + ".bin");
+}
+
+// The standard's own examples, and lengths about the block and padding edges
+// (the tables file itself is checked against CMake's digest below).
+TEST(ShortestTables, TheDigestIsSha256) {
+    const struct {
+        std::string bytes;
+        std::string_view hex;
+    } cases[] = {
+        {"", "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855"},
+        {"abc", "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad"},
+        {"abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq",  // 56 bytes: padding takes a second block
+         "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
+        {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(sha256Hex(c.bytes), c.hex) << c.bytes.size() << " bytes";
 }
 
 TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
