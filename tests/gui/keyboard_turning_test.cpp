@@ -144,24 +144,19 @@ TEST_F(KeyboardTurningTest, KeysReachTheCubeFromTheHistoryWindowButNotFromItsFor
     EXPECT_EQ(side.engine.flags.undo.text(), "U+R+");
 }
 
-TEST_F(KeyboardTurningTest, KeysAreRefusedWhileTheAutomaticSolveRuns) {
-    Side side(clock);
-    std::mt19937_64 rng(11);
+// Solves a scrambled cube with "自動解法", doing `atFirstStage` once when the
+// first stage is shown, and answering every message as a user would. Whether
+// `atFirstStage` ran is returned.
+bool solveScrambled(Side& side, unsigned seed, const std::function<void()>& atFirstStage) {
+    std::mt19937_64 rng(seed);
     tavio::applyScramble(side.engine, rng);
     side.window.redraw();
-    bool pressed = false;
+    bool done = false;
     QObject::connect(&side.window.autoSolve(), &AutoSolveMode::stageShown, &side.window, [&] {
-        if (pressed) return;
-        pressed = true;
-        const tavio::CubeState before = side.engine.cube;
-        const tavio::UndoRecord record = side.engine.flags.undo;
-        for (ReadyMap ready : kReadyMaps)
-            for (KeyCode k : readyKeyMap(ready).keys) press(&side.window, k);
-        press(&side.window, kUndoKey);
-        EXPECT_EQ(side.engine.cube, before);
-        EXPECT_EQ(side.engine.flags.undo, record);
+        if (done) return;
+        done = true;
+        atFirstStage();
     });
-    // The completion message is answered as a user would.
     QTimer answer;
     QObject::connect(&answer, &QTimer::timeout, [] {
         if (auto* m = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) m->okButton()->click();
@@ -169,7 +164,20 @@ TEST_F(KeyboardTurningTest, KeysAreRefusedWhileTheAutomaticSolveRuns) {
     });
     answer.start(1);
     clickControl(side.window.findChild<QWidget*>(QStringLiteral("cmdJidou")));
-    EXPECT_TRUE(pressed);
+    return done;
+}
+
+TEST_F(KeyboardTurningTest, KeysAreRefusedWhileTheAutomaticSolveRuns) {
+    Side side(clock);
+    EXPECT_TRUE(solveScrambled(side, 11, [&] {
+        const tavio::CubeState before = side.engine.cube;
+        const tavio::UndoRecord record = side.engine.flags.undo;
+        for (ReadyMap ready : kReadyMaps)
+            for (KeyCode k : readyKeyMap(ready).keys) press(&side.window, k);
+        press(&side.window, kUndoKey);
+        EXPECT_EQ(side.engine.cube, before);
+        EXPECT_EQ(side.engine.flags.undo, record);
+    }));
     EXPECT_TRUE(tavio::allFacesUniform(side.engine.cube));
     // Back in manual use the keys turn again.
     press(&side.window, keyCode(Qt::Key_R));
@@ -343,22 +351,7 @@ TEST_F(KeyboardTurningTest, EscapeDropsTheKeysHeldBehindTheTurn) {
 // between two moves, and the window is back in manual use.
 TEST_F(KeyboardTurningTest, EscapeStopsTheAutomaticSolveAsItsStopButtonDoes) {
     Side side(clock);
-    std::mt19937_64 rng(12);
-    tavio::applyScramble(side.engine, rng);
-    side.window.redraw();
-    bool pressed = false;
-    QObject::connect(&side.window.autoSolve(), &AutoSolveMode::stageShown, &side.window, [&] {
-        if (pressed) return;
-        pressed = true;
-        press(&side.window, kStopKey);
-    });
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (auto* m = qobject_cast<MessageDialog*>(QApplication::activeModalWidget())) m->okButton()->click();
-    });
-    answer.start(1);
-    clickControl(side.window.findChild<QWidget*>(QStringLiteral("cmdJidou")));
-    EXPECT_TRUE(pressed);
+    EXPECT_TRUE(solveScrambled(side, 12, [&] { press(&side.window, kStopKey); }));
     EXPECT_EQ(side.window.autoSolve().lastEnding(), tavio::solver::Ending::Stopped);
     EXPECT_FALSE(tavio::allFacesUniform(side.engine.cube));
     EXPECT_EQ(side.caption("lblJidou"), QStringLiteral("手動モード"));
