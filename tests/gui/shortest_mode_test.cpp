@@ -117,6 +117,32 @@ TEST_F(ShortestModeTest, StopEndsTheSolutionBetweenTwoMoves) {
     EXPECT_TRUE(enabled("cmdRND"));
 }
 
+// The search runs on a thread of its own while the window goes on: "中止"
+// pressed meanwhile plays nothing and leaves the cube, the history, the count
+// and the controls as they were.
+TEST_F(ShortestModeTest, StopDuringTheSearchPlaysNothingAndResetsNothing) {
+    setUp("R+U-F2D+L-B2R-U+F2");
+    engine.flags.timerRunning = true;
+    engine.Shikiset("U+");  // listed and counted: the search must leave both alone
+    const tavio::CubeState before = engine.cube;
+    const int lines = window->historyWindow().lineCount();
+    const long long moves = engine.flags.moveCount;
+    int searches = 0;
+    QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchStarted, window.get(), [&] {
+        ++searches;
+        window->findChild<QPushButton*>(QStringLiteral("cmdTYUSI"))->click();
+    });
+    trigger("mnuSAITAN");
+    EXPECT_EQ(searches, 1);
+    EXPECT_EQ(engine.cube, before);
+    EXPECT_EQ(window->historyWindow().lineCount(), lines);
+    EXPECT_EQ(engine.flags.moveCount, moves);
+    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+    EXPECT_TRUE(enabled("cmdRND"));
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isHidden());
+}
+
 TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCountedOrToUndo) {
     trigger("mnuRANDOM");
     const std::string formula = window->shortestSolve().lastFormula();

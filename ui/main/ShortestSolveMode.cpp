@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
+#include <optional>
 
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
@@ -47,6 +48,28 @@ const shortest::TwoPhaseTables* ShortestSolveMode::tables() {
     return tables_.get();
 }
 
+template <typename Work>
+auto ShortestSolveMode::offThread(Work work) -> decltype(work()) {
+    searchStop_ = stopRequested_;
+    emit searchStarted();
+    std::atomic<bool> finished{false};
+    // The thread wakes the window's wait when it is done; a wake-up that
+    // comes after this object is gone is dropped by Qt.
+    auto done = std::async(std::launch::async, [this, &work, &finished] {
+        auto result = work();
+        finished = true;
+        QMetaObject::invokeMethod(this, [this] { host_.wait().notify(); }, Qt::QueuedConnection);
+        return result;
+    });
+    host_.wait().waitUntil([this, &finished] {
+        if (host_.closing()) searchStop_ = true;
+        return finished.load();
+    });
+    // Closing ends the wait at once; the search, told to stop, ends soon after.
+    searchStop_ = searchStop_ || host_.closing();
+    return done.get();
+}
+
 void ShortestSolveMode::solve() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     Engine& engine = host_.engine();
@@ -65,10 +88,14 @@ void ShortestSolveMode::solve() {
         session.setCaption(qtText(kShortestMode));
         if (const auto* t = tables()) {
             // Sound tables answer in milliseconds; the deadline bounds the
-            // window's wait whatever happens.
-            const auto solution = shortest::solveShortest(
-                *t, engine.cube, {shortest::kDefaultMaxLength, std::chrono::steady_clock::now() + kWindowSearchTime});
-            if (solution.outcome == shortest::ShortestSolution::Outcome::Solved) {
+            // search whatever happens, and the window is never held by it.
+            const CubeState cube = engine.cube;
+            const shortest::SearchLimits limits{shortest::kDefaultMaxLength,
+                                                std::chrono::steady_clock::now() + kWindowSearchTime, &searchStop_};
+            const auto solution = offThread([t, cube, limits] { return shortest::solveShortest(*t, cube, limits); });
+            // "中止" during the search: nothing is played and nothing is reset.
+            if (solution.outcome == shortest::ShortestSolution::Outcome::Solved && !stopRequested_ &&
+                !host_.closing()) {
                 lastFormula_ = solution.formula;
                 solver::beginSolve(engine);  // counting from zero, nothing to undo
                 host_.clearHistory();
@@ -91,7 +118,9 @@ void ShortestSolveMode::solve() {
 }
 
 void ShortestSolveMode::requestStop() {
-    if (running_) stopRequested_ = true;
+    if (!running_) return;
+    stopRequested_ = true;
+    searchStop_ = true;  // a search under way ends at once
 }
 
 void ShortestSolveMode::pauseOrResume() {
@@ -107,16 +136,20 @@ void ShortestSolveMode::pauseOrResume() {
 bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return false;
     running_ = true;
-    const shortest::TwoPhaseTables* t = nullptr;
+    std::optional<std::string> scramble;
     {
+        // Locked while the tables load and the scramble is worked out, so
+        // that nothing turns the cube the scramble is about to replace.
         ModeSession session(host_, kShortestLocks);
-        t = tables();
+        if (const shortest::TwoPhaseTables* t = tables()) {
+            const shortest::SearchLimits limits{shortest::kDefaultMaxLength, {}, &searchStop_};
+            scramble = offThread([t, &rng, limits] { return shortest::randomStateScramble(*t, rng, nullptr, limits); });
+        }
     }
     running_ = false;
-    if (!t) return false;
+    stopRequested_ = false;
+    if (!scramble || host_.closing()) return false;
     Engine& engine = host_.engine();
-    const auto scramble = shortest::randomStateScramble(*t, rng);
-    if (!scramble) return false;
     lastFormula_ = *scramble;
     // From the solved cube, like "崩す", but listed as one formula: executed
     // without delays and with the stopwatch stopped, so nothing is counted.

@@ -7,6 +7,7 @@
 
 #include <QObject>
 #include <QString>
+#include <atomic>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -60,11 +61,18 @@ public:
 
 signals:
     void solveEnded(bool solved);
+    // A search (of a solution or a scramble) is about to start on its thread.
+    void searchStarted();
 
 private:
     // The tables, waiting in the event loop while the thread prepares them;
     // null when the program closes (or a stop is asked) first.
     const shortest::TwoPhaseTables* tables();
+    // Runs `work` on a thread of its own and waits in the event loop, so the
+    // window goes on while a search runs; "中止" or the program closing sets
+    // searchStop_, which the search reads.
+    template <typename Work>
+    auto offThread(Work work) -> decltype(work());
 
     ModeHost& host_;
     std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;
@@ -72,6 +80,7 @@ private:
     bool running_ = false;
     bool stopRequested_ = false;
     bool notPaused_ = true;
+    std::atomic<bool> searchStop_{false};
     std::string lastFormula_;
 };
 
