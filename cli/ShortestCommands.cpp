@@ -31,8 +31,11 @@ using Clock = std::chrono::steady_clock;
 // sequences before it can say that none exists; the command line gives up then.
 constexpr auto kSearchTimeLimit = std::chrono::seconds(60);
 
+// The time `shortest` spends on proving its answer, unless told otherwise.
+constexpr long long kDefaultProofSeconds = 1;
+
 struct Options {
-    std::optional<long long> max, count, seed;
+    std::optional<long long> max, count, seed, seconds;
     std::optional<std::string_view> net;
     bool randomState = false;
     std::vector<std::string_view> plain;
@@ -46,13 +49,14 @@ constexpr OptionRule kShortestOptionRules[] = {
     {"--seed", OptionKind::Number, kNonNegative},
     {"--net", OptionKind::Text},
     {"--random-state", OptionKind::Flag},
+    {"--seconds", OptionKind::Number, kNonNegative},
 };
 
 std::optional<Options> parseOptions(std::span<const std::string_view> args) {
     const auto read = readOptions(args, kShortestOptionRules);
     if (!read) return std::nullopt;
-    return Options{read->number("--max"), read->number("--count"), read->number("--seed"),
-                   read->text("--net"), read->flag("--random-state"), read->plain};
+    return Options{read->number("--max"),  read->number("--count"),        read->number("--seed"),
+                   read->number("--seconds"), read->text("--net"), read->flag("--random-state"), read->plain};
 }
 
 int maxLengthOf(const Options& o) {
@@ -110,7 +114,7 @@ std::size_t peakResidentKb() {
 
 int shortestCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || o->count || o->seed || o->randomState) return usage();
+    if (!o || o->count || o->seed || o->randomState || (o->max && o->seconds)) return usage();
     const bool byNet = o->net.has_value();
     if (o->plain.size() != (byNet ? 0u : 1u)) return usage();
 
@@ -134,21 +138,33 @@ int shortestCommand(std::span<const std::string_view> args) {
 
     const auto tables = setUpTables();
     const auto start = Clock::now();
-    const auto solution = shortest::solveShortest(*tables, engine.cube, {maxLengthOf(*o), start + kSearchTimeLimit});
+    // --max N: the first solution of at most N turns. Otherwise the shortest
+    // that can be proven within --seconds (the best found when time runs out).
+    const auto solution =
+        o->max ? shortest::solveShortest(*tables, engine.cube, {maxLengthOf(*o), start + kSearchTimeLimit})
+               : shortest::solveShortestProven(
+                     *tables, engine.cube,
+                     {shortest::kDefaultMaxLength, start + std::chrono::seconds(o->seconds.value_or(kDefaultProofSeconds))});
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     if (solution.outcome != shortest::ShortestSolution::Outcome::Solved) {
-        std::cout << "{\"formula\": null, \"moves\": null, \"seconds\": " << jsonNumber(seconds) << "}\n";
+        std::cout << "{\"formula\": null, \"moves\": null, \"optimal\": false, \"seconds\": " << jsonNumber(seconds)
+                  << "}\n";
         std::cerr << "tavio-cli shortest: no solution of at most " << maxLengthOf(*o) << " turns found\n";
         return 1;
     }
+    // Only what was proven is called optimal; a first solution (--max) is
+    // proven only when it has no turns at all.
+    const bool optimal = solution.optimal || solution.moves.empty();
     std::cout << "{\"formula\": " << jsonString(solution.formula) << ", \"moves\": " << solution.moves.size()
-              << ", \"seconds\": " << jsonNumber(seconds) << "}\n";
+              << ", \"optimal\": " << (optimal ? "true" : "false") << ", \"seconds\": " << jsonNumber(seconds)
+              << "}\n";
     return 0;
 }
 
 int checkCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || !o->net || o->max || o->count || o->seed || o->randomState || !o->plain.empty()) return usage();
+    if (!o || !o->net || o->max || o->count || o->seed || o->seconds || o->randomState || !o->plain.empty())
+        return usage();
     std::string message;
     const auto painted = colours::readNetColours(*o->net, message);
     if (!painted) return refuse("check", message);
@@ -160,7 +176,7 @@ int checkCommand(std::span<const std::string_view> args) {
 
 int randomStateScrambleCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || !o->randomState || o->max || o->count || o->net || !o->plain.empty()) return usage();
+    if (!o || !o->randomState || o->max || o->count || o->seconds || o->net || !o->plain.empty()) return usage();
     std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
     const auto tables = setUpTables();
     int moves = 0;
@@ -176,7 +192,7 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
 
 int benchShortestCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || o->net || o->randomState || !o->plain.empty()) return usage();
+    if (!o || o->net || o->randomState || o->seconds || !o->plain.empty()) return usage();
     const int maxLength = maxLengthOf(*o);
     const long long count = o->count.value_or(1000);
     std::mt19937_64 rng(static_cast<std::uint64_t>(o->seed.value_or(1)));

@@ -136,8 +136,10 @@ int usage() {
                  "  tavio-cli problem N\n"
                  "  tavio-cli judge N FORMULA...\n"
                  "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n"
-                 "  tavio-cli shortest [--max N] FORMULA\n"
-                 "  tavio-cli shortest [--max N] --net NET\n"
+                 "  tavio-cli shortest [--max N | --seconds S] FORMULA\n"
+                 "  tavio-cli shortest [--max N | --seconds S] --net NET\n"
+                 "      the shortest solution proven within S seconds (1 by default; \"optimal\" says\n"
+                 "      whether it was), or with --max the first solution of at most N turns\n"
                  "  tavio-cli check --net NET\n"
                  "  tavio-cli scramble --random-state [--seed S]\n"
                  "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n";

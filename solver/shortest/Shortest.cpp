@@ -33,6 +33,31 @@ ShortestSolution solveShortest(const TwoPhaseTables& tables, const CubeState& cu
     return solution;
 }
 
+ShortestSolution solveShortestProven(const TwoPhaseTables& tables, const CubeState& cube, const SearchLimits& limits,
+                                     const std::function<void(int moves)>& improved) {
+    ShortestSolution best = solveShortest(tables, cube, limits);
+    if (best.outcome != ShortestSolution::Outcome::Solved) return best;
+    if (improved) improved(static_cast<int>(best.moves.size()));
+    const auto cubies = cubiesOf(cube);
+    for (;;) {
+        if (best.moves.empty()) {
+            best.optimal = true;
+            return best;
+        }
+        SearchLimits shorter = limits;
+        shorter.maxLength = static_cast<int>(best.moves.size()) - 1;
+        bool searchedAll = false;
+        auto moves = solveCubies(tables, *cubies, shorter, &searchedAll);
+        if (!moves) {
+            best.optimal = searchedAll;
+            return best;
+        }
+        best.moves = std::move(*moves);
+        best.formula = formulaOf(best.moves);
+        if (improved) improved(static_cast<int>(best.moves.size()));
+    }
+}
+
 CubieCube randomCubies(std::mt19937_64& rng) {
     CubieCube c;
     auto below = [&rng](int n) { return static_cast<int>(std::uniform_int_distribution<int>(0, n - 1)(rng)); };

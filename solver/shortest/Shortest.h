@@ -3,6 +3,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <random>
 #include <string>
@@ -28,10 +29,20 @@ struct ShortestSolution {
     Outcome outcome = Outcome::NotFound;
     std::vector<int> moves;  // face turns relative to the cube as held
     std::string formula;
+    bool optimal = false;    // proven: no solution has fewer face turns
 };
 
-// Face turns that solve the cube as it is held now, within the limits.
+// Face turns that solve the cube as it is held now, within the limits: the
+// first solution of at most limits.maxLength turns the search meets.
 ShortestSolution solveShortest(const TwoPhaseTables& tables, const CubeState& cube, const SearchLimits& limits);
+
+// The shortest solution that can be had within the limits: the first one
+// found, then ever shorter ones, until a search for one turn fewer looks at
+// every sequence and finds none (the answer is then `optimal`) or the limits
+// end the search (the best found, not proven). `improved`, when given, hears
+// the length of each solution as it is found.
+ShortestSolution solveShortestProven(const TwoPhaseTables& tables, const CubeState& cube, const SearchLimits& limits,
+                                     const std::function<void(int moves)>& improved = {});
 
 // A reachable cube drawn uniformly from all 43,252,003,274,489,856,000.
 CubieCube randomCubies(std::mt19937_64& rng);

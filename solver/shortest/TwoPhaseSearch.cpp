@@ -109,6 +109,8 @@ public:
         return std::nullopt;
     }
 
+    bool timedOut() const { return timedOut_; }
+
 private:
     // Asked at every node of both phases, so that no search outlives its
     // deadline or a stop, whatever the tables say.
@@ -226,10 +228,12 @@ private:
 }  // namespace
 
 std::optional<std::vector<int>> solveCubies(const TwoPhaseTables& tables, const CubieCube& cube,
-                                            const SearchLimits& limits) {
+                                            const SearchLimits& limits, bool* searchedAll) {
+    if (searchedAll) *searchedAll = false;
     if (!isReachable(cube)) return std::nullopt;
     Search search(tables, limits);
     auto moves = search.run(cube);
+    if (searchedAll) *searchedAll = !moves && !search.timedOut();
     // The search trusts its tables; the answer is checked all the same, so
     // that no table can make it claim a solution that is none.
     if (moves) {

@@ -25,8 +25,12 @@ struct SearchLimits {
 };
 
 // Face turns (indices of faceTurns()) that solve the cube, or empty when no
-// solution within the limits was found. The cube must be reachable.
+// solution within the limits was found. The cube must be reachable. The
+// search looks at every sequence of at most maxLength turns (in a canonical
+// order) unless the deadline or the stop ends it first: `searchedAll`, when
+// given, tells which, so that an empty answer with it set proves that no
+// solution of at most maxLength turns exists.
 std::optional<std::vector<int>> solveCubies(const TwoPhaseTables& tables, const CubieCube& cube,
-                                            const SearchLimits& limits);
+                                            const SearchLimits& limits, bool* searchedAll = nullptr);
 
 }  // namespace tavio::shortest

@@ -4,14 +4,21 @@ set(FLIPPED_NET "WWWWWOWWWOOOWOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
 set(FLIP_REPORT "{\"valid\": false, \"problems\": [{\"kind\": \"edgeFlip\", \"stickers\": [\"U6\", \"F4\"], \"message\": \"一つの辺が裏返っています\"}]}")
 
 set(SECONDS "[0-9.e-]+")
-expect_exit_match(0 "^{\"formula\": \"R-\", \"moves\": 1, \"seconds\": ${SECONDS}}$" shortest "R+")
-expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest "X+r+r-")
-expect_exit_match(0 "^{\"formula\": \"[URFDBL][-+2][URFDBL][-+2][URFDBL][-+2][URFDBL][-+2]\", \"moves\": 4, \"seconds\": ${SECONDS}}$"
+expect_exit_match(0 "^{\"formula\": \"R-\", \"moves\": 1, \"optimal\": true, \"seconds\": ${SECONDS}}$" shortest "R+")
+expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"optimal\": true, \"seconds\": ${SECONDS}}$" shortest "X+r+r-")
+# The shortest, proven: two turns undo R+U+ (not the eight a first solution takes).
+expect_exit_match(0 "^{\"formula\": \"U-R-\", \"moves\": 2, \"optimal\": true, \"seconds\": ${SECONDS}}$" shortest "R+U+")
+expect_exit_match(0 "^{\"formula\": \"[URFDBL][-+2][URFDBL][-+2][URFDBL][-+2][URFDBL][-+2]\", \"moves\": 4, \"optimal\": true, \"seconds\": ${SECONDS}}$"
+  shortest --seconds 10 "R+U+R-U-")
+# --max: the first solution within the bound, never called optimal unless empty.
+expect_exit_match(0 "^{\"formula\": \"[URFDBL][-+2URFDBL]*\", \"moves\": [1-4], \"optimal\": false, \"seconds\": ${SECONDS}}$"
   shortest --max 4 "R+U+R-U-")
-expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"seconds\": ${SECONDS}}$" shortest --net ${SOLVED_NET})
+expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"optimal\": true, \"seconds\": ${SECONDS}}$" shortest --net ${SOLVED_NET})
 expect_exit_match(0 "\"moves\": (1[0-9]|2[01]), " shortest "R+U2F-L+D+B2R-U+F2D-L2B+R2U-F+")
+# The superflip's twenty turns cannot be proven in a second: said so.
+expect_exit_match(0 "\"moves\": 2[01], \"optimal\": false, " shortest --seconds 1 "U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2")
 # Two turns can never undo three: no solution, said so.
-expect_exit_match(1 "^{\"formula\": null, \"moves\": null, \"seconds\": ${SECONDS}}$" shortest --max 2 "R+U+F+")
+expect_exit_match(1 "^{\"formula\": null, \"moves\": null, \"optimal\": false, \"seconds\": ${SECONDS}}$" shortest --max 2 "R+U+F+")
 # A painting no real cube has: the check's report, exit 2.
 expect_exit(2 "${FLIP_REPORT}" shortest --net ${FLIPPED_NET})
 
@@ -43,6 +50,9 @@ foreach(bad
     "shortest;--net;XWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY"
     "shortest;--seed;3;R+"
     "shortest;--random-state;R+"
+    "shortest;--max;20;--seconds;1;R+"
+    "shortest;--seconds;-1;R+"
+    "check;--seconds;1;--net;${SOLVED_NET}"
     "check"
     "check;--net"
     "check;--net;${SOLVED_NET};extra"

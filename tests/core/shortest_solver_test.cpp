@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -335,6 +336,102 @@ TEST(ShortestRandom, UnreachableStickersAreImpossibleAndAShortTargetCanBeMissed)
     const auto past = std::chrono::steady_clock::now();
     EXPECT_EQ(solveShortest(tables(), superflip, SearchLimits{19, past}).outcome,
               ShortestSolution::Outcome::NotFound);
+}
+
+// Distances worked out apart from the solver, by meeting in the middle: every
+// cube within four face turns of solved with its distance, and a cube of
+// distance d <= 8 is X followed by Y with both X and Y in that ball.
+class DistanceWithinEight {
+public:
+    DistanceWithinEight() {
+        std::vector<CubieCube> frontier{CubieCube{}};
+        ball_[keyOf(CubieCube{})] = 0;
+        for (int depth = 1; depth <= kRadius; ++depth) {
+            std::vector<CubieCube> next;
+            for (const CubieCube& c : frontier)
+                for (const CubieCube& turn : faceTurns()) {
+                    const CubieCube d = multiply(c, turn);
+                    if (ball_.emplace(keyOf(d), depth).second) next.push_back(d);
+                }
+            frontier = std::move(next);
+        }
+        for (const auto& [key, depth] : ball_) members_.push_back({cubeOf(key), depth});
+    }
+    int operator()(const CubieCube& c) const {
+        int best = 99;
+        for (const auto& [x, depth] : members_) {
+            const auto found = ball_.find(keyOf(multiply(c, x)));
+            if (found != ball_.end()) best = std::min(best, depth + found->second);
+        }
+        return best;
+    }
+
+private:
+    static constexpr int kRadius = 4;
+    using Key = std::array<std::uint8_t, 40>;
+    static Key keyOf(const CubieCube& c) {
+        Key k{};
+        std::copy(c.cp.begin(), c.cp.end(), k.begin());
+        std::copy(c.co.begin(), c.co.end(), k.begin() + 8);
+        std::copy(c.ep.begin(), c.ep.end(), k.begin() + 16);
+        std::copy(c.eo.begin(), c.eo.end(), k.begin() + 28);
+        return k;
+    }
+    static CubieCube cubeOf(const Key& k) {
+        CubieCube c;
+        std::copy(k.begin(), k.begin() + 8, c.cp.begin());
+        std::copy(k.begin() + 8, k.begin() + 16, c.co.begin());
+        std::copy(k.begin() + 16, k.begin() + 28, c.ep.begin());
+        std::copy(k.begin() + 28, k.begin() + 40, c.eo.begin());
+        return c;
+    }
+    std::map<Key, int> ball_;
+    std::vector<std::pair<CubieCube, int>> members_;
+};
+
+// The proving search answers every short scramble with its true distance and
+// says it is proven; it never says so of a longer answer.
+TEST(ShortestProven, ShortScramblesGetTheirExactDistanceProven) {
+    const DistanceWithinEight distance;
+    std::mt19937_64 rng(2026);
+    const char faces[] = "URFDBL";
+    const char suffixes[] = "+-2";
+    for (int i = 0; i < 24; ++i) {
+        std::string scramble;
+        const int length = 1 + i % 8;
+        for (int k = 0; k < length; ++k) {
+            scramble += faces[rng() % 6];
+            scramble += suffixes[rng() % 3];
+        }
+        const CubeState cube = afterFormula(scramble);
+        const auto cubies = cubiesOf(cube);
+        ASSERT_TRUE(cubies.has_value());
+        const int expected = distance(*cubies);
+        ASSERT_LE(expected, length) << scramble;
+        int lastHeard = 99;
+        const auto solution = solveShortestProven(
+            tables(), cube, SearchLimits{kDefaultMaxLength, std::chrono::steady_clock::now() + std::chrono::seconds(60)},
+            [&lastHeard](int moves) {
+                EXPECT_LT(moves, lastHeard);
+                lastHeard = moves;
+            });
+        ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved) << scramble;
+        EXPECT_TRUE(solution.optimal) << scramble;
+        EXPECT_EQ(static_cast<int>(solution.moves.size()), expected) << scramble;
+        EXPECT_EQ(lastHeard, expected) << scramble;
+        EXPECT_TRUE(solves(cube, solution.formula)) << scramble;
+    }
+}
+
+// With no time to prove anything, the first solution comes back unproven.
+TEST(ShortestProven, AnAnswerFoundButNotProvenIsNotCalledOptimal) {
+    const CubeState superflip = afterFormula("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+    const auto solution = solveShortestProven(
+        tables(), superflip, SearchLimits{kDefaultMaxLength, std::chrono::steady_clock::now() + std::chrono::milliseconds(300)});
+    ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved);
+    EXPECT_FALSE(solution.optimal);  // twenty is the superflip's distance, but no search here can prove it
+    EXPECT_GE(solution.moves.size(), 20u);
+    EXPECT_TRUE(solves(superflip, solution.formula));
 }
 
 TEST(ShortestScramble, RandomStateScrambleReachesTheDrawnCube) {
