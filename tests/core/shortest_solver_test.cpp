@@ -423,11 +423,13 @@ TEST(ShortestProven, ShortScramblesGetTheirExactDistanceProven) {
     }
 }
 
-// With no time to prove anything, the first solution comes back unproven.
+// With too little time to prove anything, the best found comes back unproven.
 TEST(ShortestProven, AnAnswerFoundButNotProvenIsNotCalledOptimal) {
     const CubeState superflip = afterFormula("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+    const TwoPhaseTables& built = tables();  // built before the clock starts
+    // Far too little to prove twenty turns, plenty to find them.
     const auto solution = solveShortestProven(
-        tables(), superflip, SearchLimits{kDefaultMaxLength, std::chrono::steady_clock::now() + std::chrono::milliseconds(300)});
+        built, superflip, SearchLimits{kDefaultMaxLength, std::chrono::steady_clock::now() + std::chrono::seconds(2)});
     ASSERT_EQ(solution.outcome, ShortestSolution::Outcome::Solved);
     EXPECT_FALSE(solution.optimal);  // twenty is the superflip's distance, but no search here can prove it
     EXPECT_GE(solution.moves.size(), 20u);

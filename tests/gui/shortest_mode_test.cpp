@@ -83,11 +83,28 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
     EXPECT_LE(formula.size(), 2u * 21);
     EXPECT_EQ(engine.flags.moveCount, static_cast<long long>(formula.size() / 2));
     EXPECT_TRUE(lockedWhileRunning);
-    EXPECT_TRUE(answers.shown.empty());
+    // The end says how long the solution is, and whether it is proven shortest.
+    const int moves = static_cast<int>(formula.size() / 2);
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_TRUE(answers.shown[0] == tavio::ui::shortestResultText(moves, true) ||
+                answers.shown[0] == tavio::ui::shortestResultText(moves, false))
+        << answers.shown[0].toStdString();
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_EQ(caption("lblJIKAN"), QStringLiteral(" 0"));  // the fake clock stood still
     EXPECT_TRUE(enabled("cmdRND"));
     EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isVisible());
+}
+
+// The shortest is played, not the first solution met: two turns undo R+U+,
+// and the window says they are proven shortest.
+TEST_F(ShortestModeTest, PlaysTheProvenShortestAndSaysSo) {
+    setUp("R+U+");
+    DialogAnswerer answers;
+    trigger("mnuSAITAN");
+    EXPECT_EQ(window->shortestSolve().lastFormula(), "U-R-");
+    EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+    ASSERT_EQ(answers.shown.size(), 1u);
+    EXPECT_EQ(answers.shown[0], QStringLiteral("最短 2 手で解きました。"));
 }
 
 TEST_F(ShortestModeTest, AnImpossibleCubeGetsTheCheckReportAndStaysAsItIs) {

@@ -24,6 +24,13 @@ constexpr int kTablePollMs = 20;
 
 }  // namespace
 
+QString shortestResultText(int moves, bool proven) {
+    return proven ? QStringLiteral("最短 %1 手で解きました。").arg(moves)
+                  : QStringLiteral("%1 手で解きました。\r\n（これより短い手順は見つかりませんでしたが、"
+                                   "最短かどうかは確かめきれていません。）")
+                        .arg(moves);
+}
+
 ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 ShortestSolveMode::~ShortestSolveMode() {
@@ -87,12 +94,21 @@ void ShortestSolveMode::solve() {
         ModeSession session(host_, kShortestLocks);
         session.setCaption(qtText(kShortestMode));
         if (const auto* t = tables()) {
-            // Sound tables answer in milliseconds; the deadline bounds the
-            // search whatever happens, and the window is never held by it.
+            // Ever shorter solutions until none is shorter or the time is up;
+            // the caption follows the search, and the window is never held by it.
             const CubeState cube = engine.cube;
             const shortest::SearchLimits limits{shortest::kDefaultMaxLength,
                                                 std::chrono::steady_clock::now() + kWindowSearchTime, &searchStop_};
-            const auto solution = offThread([t, cube, limits] { return shortest::solveShortest(*t, cube, limits); });
+            const auto heard = [this](int moves) {
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, moves] {
+                        if (running_) host_.setModeCaption(qtText(kShortestMode) + QStringLiteral("  %1 手…").arg(moves));
+                    },
+                    Qt::QueuedConnection);
+            };
+            const auto solution =
+                offThread([t, cube, limits, heard] { return shortest::solveShortestProven(*t, cube, limits, heard); });
             // "中止" during the search: nothing is played and nothing is reset.
             if (solution.outcome == shortest::ShortestSolution::Outcome::Solved && !stopRequested_ &&
                 !host_.closing()) {
@@ -109,6 +125,9 @@ void ShortestSolveMode::solve() {
                 double elapsed = host_.clock().secondsSinceMidnight() - start;
                 if (elapsed < 0) elapsed += kSecondsPerDay;  // played past midnight
                 host_.stopClock(qtText(completionTimeText(elapsed)));
+                if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
+                    host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
+                                      qtText(kImpossibleTitle), false);
             }
         }
     }  // every control, lock and the caption as before

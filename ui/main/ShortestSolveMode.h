@@ -25,7 +25,12 @@ inline constexpr std::string_view kShortestMode = "最短手順モード";
 inline constexpr std::string_view kShortestMenu = "最短手順で解く";
 inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩す";
 inline constexpr std::string_view kImpossibleTitle = "確認";
-inline constexpr std::chrono::seconds kWindowSearchTime{5};
+// How long the window looks for a shorter solution, and for the proof that
+// there is none, before it plays the best found.
+inline constexpr std::chrono::seconds kWindowSearchTime{1};
+
+// What the end of a solve says: proven shortest, or only the best found.
+QString shortestResultText(int moves, bool proven);
 
 // Locked like the automatic solve: nothing but the solution turns the cube,
 // and "自動解法" waits too. Also the row while "ランダム状態に崩す" waits for
