@@ -39,6 +39,7 @@ struct Options {
     std::optional<std::string_view> net;
     bool randomState = false;
     std::vector<std::string_view> plain;
+    bool proven = false;
 };
 
 // Numbers here are never negative.
@@ -50,13 +51,15 @@ constexpr OptionRule kShortestOptionRules[] = {
     {"--net", OptionKind::Text},
     {"--random-state", OptionKind::Flag},
     {"--seconds", OptionKind::Number, kNonNegative},
+    {"--proven", OptionKind::Flag},
 };
 
 std::optional<Options> parseOptions(std::span<const std::string_view> args) {
     const auto read = readOptions(args, kShortestOptionRules);
     if (!read) return std::nullopt;
     return Options{read->number("--max"),  read->number("--count"),        read->number("--seed"),
-                   read->number("--seconds"), read->text("--net"), read->flag("--random-state"), read->plain};
+                   read->number("--seconds"), read->text("--net"), read->flag("--random-state"), read->plain,
+                   read->flag("--proven")};
 }
 
 int maxLengthOf(const Options& o) {
@@ -114,7 +117,7 @@ std::size_t peakResidentKb() {
 
 int shortestCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || o->count || o->seed || o->randomState || (o->max && o->seconds)) return usage();
+    if (!o || o->count || o->seed || o->randomState || o->proven || (o->max && o->seconds)) return usage();
     const bool byNet = o->net.has_value();
     if (o->plain.size() != (byNet ? 0u : 1u)) return usage();
 
@@ -163,7 +166,8 @@ int shortestCommand(std::span<const std::string_view> args) {
 
 int checkCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || !o->net || o->max || o->count || o->seed || o->seconds || o->randomState || !o->plain.empty())
+    if (!o || !o->net || o->max || o->count || o->seed || o->seconds || o->randomState || o->proven ||
+        !o->plain.empty())
         return usage();
     std::string message;
     const auto painted = colours::readNetColours(*o->net, message);
@@ -176,7 +180,8 @@ int checkCommand(std::span<const std::string_view> args) {
 
 int randomStateScrambleCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || !o->randomState || o->max || o->count || o->seconds || o->net || !o->plain.empty()) return usage();
+    if (!o || !o->randomState || o->max || o->count || o->seconds || o->proven || o->net || !o->plain.empty())
+        return usage();
     std::mt19937_64 rng(o->seed ? static_cast<std::uint64_t>(*o->seed) : std::random_device{}());
     const auto tables = setUpTables();
     int moves = 0;
@@ -190,9 +195,70 @@ int randomStateScrambleCommand(std::span<const std::string_view> args) {
     return 0;
 }
 
+// bench-shortest --proven: the proving search on cubes a few turns from
+// solved (each scrambled with 1 to 10 random face turns) and on random-state
+// cubes with a time budget each.
+int benchProven(const Options& o) {
+    const long long nearCount = o.count.value_or(100);
+    const long long randomCount = std::max(1LL, nearCount / 5);
+    const auto budget = std::chrono::seconds(o.seconds.value_or(kDefaultProofSeconds));
+    std::mt19937_64 rng(static_cast<std::uint64_t>(o.seed.value_or(1)));
+    const auto tables = setUpTables();
+    const FaceColours faceColours;
+
+    // Applies a solution through the executor: it must solve the cube.
+    auto solves = [](const CubeState& cube, const std::string& formula) {
+        Engine engine;
+        engine.cube = cube;
+        engine.flags.quietMode = true;
+        engine.Shikiset(formula);
+        return allFacesUniform(engine.cube);
+    };
+    long long nearProven = 0, wrong = 0;
+    std::vector<double> nearTimes;
+    for (long long i = 0; i < nearCount; ++i) {
+        Engine engine;
+        engine.Shokika();
+        engine.flags.quietMode = true;
+        const int turns = 1 + static_cast<int>(rng() % 10);
+        std::vector<int> scramble;
+        for (int k = 0; k < turns; ++k) scramble.push_back(static_cast<int>(rng() % shortest::kMoves));
+        engine.Shikiset(shortest::formulaOf(scramble));
+        const auto start = Clock::now();
+        const auto solution = shortest::solveShortestProven(*tables, engine.cube, {shortest::kDefaultMaxLength, start + budget});
+        nearTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
+        if (solution.optimal) ++nearProven;
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !solves(engine.cube, solution.formula) ||
+            solution.moves.size() > scramble.size())
+            ++wrong;
+    }
+    long long randomMoves = 0, randomProven = 0;
+    for (long long i = 0; i < randomCount; ++i) {
+        const CubeState cube = shortest::cubeStateOf(shortest::randomCubies(rng), faceColours);
+        const auto solution = shortest::solveShortestProven(*tables, cube, {shortest::kDefaultMaxLength, Clock::now() + budget});
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !solves(cube, solution.formula)) {
+            ++wrong;
+            randomMoves += shortest::kDefaultMaxLength;
+            continue;
+        }
+        randomMoves += static_cast<long long>(solution.moves.size());
+        if (solution.optimal) ++randomProven;
+    }
+    std::sort(nearTimes.begin(), nearTimes.end());
+    std::cout << "{\"nearCubes\": " << nearCount << ", \"nearProven\": " << nearProven
+              << ", \"nearSecondsMedian\": " << jsonNumber(nearTimes[nearTimes.size() / 2])
+              << ", \"nearSecondsMax\": " << jsonNumber(nearTimes.back()) << ", \"randomCubes\": " << randomCount
+              << ", \"randomBudgetSeconds\": " << budget.count()
+              << ", \"randomMovesMean\": " << jsonNumber(double(randomMoves) / double(randomCount))
+              << ", \"randomProven\": " << randomProven << ", \"wrong\": " << wrong << "}\n";
+    return wrong == 0 ? 0 : 1;
+}
+
 int benchShortestCommand(std::span<const std::string_view> args) {
     const auto o = parseOptions(args);
-    if (!o || o->net || o->randomState || o->seconds || !o->plain.empty()) return usage();
+    if (!o || o->net || o->randomState || !o->plain.empty()) return usage();
+    if (o->proven) return o->max || o->count == 0 ? usage() : benchProven(*o);
+    if (o->seconds) return usage();
     const int maxLength = maxLengthOf(*o);
     const long long count = o->count.value_or(1000);
     std::mt19937_64 rng(static_cast<std::uint64_t>(o->seed.value_or(1)));

@@ -142,7 +142,9 @@ int usage() {
                  "      whether it was), or with --max the first solution of at most N turns\n"
                  "  tavio-cli check --net NET\n"
                  "  tavio-cli scramble --random-state [--seed S]\n"
-                 "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n";
+                 "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n"
+                 "  tavio-cli bench-shortest --proven [--count K] [--seed S] [--seconds S]\n"
+                 "      K cubes 1 to 10 turns from solved proven, and K/5 random-state cubes with S seconds each\n";
     return 2;
 }
 

@@ -38,6 +38,9 @@ expect_exit_match(0 "^{\"formula\": \"([URFDBL][-+2])+\", \"moves\": (1[0-9]|2[0
 expect_exit_match(0 "^{\"solves\": 20, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|2[01]), \"secondsMedian\": ${SECONDS}, \"secondsP99\": ${SECONDS}, \"secondsMax\": ${SECONDS}, \"initSeconds\": ${SECONDS}, \"peakRssMb\": [0-9.]+, .*}$"
   bench-shortest --count 20 --seed 2)
 expect_exit_match(0 "^{\"solves\": 5, \"unsolved\": 0, \"movesMean\": [0-9.]+, \"movesMax\": (1[0-9]|20), " bench-shortest --max 20 --count 5)
+# The proving search: cubes near solved all proven, every answer applied and right.
+expect_exit_match(0 "^{\"nearCubes\": 5, \"nearProven\": 5, .*\"randomCubes\": 1, \"randomBudgetSeconds\": 1, .*\"wrong\": 0}$"
+  bench-shortest --proven --count 5 --seconds 1)
 
 foreach(bad
     "shortest"
@@ -50,6 +53,9 @@ foreach(bad
     "shortest;--net;XWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY"
     "shortest;--seed;3;R+"
     "shortest;--random-state;R+"
+    "shortest;--proven;R+"
+    "bench-shortest;--proven;--max;20"
+    "bench-shortest;--proven;--count;0"
     "shortest;--max;20;--seconds;1;R+"
     "shortest;--seconds;-1;R+"
     "check;--seconds;1;--net;${SOLVED_NET}"
