@@ -3,6 +3,7 @@
 // the program uses while it waits.
 // Run with QT_QPA_PLATFORM=offscreen. `--png PATH` also saves a scrambled view.
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -20,7 +21,9 @@
 #include "LongSession.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
+#include "solver/shortest/Shortest.h"
 #include "ui/main/MainWindow.h"
+#include "ui/main/ShortestSolveMode.h"
 #include "ui/main/MessageDialog.h"
 #include "model/Turns.h"
 #include "view/CubeDrawing.h"
@@ -126,6 +129,53 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
     }
     QDir::setCurrent(previous);
     return result;
+}
+
+// The longest the window's event loop stood still while "最短手順で解く" ran
+// (the search, on its own thread, and the play at speed 0), over random-state cubes.
+double shortestStallMs(int solves, std::mt19937_64& rng) {
+    QTemporaryDir dir;
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    double longest = 0;
+    {
+        tavio::Engine engine;
+        tavio::ui::MainWindow window(engine);
+        window.show();
+        QApplication::processEvents();
+        engine.turnDelayMs = 0;
+        QTimer answer;
+        answer.setInterval(0);
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* m = qobject_cast<tavio::ui::MessageDialog*>(QApplication::activeModalWidget())) m->okButton()->click();
+        });
+        answer.start();
+        bool measuring = false;
+        Clock::time_point lastTick;
+        QTimer tick;
+        tick.setInterval(1);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            const auto now = Clock::now();
+            if (measuring) longest = std::max(longest, std::chrono::duration<double, std::milli>(now - lastTick).count());
+            lastTick = now;
+        });
+        tick.start();
+        QObject::connect(&window.shortestSolve(), &tavio::ui::ShortestSolveMode::searchStarted, [&] {
+            measuring = true;
+            lastTick = Clock::now();
+        });
+        auto* solve = window.findChild<QAction*>(QStringLiteral("mnuSAITAN"));
+        const tavio::FaceColours faceColours;
+        for (int i = 0; i < solves; ++i) {
+            engine.cube = tavio::shortest::cubeStateOf(tavio::shortest::randomCubies(rng), faceColours);
+            window.redraw();
+            QApplication::processEvents();
+            solve->trigger();
+            measuring = false;
+        }
+    }
+    QDir::setCurrent(previous);
+    return longest;
 }
 
 // ---- turn animation ----
@@ -273,6 +323,13 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     std::string pngPath;
     double waitSeconds = 10.0;
+    if (argc == 2 && std::string(argv[1]) == "--shortest-stall") {
+        std::mt19937_64 rng(333);
+        constexpr int kSolves = 10;
+        const double stall = shortestStallMs(kSolves, rng);
+        std::printf("{\"shortest_window_solves\": %d, \"shortest_window_stall_max_ms\": %.1f}\n", kSolves, stall);
+        return 0;
+    }
     if (argc == 2 && std::string(argv[1]) == "--long-session") {
         const LongSessionFigures f = measureLongSession();
         std::printf("{\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",

@@ -221,7 +221,7 @@ private:
     std::array<CubieCube, kMaxSearchDepth + 1> path_{};  // path_[k]: the cube after moves_[0..k)
     int valid_ = 0;                                      // path_[0..valid_] match moves_
     int maxLength_ = 0, phase2Cap_ = 0, length_ = 0;
-    unsigned long counter_ = 0;
+    unsigned long counter_ = 0x3FF;  // the first node looks too: a stop asked before the start is heard
     bool timedOut_ = false;
 };
 

@@ -16,6 +16,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
+#include "dialog_answers.h"
 #include "main_window_fixture.h"
 
 namespace {
@@ -23,6 +24,9 @@ namespace {
 using tavio::Engine;
 using tavio::ui::MainWindow;
 using tavio::ui::MessageDialog;
+
+// A message as the message window shows it: a CR LF is one line break.
+QString shownAs(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
 // Answers every message with OK as soon as the event loop runs, keeping its text.
 class DialogAnswerer {
@@ -86,8 +90,8 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
     // The end says how long the solution is, and whether it is proven shortest.
     const int moves = static_cast<int>(formula.size() / 2);
     ASSERT_EQ(answers.shown.size(), 1u);
-    EXPECT_TRUE(answers.shown[0] == tavio::ui::shortestResultText(moves, true) ||
-                answers.shown[0] == tavio::ui::shortestResultText(moves, false))
+    EXPECT_TRUE(answers.shown[0] == shownAs(tavio::ui::shortestResultText(moves, true)) ||
+                answers.shown[0] == shownAs(tavio::ui::shortestResultText(moves, false)))
         << answers.shown[0].toStdString();
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_EQ(caption("lblJIKAN"), QStringLiteral(" 0"));  // the fake clock stood still
@@ -158,6 +162,47 @@ TEST_F(ShortestModeTest, StopDuringTheSearchPlaysNothingAndResetsNothing) {
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_TRUE(enabled("cmdRND"));
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isHidden());
+}
+
+// "中止" once a solution has been found (the superflip's search goes on for
+// its whole time, looking for a proof it cannot have): the user chooses
+// between that solution and nothing.
+TEST_F(ShortestModeTest, StopAfterASolutionWasFoundAsksWhetherToPlayIt) {
+    const struct {
+        DialogAnswers::Answer answer;
+        bool played;
+    } cases[] = {{DialogAnswers::Ok, true}, {DialogAnswers::Cancel, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.played ? "played" : "not played");
+        setUp("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+        const tavio::CubeState before = engine.cube;
+        int heard = 0;
+        const auto connection = QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchImproved,
+                                                 window.get(), [&](int moves) {
+                                                     EXPECT_GE(moves, 20);
+                                                     if (heard++ == 0)
+                                                         window->findChild<QPushButton*>(QStringLiteral("cmdTYUSI"))->click();
+                                                 });
+        DialogAnswers answers;
+        answers.queue({c.answer});
+        trigger("mnuSAITAN");
+        QObject::disconnect(connection);
+        ASSERT_GE(heard, 1);
+        ASSERT_EQ(answers.shown.size(), c.played ? 2u : 1u);
+        EXPECT_TRUE(answers.shown[0].text.startsWith(QStringLiteral("探すのを中止しました。")));
+        EXPECT_EQ(answers.shown[0].buttons, 2);  // OK and Cancel
+        EXPECT_EQ(tavio::allFacesUniform(engine.cube), c.played);
+        if (c.played) {
+            const int moves = static_cast<int>(window->shortestSolve().lastFormula().size() / 2);
+            EXPECT_EQ(answers.shown[0].text, shownAs(tavio::ui::shortestStoppedText(moves)));
+            EXPECT_EQ(answers.shown[1].text, shownAs(tavio::ui::shortestResultText(moves, false)));
+        } else {
+            EXPECT_EQ(engine.cube, before);
+        }
+        EXPECT_FALSE(window->shortestSolve().running());
+        EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
+        engine.Shokika();
+    }
 }
 
 TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCountedOrToUndo) {

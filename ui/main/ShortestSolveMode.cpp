@@ -31,6 +31,10 @@ QString shortestResultText(int moves, bool proven) {
                         .arg(moves);
 }
 
+QString shortestStoppedText(int moves) {
+    return QStringLiteral("探すのを中止しました。\r\nそれまでに見つかった %1 手の手順で解きますか？").arg(moves);
+}
+
 ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
 
 ShortestSolveMode::~ShortestSolveMode() {
@@ -103,15 +107,24 @@ void ShortestSolveMode::solve() {
                 QMetaObject::invokeMethod(
                     this,
                     [this, moves] {
-                        if (running_) host_.setModeCaption(qtText(kShortestMode) + QStringLiteral("  %1 手…").arg(moves));
+                        if (!running_) return;
+                        host_.setModeCaption(qtText(kShortestMode) + QStringLiteral("  %1 手…").arg(moves));
+                        emit searchImproved(moves);
                     },
                     Qt::QueuedConnection);
             };
             const auto solution =
                 offThread([t, cube, limits, heard] { return shortest::solveShortestProven(*t, cube, limits, heard); });
-            // "中止" during the search: nothing is played and nothing is reset.
-            if (solution.outcome == shortest::ShortestSolution::Outcome::Solved && !stopRequested_ &&
-                !host_.closing()) {
+            // "中止" during the search: the user chooses between the best
+            // solution found so far and nothing at all.
+            bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
+            if (play && stopRequested_) {
+                host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
+                                  qtText(kImpossibleTitle), true);
+                play = !host_.dialogCancelled() && !host_.closing();
+                stopRequested_ = false;
+            }
+            if (play) {
                 lastFormula_ = solution.formula;
                 solver::beginSolve(engine);  // counting from zero, nothing to undo
                 host_.clearHistory();

@@ -31,6 +31,8 @@ inline constexpr std::chrono::seconds kWindowSearchTime{1};
 
 // What the end of a solve says: proven shortest, or only the best found.
 QString shortestResultText(int moves, bool proven);
+// The question after "中止" during the search, when a solution was found.
+QString shortestStoppedText(int moves);
 
 // Locked like the automatic solve: nothing but the solution turns the cube,
 // and "自動解法" waits too. Also the row while "ランダム状態に崩す" waits for
@@ -68,6 +70,8 @@ signals:
     void solveEnded(bool solved);
     // A search (of a solution or a scramble) is about to start on its thread.
     void searchStarted();
+    // The search found a solution of `moves` turns, shorter than any before.
+    void searchImproved(int moves);
 
 private:
     // The tables, waiting in the event loop while the thread prepares them;
