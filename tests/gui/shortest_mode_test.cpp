@@ -205,6 +205,27 @@ TEST_F(ShortestModeTest, StopAfterASolutionWasFoundAsksWhetherToPlayIt) {
     }
 }
 
+// Closing the program while the search runs: the search is told to stop, the
+// solve ends without playing or asking, and the program ends as it should.
+TEST_F(ShortestModeTest, ClosingDuringTheSearchEndsItCleanly) {
+    setUp("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
+    const tavio::CubeState before = engine.cube;
+    DialogAnswers answers;
+    bool closed = false;
+    QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchImproved, window.get(), [&] {
+        if (closed) return;
+        closed = true;
+        window->close();
+    });
+    trigger("mnuSAITAN");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(window->ended());
+    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_EQ(engine.cube, before);
+    for (const ShownBox& box : answers.shown)  // at most the settings' own word at shut-down
+        EXPECT_FALSE(box.text.startsWith(QStringLiteral("探すのを中止しました。"))) << box.text.toStdString();
+}
+
 TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCountedOrToUndo) {
     trigger("mnuRANDOM");
     const std::string formula = window->shortestSolve().lastFormula();
