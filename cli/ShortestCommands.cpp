@@ -105,6 +105,16 @@ std::unique_ptr<shortest::TwoPhaseTables> setUpTables(bool* fromFile = nullptr) 
     return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest, fromFile);
 }
 
+// A benchmark's answers are applied to the cube through the executor: they
+// count only when that solves it.
+bool solvesThroughExecutor(const CubeState& cube, const std::string& formula) {
+    Engine engine;
+    engine.cube = cube;
+    engine.flags.quietMode = true;
+    engine.Shikiset(formula);
+    return allFacesUniform(engine.cube);
+}
+
 std::size_t peakResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -206,14 +216,6 @@ int benchProven(const Options& o) {
     const auto tables = setUpTables();
     const FaceColours faceColours;
 
-    // Applies a solution through the executor: it must solve the cube.
-    auto solves = [](const CubeState& cube, const std::string& formula) {
-        Engine engine;
-        engine.cube = cube;
-        engine.flags.quietMode = true;
-        engine.Shikiset(formula);
-        return allFacesUniform(engine.cube);
-    };
     long long nearProven = 0, wrong = 0;
     std::vector<double> nearTimes;
     for (long long i = 0; i < nearCount; ++i) {
@@ -228,15 +230,16 @@ int benchProven(const Options& o) {
         const auto solution = shortest::solveShortestProven(*tables, engine.cube, {shortest::kDefaultMaxLength, start + budget});
         nearTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         if (solution.optimal) ++nearProven;
-        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !solves(engine.cube, solution.formula) ||
-            solution.moves.size() > scramble.size())
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved ||
+            !solvesThroughExecutor(engine.cube, solution.formula) || solution.moves.size() > scramble.size())
             ++wrong;
     }
     long long randomMoves = 0, randomProven = 0;
     for (long long i = 0; i < randomCount; ++i) {
         const CubeState cube = shortest::cubeStateOf(shortest::randomCubies(rng), faceColours);
         const auto solution = shortest::solveShortestProven(*tables, cube, {shortest::kDefaultMaxLength, Clock::now() + budget});
-        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !solves(cube, solution.formula)) {
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved ||
+            !solvesThroughExecutor(cube, solution.formula)) {
             ++wrong;
             randomMoves += shortest::kDefaultMaxLength;
             continue;
@@ -280,14 +283,9 @@ int benchShortestCommand(std::span<const std::string_view> args) {
         const auto solution = shortest::solveShortest(*tables, cube, {maxLength, start + kSearchTimeLimit});
         times.push_back(std::chrono::duration<double>(Clock::now() - start).count());
         cpuTimes.push_back(threadCpuSeconds() - cpuStart);
-        // Every solution is applied to the cube through the executor.
-        Engine engine;
-        engine.cube = cube;
-        engine.flags.quietMode = true;
-        engine.Shikiset(solution.formula);
         const auto moves = static_cast<long long>(solution.moves.size());
-        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved || !allFacesUniform(engine.cube) ||
-            moves > maxLength) {
+        if (solution.outcome != shortest::ShortestSolution::Outcome::Solved ||
+            !solvesThroughExecutor(cube, solution.formula) || moves > maxLength) {
             ++unsolved;
             continue;
         }

@@ -6,7 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <memory>
@@ -15,7 +14,6 @@
 #include "solver/shortest/Shortest.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/MessageDialog.h"
 #include "dialog_answers.h"
 #include "main_window_fixture.h"
 
@@ -23,34 +21,9 @@ namespace {
 
 using tavio::Engine;
 using tavio::ui::MainWindow;
-using tavio::ui::MessageDialog;
 
 // A message as the message window shows it: a CR LF is one line break.
 QString shownAs(QString text) { return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
-
-// Answers every message with OK as soon as the event loop runs, keeping its text.
-class DialogAnswerer {
-public:
-    DialogAnswerer() {
-        timer_.setInterval(1);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w || !w->isVisible()) return;
-            if (auto* message = qobject_cast<MessageDialog*>(w)) {
-                shown.push_back(message->messageLabel()->text());
-                message->okButton()->click();
-            } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                shown.push_back(box->text());
-                box->button(QMessageBox::Ok)->click();
-            }
-        });
-        timer_.start();
-    }
-    std::vector<QString> shown;
-
-private:
-    QTimer timer_;
-};
 
 class ShortestModeTest : public MainWindowFixture {
 protected:
@@ -72,7 +45,7 @@ protected:
 
 TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControlsBack) {
     setUp("R+U-F2D+L-B2r+Z+U2X-");
-    DialogAnswerer answers;
+    DialogAnswers answers;  // OK to every message
     bool lockedWhileRunning = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
@@ -90,9 +63,9 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
     // The end says how long the solution is, and whether it is proven shortest.
     const int moves = static_cast<int>(formula.size() / 2);
     ASSERT_EQ(answers.shown.size(), 1u);
-    EXPECT_TRUE(answers.shown[0] == shownAs(tavio::ui::shortestResultText(moves, true)) ||
-                answers.shown[0] == shownAs(tavio::ui::shortestResultText(moves, false)))
-        << answers.shown[0].toStdString();
+    EXPECT_TRUE(answers.shown[0].text == shownAs(tavio::ui::shortestResultText(moves, true)) ||
+                answers.shown[0].text == shownAs(tavio::ui::shortestResultText(moves, false)))
+        << answers.shown[0].text.toStdString();
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_EQ(caption("lblJIKAN"), QStringLiteral(" 0"));  // the fake clock stood still
     EXPECT_TRUE(enabled("cmdRND"));
@@ -103,12 +76,12 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
 // and the window says they are proven shortest.
 TEST_F(ShortestModeTest, PlaysTheProvenShortestAndSaysSo) {
     setUp("R+U+");
-    DialogAnswerer answers;
+    DialogAnswers answers;  // OK to every message
     trigger("mnuSAITAN");
     EXPECT_EQ(window->shortestSolve().lastFormula(), "U-R-");
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     ASSERT_EQ(answers.shown.size(), 1u);
-    EXPECT_EQ(answers.shown[0], QStringLiteral("最短 2 手で解きました。"));
+    EXPECT_EQ(answers.shown[0].text, QStringLiteral("最短 2 手で解きました。"));
 }
 
 TEST_F(ShortestModeTest, AnImpossibleCubeGetsTheCheckReportAndStaysAsItIs) {
@@ -117,10 +90,10 @@ TEST_F(ShortestModeTest, AnImpossibleCubeGetsTheCheckReportAndStaysAsItIs) {
     engine.cube.refreshSideStrips();
     engine.cube.takeSnapshot();
     const auto before = engine.cube;
-    DialogAnswerer answers;
+    DialogAnswers answers;  // OK to every message
     trigger("mnuSAITAN");
     ASSERT_EQ(answers.shown.size(), 1u);
-    EXPECT_EQ(answers.shown[0], QStringLiteral("一つの辺が裏返っています"));
+    EXPECT_EQ(answers.shown[0].text, QStringLiteral("一つの辺が裏返っています"));
     EXPECT_EQ(engine.cube, before);
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
 }

@@ -21,6 +21,7 @@
 #include "view/TurnAnimation.h"
 #include "gui_test_support.h"
 #include "main_test_clicks.h"
+#include "main_window_fixture.h"
 
 namespace {
 
@@ -413,26 +414,8 @@ TEST(TurnAnimation, EndsAtOnceWhenTheProgramCloses) {
 
 // ---- in the main window ----
 
-class AnimatedWindow : public ::testing::Test {
-protected:
-    void SetUp() override {
-        window = std::make_unique<tavio::ui::MainWindow>(engine, clock);
-        window->show();
-    }
-    void TearDown() override { window.reset(); }
-
-    static CubeState reference(std::string_view formula) {
-        tavio::Engine plain;
-        plain.Shokika();
-        plain.Shikiset(formula);
-        return plain.cube;
-    }
-
-    ScopedWorkingDir dir;
-    FakeClock clock;
-    tavio::Engine engine;
-    std::unique_ptr<tavio::ui::MainWindow> window;
-};
+// Each test sets the speed it animates at.
+class AnimatedWindow : public MainWindowFixture {};
 
 // Does the actions one by one, each at a moment a frame is on screen.
 class DuringFrames {
