@@ -8,6 +8,7 @@
 
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/ShutdownSignals.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -160,6 +161,8 @@ int main(int argc, char** argv) {
     // The main window decides when the program ends (its shut-down writes the
     // settings first), not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The cut-down Gothic face, a fifth of the full face's memory.
+    tavio::ui::loadCaptionFont();
     // Before anything else, so a logout at any moment still ends through the window.
     tavio::ui::ShutdownSignals shutdownSignals;
 

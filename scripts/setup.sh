@@ -4,6 +4,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic)
+# Cuts the caption font down to the program's characters at build time.
+packages+=(fonttools)
 # The desktop's validators, for the test of the installed tree.
 packages+=(desktop-file-utils appstream)
 missing=()

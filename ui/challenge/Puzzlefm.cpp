@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "ui/common/Fonts.h"
 #include "ui/main/Twips.h"
 
 namespace tavio::ui {
@@ -69,7 +70,7 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, T
 Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("Puzzlefm"));
     setWindowTitle(QStringLiteral("チャレンジモード"));
-    setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    setFont(gothicFont(9));
     QPalette background = palette();
     background.setColor(QPalette::Window, kBackground);
     setPalette(background);

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "colours/CubeCheck.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/ClickLabel.h"
@@ -125,12 +126,7 @@ void fillWith(QWidget* w, Colour colour) {
     w->setAutoFillBackground(true);
 }
 
-QFont gothic(double points, bool bold = false) {
-    QFont f(QStringLiteral("IPAGothic"));
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
+QFont gothic(double points, bool bold = false) { return gothicFont(points, bold); }
 
 }  // namespace
 

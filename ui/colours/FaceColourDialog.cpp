@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "engine/LineRules.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -67,11 +68,8 @@ FaceColourDialog::FaceColourDialog(const std::array<Colour, kFaceCount>& faceCol
     setWindowTitle(QStringLiteral("面の色設定"));
     setModal(true);
     setFixedSize(kColourDialogSize);
-    QFont gothic(QStringLiteral("IPAGothic"));
-    gothic.setPointSizeF(9);
-    setFont(gothic);
-    QFont boxFont(QStringLiteral("IPAGothic"));
-    boxFont.setPointSizeF(12);
+    setFont(gothicFont(9));
+    const QFont boxFont = gothicFont(12);
 
     const std::array<QString, kFaceCount> texts = colourNumberTexts(faceColors);
     for (int i = 0; i < kFaceCount; ++i) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/common/DataFiles.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/StandardBoxes.h"
 #include "view/CubeDrawing.h"
 
@@ -54,7 +55,7 @@ void showInOwnWindow(QWidget* owner, const QString& path) {
         auto* text = new QPlainTextEdit(window);
         text->setObjectName(QStringLiteral("HelpTextView"));
         text->setReadOnly(true);
-        text->setFont(uiFont({QStringLiteral("IPAGothic")}, 10));
+        text->setFont(gothicFont(10));
         auto* close = new QPushButton(QStringLiteral("閉じる"), window);
         QObject::connect(close, &QPushButton::clicked, window, &QDialog::hide);
         auto* layout = new QVBoxLayout(window);

@@ -12,17 +12,14 @@
 #include "engine/Engine.h"
 #include "engine/Formula.h"
 #include "engine/Text.h"
+#include "ui/common/Fonts.h"
 #include "ui/main/Twips.h"
 
 namespace tavio::ui {
 
 namespace {
 
-QFont entryFont() {
-    QFont font(QStringLiteral("IPAGothic"));
-    font.setPointSizeF(9.75);
-    return font;
-}
+QFont entryFont() { return gothicFont(9.75); }
 
 }  // namespace
 
@@ -30,7 +27,7 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), engine_(engine) {
     setObjectName(QStringLiteral("RIREKI"));
     setWindowTitle(QStringLiteral("回転式履歴333"));
-    setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    setFont(gothicFont(9));
     setFixedSize(twipsToPixels(8970) - 6, twipsToPixels(2700) - 30);
 
     label_ = new QLabel(QStringLiteral("式"), this);

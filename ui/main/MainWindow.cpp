@@ -30,6 +30,7 @@
 #include "ui/challenge/ChallengeMode.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/colours/FaceColourDialog.h"
+#include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
@@ -117,7 +118,7 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
-    setFont(QFont(QStringLiteral("IPAGothic"), 9));
+    setFont(gothicFont(9));
     QPalette pink = palette();
     pink.setColor(QPalette::Window, QColor::fromRgb(view::toQRgb(view::kBackgroundColour)));
     setPalette(pink);

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "ui/common/Fonts.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Twips.h"
@@ -32,8 +33,6 @@ constexpr int kWidthTwips = 8820, kHeightTwips = 5715;
 constexpr int kSlotWidthTwips = 660, kSlotHeightTwips = 825;
 constexpr int kSlotLeftTwips = 180, kSlotGapTwips = 120, kSlotTopTwips = 300, kRowGapTwips = 120;
 
-QString gothic() { return QStringLiteral("IPAGothic"); }
-
 QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(QString::fromLatin1(name));
@@ -55,15 +54,14 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     setObjectName(QStringLiteral("SHIENfm"));
     setWindowTitle(QStringLiteral("６面完成支援"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(gothic(), 9));
+    setFont(gothicFont(9));
     QPalette background = palette();
     background.setColor(QPalette::Window, QColor(0xFF, 0xC0, 0xC0));  // &H00C0C0FF
     setPalette(background);
     setAutoFillBackground(true);
     setFixedSize(twipsToPixels(kWidthTwips) - 6, twipsToPixels(kHeightTwips) - 30);
 
-    QFont large(gothic());
-    large.setPointSizeF(11.25);
+    const QFont large = gothicFont(11.25);
     label1_ = label(this, "Label1", QStringLiteral("次の式の通り回してください"), kLabel1);
     label1_->setFont(large);
 

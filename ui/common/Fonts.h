@@ -1,0 +1,28 @@
+// The Gothic face the windows' captions are drawn with.
+//
+// The program ships a copy of the face cut down to its own characters (built
+// from the full face by tools/make_caption_font.py, family "TAVIO Gothic");
+// fonts ask for it first and for the full face after it, so text the copy
+// lacks (what the user types) and a run without the copy look the same.
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringList>
+
+namespace tavio::ui {
+
+inline constexpr const char* kCaptionFontFile = "tavio-gothic.ttf";
+inline constexpr const char* kCaptionFamily = "TAVIO Gothic";
+inline constexpr const char* kFullGothicFamily = "IPAGothic";
+
+// Registers the cut-down face from the program's own folders (or the folders
+// given); false when it is not there or cannot be read (the full face is used
+// then).
+bool loadCaptionFont();
+bool loadCaptionFont(const QStringList& folders);
+
+// The Gothic face at `points`.
+QFont gothicFont(double points, bool bold = false);
+
+}  // namespace tavio::ui
