@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/QtTranslations.h"
 #include "ui/common/ShutdownSignals.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/MainWindow.h"
@@ -150,6 +151,8 @@ int main(int argc, char** argv) {
     if (const auto at = rest.indexOf(QLatin1StringView(kDataFolderBlocked)); blockedFolder && at >= 0)
         rest.remove(at, 2);
     if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));
+    // Qt's standard buttons and menus in Japanese, like every text of the program.
+    tavio::ui::installQtTranslations();
     if (blockedFolder) return reportBlockedDataFolder(blockedFolder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIO_VERSION));

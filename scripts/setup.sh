@@ -6,6 +6,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic)
 # Cuts the caption font down to the program's characters at build time.
 packages+=(fonttools)
+# Qt's own texts (standard buttons, context menus) in Japanese.
+packages+=(qt6-translations-l10n)
 # The desktop's validators, for the test of the installed tree.
 packages+=(desktop-file-utils appstream)
 missing=()
