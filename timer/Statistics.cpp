@@ -1,0 +1,184 @@
+#include "timer/Statistics.h"
+
+#include <algorithm>
+
+namespace tavio::timer {
+
+std::string_view penaltyName(Penalty penalty) {
+    switch (penalty) {
+        case Penalty::PlusTwo: return "+2";
+        case Penalty::Dnf: return "DNF";
+        case Penalty::None: break;
+    }
+    return "";
+}
+
+Result singleResult(std::int64_t timeMs, Penalty penalty) {
+    if (penalty == Penalty::Dnf) return kDnf;
+    const std::int64_t ms = timeMs + (penalty == Penalty::PlusTwo ? kPlusTwoMs : 0);
+    return ms / kResultStepMs * kResultStepMs;
+}
+
+Result roundedMean(std::int64_t sumMs, std::int64_t count) {
+    // In steps of 10 ms: floor(sum / count + 1/2), all in whole numbers.
+    const std::int64_t step = kResultStepMs * count;
+    return (2 * sumMs + step) / (2 * step) * kResultStepMs;
+}
+
+Result trimmedMean(const std::vector<Result>& sorted, int trimmed) {
+    const auto n = static_cast<std::ptrdiff_t>(sorted.size());
+    const auto dnfs = sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), kDnf);
+    if (dnfs > trimmed) return kDnf;
+    // Every DNF is among the slowest dropped, so the kept ones are all times.
+    std::int64_t sum = 0;
+    for (std::ptrdiff_t i = trimmed; i < n - trimmed; ++i) sum += sorted[static_cast<std::size_t>(i)];
+    return roundedMean(sum, n - 2 * trimmed);
+}
+
+void RollingWindow::Sorted::add(Result r) { results.insert(std::upper_bound(results.begin(), results.end(), r), r); }
+
+void RollingWindow::Sorted::remove(Result r) { results.erase(std::lower_bound(results.begin(), results.end(), r)); }
+
+void RollingWindow::recomputeBlocks(std::size_t firstBlock) {
+    const std::size_t blocks = (averages_.size() + kBlock - 1) / kBlock;
+    blockBest_.resize(blocks);
+    for (std::size_t b = firstBlock; b < blocks; ++b) {
+        const auto from = averages_.begin() + static_cast<std::ptrdiff_t>(b * kBlock);
+        const auto to = averages_.begin() + static_cast<std::ptrdiff_t>(std::min(averages_.size(), (b + 1) * kBlock));
+        blockBest_[b] = *std::min_element(from, to);
+    }
+}
+
+void RollingWindow::appended(const std::vector<Result>& results) {
+    const std::size_t n = results.size(), size = static_cast<std::size_t>(size_);
+    if (n < size) return;
+    if (n == size) {
+        last_.results.assign(results.begin(), results.end());
+        std::sort(last_.results.begin(), last_.results.end());
+    } else {
+        last_.remove(results[n - size - 1]);
+        last_.add(results[n - 1]);
+    }
+    averages_.push_back(trimmedMean(last_.results, trimmed_));
+    const std::size_t block = (averages_.size() - 1) / kBlock;
+    if (block == blockBest_.size())
+        blockBest_.push_back(averages_.back());
+    else
+        blockBest_[block] = std::min(blockBest_[block], averages_.back());
+}
+
+void RollingWindow::changed(const std::vector<Result>& results, std::size_t first, std::size_t last) {
+    const std::size_t n = results.size(), size = static_cast<std::size_t>(size_);
+    const std::size_t runs = n >= size ? n - size + 1 : 0;
+    averages_.resize(runs);
+    if (runs == 0) {
+        last_.results.clear();
+        blockBest_.clear();
+        return;
+    }
+    // The runs that hold a changed result start from first - size + 1 to last.
+    const std::size_t from = first + 1 >= size ? first + 1 - size : 0;
+    const std::size_t to = std::min(last, runs - 1);
+    if (from > to) {
+        // The last result was erased: no run changed, one fewer is left, and
+        // the last window is the run before.
+        last_.results.assign(results.end() - static_cast<std::ptrdiff_t>(size), results.end());
+        std::sort(last_.results.begin(), last_.results.end());
+        recomputeBlocks((runs - 1) / kBlock);
+        return;
+    }
+    Sorted window;
+    window.results.assign(results.begin() + static_cast<std::ptrdiff_t>(from),
+                          results.begin() + static_cast<std::ptrdiff_t>(from + size));
+    std::sort(window.results.begin(), window.results.end());
+    averages_[from] = trimmedMean(window.results, trimmed_);
+    for (std::size_t start = from + 1; start <= to; ++start) {
+        window.remove(results[start - 1]);
+        window.add(results[start + size - 1]);
+        averages_[start] = trimmedMean(window.results, trimmed_);
+    }
+    if (to == runs - 1) last_ = std::move(window);
+    recomputeBlocks(from / kBlock);
+}
+
+std::optional<Result> RollingWindow::current() const {
+    if (averages_.empty()) return std::nullopt;
+    return averages_.back();
+}
+
+std::optional<Result> RollingWindow::best() const {
+    if (blockBest_.empty()) return std::nullopt;
+    return *std::min_element(blockBest_.begin(), blockBest_.end());
+}
+
+SessionStatistics::SessionStatistics() {
+    for (const auto& kind : kRollingKinds) windows_.emplace_back(kind.size, kind.trimmed);
+}
+
+void SessionStatistics::count(Result r) {
+    if (r == kDnf) {
+        ++dnfCount_;
+        return;
+    }
+    ++timeCounts_[r];
+    timeSum_ += r;
+}
+
+void SessionStatistics::uncount(Result r) {
+    if (r == kDnf) {
+        --dnfCount_;
+        return;
+    }
+    const auto it = timeCounts_.find(r);
+    if (--it->second == 0) timeCounts_.erase(it);
+    timeSum_ -= r;
+}
+
+void SessionStatistics::assign(std::vector<Result> results) {
+    results_ = std::move(results);
+    timeCounts_.clear();
+    timeSum_ = dnfCount_ = 0;
+    for (Result r : results_) count(r);
+    for (auto& w : windows_) w.changed(results_, 0, results_.size());
+}
+
+void SessionStatistics::append(Result result) {
+    results_.push_back(result);
+    count(result);
+    for (auto& w : windows_) w.appended(results_);
+}
+
+void SessionStatistics::replace(std::size_t index, Result result) {
+    uncount(results_[index]);
+    results_[index] = result;
+    count(result);
+    for (auto& w : windows_) w.changed(results_, index, index);
+}
+
+void SessionStatistics::erase(std::size_t index) {
+    uncount(results_[index]);
+    results_.erase(results_.begin() + static_cast<std::ptrdiff_t>(index));
+    for (auto& w : windows_) w.changed(results_, index, results_.size());
+}
+
+void SessionStatistics::insert(std::size_t index, Result result) {
+    if (index == results_.size()) return append(result);
+    results_.insert(results_.begin() + static_cast<std::ptrdiff_t>(index), result);
+    count(result);
+    for (auto& w : windows_) w.changed(results_, index, results_.size());
+}
+
+Figures SessionStatistics::figures() const {
+    Figures f;
+    f.count = static_cast<std::int64_t>(results_.size());
+    if (f.count > 0) {
+        const std::int64_t times = f.count - dnfCount_;
+        f.best = times > 0 ? timeCounts_.begin()->first : kDnf;
+        f.worst = dnfCount_ > 0 ? kDnf : timeCounts_.rbegin()->first;
+        f.mean = times > 0 ? roundedMean(timeSum_, times) : kDnf;
+    }
+    for (std::size_t k = 0; k < windows_.size(); ++k) f.rolling[k] = {windows_[k].current(), windows_[k].best()};
+    return f;
+}
+
+}  // namespace tavio::timer
