@@ -64,6 +64,7 @@ public:
 private:
     bool readSolves(long number, std::vector<Solve>& solves);
     bool readSolve(Solve& solve);
+    bool needItem(std::string message);
     bool readProperties();
     bool readSessionData(std::string_view json, std::size_t at);
     // A fault inside a JSON text held in a string of the file at `at`.
@@ -81,22 +82,28 @@ bool FileReader::failInside(std::size_t at, std::string_view what, const JsonRea
                              std::to_string(p.column) + " 文字目）: " + inner.error());
 }
 
+bool FileReader::needItem(std::string message) {
+    // A missing item is found at the bracket that closes the array too soon.
+    const std::size_t at = r_.nextOffset();
+    return r_.nextItem() || r_.failAt(at, std::move(message));
+}
+
 bool FileReader::readSolve(Solve& solve) {
     if (r_.peek() != JsonReader::Kind::Array)
         return r_.fail("記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] の配列です");
     r_.beginArray();
-    if (!r_.nextItem()) return r_.fail("記録が空です");
+    if (!needItem("記録が空です")) return false;
     if (r_.peek() != JsonReader::Kind::Array) return r_.fail("記録の最初は [ペナルティ, ミリ秒] です");
     r_.beginArray();
     std::int64_t penalty = 0, ms = 0;
-    if (!r_.nextItem()) return r_.fail("ペナルティがありません");
+    if (!needItem("ペナルティがありません")) return false;
     const std::size_t penaltyAt = r_.nextOffset();
     if (!r_.readInteger(penalty)) return false;
     if (penalty == 0) solve.penalty = Penalty::None;
     else if (penalty == 2000) solve.penalty = Penalty::PlusTwo;
     else if (penalty == -1) solve.penalty = Penalty::Dnf;
     else return r_.failAt(penaltyAt, "ペナルティは 0、2000（+2）、-1（DNF）のどれかです");
-    if (!r_.nextItem()) return r_.fail("ミリ秒がありません");
+    if (!needItem("ミリ秒がありません")) return false;
     const std::size_t msAt = r_.nextOffset();
     if (!r_.readInteger(ms)) return false;
     if (ms < 0 || ms > kLongestSolveMs) return r_.failAt(msAt, "タイムが 0 から 100 日の間にありません");
@@ -109,13 +116,13 @@ bool FileReader::readSolve(Solve& solve) {
         splits += raw;
     }
     if (r_.failed()) return false;
-    if (!r_.nextItem()) return r_.fail("スクランブルがありません");
+    if (!needItem("スクランブルがありません")) return false;
     if (r_.peek() != JsonReader::Kind::String) return r_.fail("スクランブルは文字列です");
     if (!r_.readString(solve.scramble)) return false;
-    if (!r_.nextItem()) return r_.fail("コメントがありません");
+    if (!needItem("コメントがありません")) return false;
     if (r_.peek() != JsonReader::Kind::String) return r_.fail("コメントは文字列です");
     if (!r_.readString(solve.comment)) return false;
-    if (!r_.nextItem()) return r_.fail("日時（1970 年からの秒数）がありません");
+    if (!needItem("日時（1970 年からの秒数）がありません")) return false;
     if (!r_.readInteger(solve.unixSeconds)) return false;
     std::vector<std::string_view> tail;
     while (r_.nextItem()) {
