@@ -11,7 +11,8 @@ bool byId(const Solve& a, const Solve& b) { return a.id < b.id; }
 
 void SessionTimes::assign(std::vector<Solve> solves) {
     solves_ = std::move(solves);
-    std::stable_sort(solves_.begin(), solves_.end(), byId);
+    // The database hands them over in order already.
+    if (!std::is_sorted(solves_.begin(), solves_.end(), byId)) std::stable_sort(solves_.begin(), solves_.end(), byId);
     std::vector<Result> results;
     results.reserve(solves_.size());
     for (const Solve& s : solves_) results.push_back(singleResult(s));

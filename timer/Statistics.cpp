@@ -25,19 +25,49 @@ Result roundedMean(std::int64_t sumMs, std::int64_t count) {
     return (2 * sumMs + step) / (2 * step) * kResultStepMs;
 }
 
-Result trimmedMean(const std::vector<Result>& sorted, int trimmed) {
-    const auto n = static_cast<std::ptrdiff_t>(sorted.size());
-    const auto dnfs = sorted.end() - std::lower_bound(sorted.begin(), sorted.end(), kDnf);
-    if (dnfs > trimmed) return kDnf;
-    // Every DNF is among the slowest dropped, so the kept ones are all times.
-    std::int64_t sum = 0;
-    for (std::ptrdiff_t i = trimmed; i < n - trimmed; ++i) sum += sorted[static_cast<std::size_t>(i)];
-    return roundedMean(sum, n - 2 * trimmed);
+void RollingWindow::Sorted::assign(std::vector<Result>::const_iterator from, std::vector<Result>::const_iterator to) {
+    results.assign(from, to);
+    std::sort(results.begin(), results.end());
+    timeSum = 0;
+    dnfs = 0;
+    for (Result r : results) r == kDnf ? void(++dnfs) : void(timeSum += r);
 }
 
-void RollingWindow::Sorted::add(Result r) { results.insert(std::upper_bound(results.begin(), results.end(), r), r); }
+void RollingWindow::Sorted::add(Result r) {
+    results.insert(std::upper_bound(results.begin(), results.end(), r), r);
+    r == kDnf ? void(++dnfs) : void(timeSum += r);
+}
 
-void RollingWindow::Sorted::remove(Result r) { results.erase(std::lower_bound(results.begin(), results.end(), r)); }
+void RollingWindow::Sorted::remove(Result r) {
+    results.erase(std::lower_bound(results.begin(), results.end(), r));
+    r == kDnf ? void(--dnfs) : void(timeSum -= r);
+}
+
+void RollingWindow::Sorted::replace(Result out, Result in) {
+    const auto at = std::lower_bound(results.begin(), results.end(), out);
+    if (in >= out) {
+        const auto to = std::upper_bound(at + 1, results.end(), in);
+        std::move(at + 1, to, at);
+        *(to - 1) = in;
+    } else {
+        const auto to = std::upper_bound(results.begin(), at, in);
+        std::move_backward(to, at, at + 1);
+        *to = in;
+    }
+    out == kDnf ? void(--dnfs) : void(timeSum -= out);
+    in == kDnf ? void(++dnfs) : void(timeSum += in);
+}
+
+Result RollingWindow::Sorted::average(int trimmed) const {
+    const auto t = static_cast<std::size_t>(trimmed), n = results.size();
+    if (dnfs > t) return kDnf;
+    // The kept times: all of them but the t fastest and the slowest that are
+    // dropped with the DNFs.
+    std::int64_t sum = timeSum;
+    for (std::size_t i = 0; i < t; ++i) sum -= results[i];
+    for (std::size_t i = n - t; i < n - dnfs; ++i) sum -= results[i];
+    return roundedMean(sum, static_cast<std::int64_t>(n - 2 * t));
+}
 
 void RollingWindow::recomputeBlocks(std::size_t firstBlock) {
     const std::size_t blocks = (averages_.size() + kBlock - 1) / kBlock;
@@ -53,13 +83,11 @@ void RollingWindow::appended(const std::vector<Result>& results) {
     const std::size_t n = results.size(), size = static_cast<std::size_t>(size_);
     if (n < size) return;
     if (n == size) {
-        last_.results.assign(results.begin(), results.end());
-        std::sort(last_.results.begin(), last_.results.end());
+        last_.assign(results.begin(), results.end());
     } else {
-        last_.remove(results[n - size - 1]);
-        last_.add(results[n - 1]);
+        last_.replace(results[n - size - 1], results[n - 1]);
     }
-    averages_.push_back(trimmedMean(last_.results, trimmed_));
+    averages_.push_back(last_.average(trimmed_));
     const std::size_t block = (averages_.size() - 1) / kBlock;
     if (block == blockBest_.size())
         blockBest_.push_back(averages_.back());
@@ -72,7 +100,7 @@ void RollingWindow::changed(const std::vector<Result>& results, std::size_t firs
     const std::size_t runs = n >= size ? n - size + 1 : 0;
     averages_.resize(runs);
     if (runs == 0) {
-        last_.results.clear();
+        last_ = Sorted{};
         blockBest_.clear();
         return;
     }
@@ -82,20 +110,17 @@ void RollingWindow::changed(const std::vector<Result>& results, std::size_t firs
     if (from > to) {
         // The last result was erased: no run changed, one fewer is left, and
         // the last window is the run before.
-        last_.results.assign(results.end() - static_cast<std::ptrdiff_t>(size), results.end());
-        std::sort(last_.results.begin(), last_.results.end());
+        last_.assign(results.end() - static_cast<std::ptrdiff_t>(size), results.end());
         recomputeBlocks((runs - 1) / kBlock);
         return;
     }
     Sorted window;
-    window.results.assign(results.begin() + static_cast<std::ptrdiff_t>(from),
-                          results.begin() + static_cast<std::ptrdiff_t>(from + size));
-    std::sort(window.results.begin(), window.results.end());
-    averages_[from] = trimmedMean(window.results, trimmed_);
+    window.assign(results.begin() + static_cast<std::ptrdiff_t>(from),
+                  results.begin() + static_cast<std::ptrdiff_t>(from + size));
+    averages_[from] = window.average(trimmed_);
     for (std::size_t start = from + 1; start <= to; ++start) {
-        window.remove(results[start - 1]);
-        window.add(results[start + size - 1]);
-        averages_[start] = trimmedMean(window.results, trimmed_);
+        window.replace(results[start - 1], results[start + size - 1]);
+        averages_[start] = window.average(trimmed_);
     }
     if (to == runs - 1) last_ = std::move(window);
     recomputeBlocks(from / kBlock);

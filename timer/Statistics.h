@@ -39,10 +39,6 @@ inline constexpr std::array<RollingKind, 6> kRollingKinds{{
 // A sum of results over `count` of them, rounded to 10 ms, half up.
 Result roundedMean(std::int64_t sumMs, std::int64_t count);
 
-// The mean of the results a window holds once `trimmed` are dropped at each
-// end; DNF when more DNFs than that are among them.
-Result trimmedMean(const std::vector<Result>& sortedResults, int trimmed);
-
 // nullopt: too few solves for the figure.
 struct RollingFigure {
     std::optional<Result> current;  // the last `size` solves
@@ -74,10 +70,18 @@ public:
     std::optional<Result> best() const;
 
 private:
+    // A window's results in order, with the sum of its times and its count
+    // of DNFs, so that its average needs only the dropped ends.
     struct Sorted {
         std::vector<Result> results;
+        std::int64_t timeSum = 0;
+        std::size_t dnfs = 0;
+        void assign(std::vector<Result>::const_iterator from, std::vector<Result>::const_iterator to);
         void add(Result r);
         void remove(Result r);
+        // remove(out) then add(in), moving only what lies between the two.
+        void replace(Result out, Result in);
+        Result average(int trimmed) const;
     };
     void recomputeBlocks(std::size_t firstBlock);
 

@@ -60,33 +60,33 @@ std::optional<std::string> refusal(const std::string& path, TimesDatabase::Openi
     isNew = false;
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT) return quoted(path) + " を調べられません: " + std::strerror(errno);
-        if (how == TimesDatabase::Opening::ExistingOnly) return quoted(path) + " はありません";
+        if (errno != ENOENT) return quoted(path) + "を調べられません: " + std::strerror(errno);
+        if (how == TimesDatabase::Opening::ExistingOnly) return quoted(path) + "はありません";
         // Made here, so no one else's file can stand under the name now.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) return quoted(path) + " を作れません: " + std::strerror(errno);
+        if (fd < 0) return quoted(path) + "を作れません: " + std::strerror(errno);
         ::close(fd);
         isNew = true;
         return std::nullopt;
     }
-    if (S_ISLNK(st.st_mode)) return quoted(path) + " はシンボリックリンクです。タイムのデータベースには使えません";
-    if (!S_ISREG(st.st_mode)) return quoted(path) + " は普通のファイルではありません。タイムのデータベースには使えません";
-    if (st.st_uid != ::geteuid()) return quoted(path) + " はほかのユーザーのファイルです。タイムのデータベースには使えません";
+    if (S_ISLNK(st.st_mode)) return quoted(path) + "はシンボリックリンクです。タイムのデータベースには使えません";
+    if (!S_ISREG(st.st_mode)) return quoted(path) + "は普通のファイルではありません。タイムのデータベースには使えません";
+    if (st.st_uid != ::geteuid()) return quoted(path) + "はほかのユーザーのファイルです。タイムのデータベースには使えません";
     if (st.st_size == 0) {
         if (how == TimesDatabase::Opening::ExistingOnly)
-            return quoted(path) + " は空のファイルです。タイムのデータベースではありません";
+            return quoted(path) + "は空のファイルです。タイムのデータベースではありません";
         isNew = true;
         return std::nullopt;
     }
     const ReadOutcome header = readRegularFile(path, kHeaderBytes);
-    if (header.status != ReadStatus::Read) return quoted(path) + " を読めません";
+    if (header.status != ReadStatus::Read) return quoted(path) + "を読めません";
     const std::string untouched = "。ファイルはそのままにしました";
     if (header.bytes.size() < kHeaderBytes || std::memcmp(header.bytes.data(), kSqliteMagic, sizeof kSqliteMagic) != 0)
-        return quoted(path) + " はタイムのデータベースではありません（SQLite のファイルではありません）" + untouched;
+        return quoted(path) + "はタイムのデータベースではありません（SQLite のファイルではありません）" + untouched;
     if (bigEndianAt(header.bytes, kApplicationIdAt) != kTimesApplicationId)
-        return quoted(path) + " はタイムのデータベースではありません（ほかのプログラムの SQLite ファイルです）" + untouched;
+        return quoted(path) + "はタイムのデータベースではありません（ほかのプログラムの SQLite ファイルです）" + untouched;
     if (bigEndianAt(header.bytes, kUserVersionAt) > kTimesSchemaVersion)
-        return quoted(path) + " はこれより新しい版のプログラムが作ったデータベースです" + untouched;
+        return quoted(path) + "はこれより新しい版のプログラムが作ったデータベースです" + untouched;
     return std::nullopt;
 }
 
@@ -125,7 +125,7 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
     c->db.setDatabaseName(text(path));
     c->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!c->db.open()) {
-        opened.error = quoted(path) + " を開けません: " + c->db.lastError().text().toStdString();
+        opened.error = quoted(path) + "を開けません: " + c->db.lastError().text().toStdString();
         return opened;
     }
     QSqlQuery q(c->db);
@@ -135,13 +135,13 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
                     q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTimesSchemaVersion));
         for (const char* statement : kSchema) made = made && q.exec(QString::fromLatin1(statement));
         if (!made || !c->db.commit()) {
-            opened.error = quoted(path) + " にデータベースを作れません: " + q.lastError().text().toStdString();
+            opened.error = quoted(path) + "にデータベースを作れません: " + q.lastError().text().toStdString();
             c->db.rollback();
             return opened;
         }
     } else {
         // Read only, before anything is written: a damaged file stays as it is.
-        const std::string damaged = quoted(path) + " のタイムのデータベースは壊れています。ファイルはそのままにしました";
+        const std::string damaged = quoted(path) + "のタイムのデータベースは壊れています。ファイルはそのままにしました";
         if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
             opened.error = damaged + "（" + q.lastError().text().toStdString() + "）";
             return opened;
@@ -157,7 +157,17 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
             return opened;
         }
     }
-    q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+    // Write-ahead logging: a commit is written to the log beside the file
+    // without waiting for the disk, so a finished solve costs no fsync yet
+    // survives the program being killed (what the disk has not taken yet is
+    // at risk only when the machine itself goes down, and then the file stays
+    // whole). The mode is kept in the file; the log is folded back in and
+    // removed when the last connection closes.
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
+        !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
+        opened.error = quoted(path) + "を開けません: " + q.lastError().text().toStdString();
+        return opened;
+    }
     opened.database.reset(new TimesDatabase(std::move(c)));
     return opened;
 }
@@ -222,12 +232,13 @@ namespace {
 
 constexpr const char* kSolveColumns = "id, time_ms, penalty, scramble, comment, at, moves, cstimer";
 
+Penalty penaltyOf(int code) { return code == 1 ? Penalty::PlusTwo : code == 2 ? Penalty::Dnf : Penalty::None; }
+
 Solve solveFrom(const QSqlQuery& q) {
     Solve s;
     s.id = q.value(0).toLongLong();
     s.timeMs = q.value(1).toLongLong();
-    const int penalty = q.value(2).toInt();
-    s.penalty = penalty == 1 ? Penalty::PlusTwo : penalty == 2 ? Penalty::Dnf : Penalty::None;
+    s.penalty = penaltyOf(q.value(2).toInt());
     s.scramble = text(q.value(3));
     s.comment = text(q.value(4));
     s.unixSeconds = q.value(5).toLongLong();
@@ -267,6 +278,39 @@ std::vector<Solve> TimesDatabase::solvesOf(std::int64_t session) {
     }
     while (q.next()) out.push_back(solveFrom(q));
     return out;
+}
+
+std::vector<Solve> TimesDatabase::solveTimesOf(std::int64_t session) {
+    std::vector<Solve> out;
+    QSqlQuery q(connection_->db);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT id, time_ms, penalty, at FROM solves WHERE session = ? ORDER BY id"));
+    q.addBindValue(QVariant::fromValue<qlonglong>(session));
+    if (!q.exec()) {
+        fail("記録を読めません");
+        return out;
+    }
+    while (q.next()) {
+        Solve s;
+        s.id = q.value(0).toLongLong();
+        s.timeMs = q.value(1).toLongLong();
+        s.penalty = penaltyOf(q.value(2).toInt());
+        s.unixSeconds = q.value(3).toLongLong();
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::optional<Solve> TimesDatabase::solve(std::int64_t id) {
+    QSqlQuery q(connection_->db);
+    q.prepare(QStringLiteral("SELECT %1 FROM solves WHERE id = ?").arg(QLatin1String(kSolveColumns)));
+    q.addBindValue(QVariant::fromValue<qlonglong>(id));
+    if (!q.exec()) {
+        fail("記録を読めません");
+        return std::nullopt;
+    }
+    if (!q.next()) return std::nullopt;
+    return solveFrom(q);
 }
 
 bool TimesDatabase::addSolve(std::int64_t session, Solve& solve) {

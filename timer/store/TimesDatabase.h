@@ -58,6 +58,11 @@ public:
 
     // In the order they were made.
     std::vector<Solve> solvesOf(std::int64_t session);
+    // The same with the numbers only (id, time, penalty, date; no texts):
+    // enough for the figures and the list of times, and quick to read for a
+    // session of a hundred thousand solves. solve() gives one in full.
+    std::vector<Solve> solveTimesOf(std::int64_t session);
+    std::optional<Solve> solve(std::int64_t id);
     // Gives the solve its id.
     bool addSolve(std::int64_t session, Solve& solve);
     bool setPenalty(std::int64_t solve, Penalty penalty);
