@@ -4,6 +4,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic)
+# The practice timer's database: Qt SQL's CMake files come with qt6-base-dev,
+# its SQLite driver is a package of its own.
+packages+=(libqt6sql6-sqlite)
 # The desktop's validators, for the test of the installed tree.
 packages+=(desktop-file-utils appstream)
 missing=()
