@@ -15,6 +15,7 @@ constexpr std::string_view kCsTimerPuzzle = "333";
 
 struct SessionEntry {
     std::string name;
+    bool named = false;  // csTimer gave it a name (even an empty one)
     std::string raw;  // the whole object as written
 };
 
@@ -192,10 +193,10 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
         std::string field;
         while (fields.nextMember(field)) {
             if (field == "name" && fields.peek() == JsonReader::Kind::String) {
-                fields.readString(entry.name);
+                entry.named = fields.readString(entry.name);
             } else if (field == "name" && fields.peek() == JsonReader::Kind::Number) {
                 std::string_view number;
-                fields.skipValue(&number);
+                entry.named = fields.skipValue(&number);
                 entry.name = std::string(number);
             } else if (field == "name") {
                 inner.failAt(entryAt, "セッション " + key + " の名前は文字列か数です");
@@ -303,12 +304,12 @@ CsTimerReading FileReader::read() {
     std::map<long, SessionRecord> sessions;
     for (auto& [number, entry] : entries_) {
         auto& s = sessions[number];
-        s.name = entry.name.empty() ? std::to_string(number) : entry.name;
+        s.name = entry.named ? entry.name : std::to_string(number);
         s.csTimerEntry = std::move(entry.raw);
     }
     for (auto& [number, solves] : arrays) {
         auto& s = sessions[number];
-        if (s.name.empty()) s.name = std::to_string(number);
+        if (!entries_.count(number)) s.name = std::to_string(number);
         s.solves = std::move(solves);
     }
     for (auto& [number, s] : sessions) reading.sessions.push_back(std::move(s));

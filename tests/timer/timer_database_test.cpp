@@ -260,6 +260,17 @@ TEST_F(TimesDatabaseTest, WhatIsNoRegularFileOfThisUserIsRefused) {
     EXPECT_FALSE(TimesDatabase::open(dangling, TimesDatabase::Opening::CreateWhenMissing).database);
     EXPECT_FALSE(fs::exists(folder_ / "nowhere.db"));
 
+    // Nor is a link planted where SQLite keeps its log.
+    const std::string target = (folder_ / "target").string();
+    std::ofstream(target) << "keep";
+    const std::string beside = (folder_ / "beside.db").string();
+    ASSERT_TRUE(TimesDatabase::open(beside, TimesDatabase::Opening::CreateWhenMissing).database);
+    fs::create_symlink(target, beside + "-wal");
+    opened = TimesDatabase::open(beside, TimesDatabase::Opening::ExistingOnly);
+    EXPECT_FALSE(opened.database);
+    EXPECT_NE(opened.error.find("-wal"), std::string::npos) << opened.error;
+    EXPECT_EQ(bytesOf(target), "keep");
+
     // A FIFO is refused without waiting for a writer; so is a folder.
     const std::string fifo = (folder_ / "fifo.db").string();
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -2,6 +2,7 @@
 // with their place and nothing read, and the CSV table.
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "timer/TimesFiles.h"
@@ -123,6 +124,35 @@ INSTANTIATE_TEST_SUITE_P(
               "properties.sessionData（その JSON の 1 行 14 文字目）"},
         Fault{"a session number that is no number", "{\"properties\":{\"sessionData\":{\"x\":{}}}}", 1, 30,
               "セッションの番号「x」"}));
+
+TEST(CsTimerFile, EveryCutOrScrambledFileIsReadOrRefusedWithoutHarm) {
+    for (std::size_t n = 0; n < kCsTimerFile.size(); ++n) {
+        const CsTimerReading r = readCsTimerFile(std::string_view(kCsTimerFile).substr(0, n));
+        EXPECT_FALSE(r.ok()) << "cut at " << n;
+        EXPECT_GE(r.line, 1u);
+        EXPECT_GE(r.column, 1u);
+    }
+    std::mt19937_64 rng(3);
+    for (int i = 0; i < 3000; ++i) {
+        std::string file = kCsTimerFile;
+        constexpr std::string_view kBytes = "[]{}\",:0-9\x01 e.\xff";
+        for (int k = 0; k < 3; ++k) file[rng() % file.size()] = kBytes[rng() % kBytes.size()];
+        const CsTimerReading r = readCsTimerFile(file);
+        if (r.ok()) EXPECT_TRUE(readCsTimerFile(writeCsTimerFile(r.sessions)).ok()) << file;
+        else EXPECT_TRUE(r.sessions.empty());
+    }
+    // Nesting deeper than any csTimer file is refused, not followed down.
+    const std::string deep = "{\"session1\":[[[0,1],\"R\",\"\",1," + std::string(100000, '[') + "]]}";
+    EXPECT_FALSE(readCsTimerFile(deep).ok());
+}
+
+TEST(CsTimerFile, AnEmptySessionNameStaysEmpty) {
+    const std::string file = R"({"session1":[],"properties":{"sessionData":"{\"1\":{\"name\":\"\",\"rank\":1}}"}})";
+    const CsTimerReading r = readCsTimerFile(file);
+    ASSERT_TRUE(r.ok()) << r.error;
+    EXPECT_EQ(r.sessions.at(0).name, "");
+    EXPECT_EQ(writeCsTimerFile(r.sessions), file);
+}
 
 TEST(TimesCsv, OneLineForEachSolveWithItsResult) {
     SessionRecord s{0, "本番, 朝", "", {}};

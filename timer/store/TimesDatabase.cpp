@@ -59,6 +59,13 @@ std::string quoted(const std::string& path) { return "「" + path + "」"; }
 std::optional<std::string> refusal(const std::string& path, TimesDatabase::Opening how, bool& isNew) {
     isNew = false;
     struct stat st {};
+    // SQLite keeps its log and journal beside the file under these names and
+    // would write through whatever stands there.
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+        const std::string beside = path + suffix;
+        if (::lstat(beside.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
+            return quoted(beside) + "が普通のファイルでないか、ほかのユーザーのものです。タイムのデータベースを開けません";
+    }
     if (::lstat(path.c_str(), &st) != 0) {
         if (errno != ENOENT) return quoted(path) + "を調べられません: " + std::strerror(errno);
         if (how == TimesDatabase::Opening::ExistingOnly) return quoted(path) + "はありません";
