@@ -20,6 +20,7 @@
 #include "timer/JsonReader.h"
 #include "timer/SessionTimes.h"
 #include "timer/TimesFiles.h"
+#include "timer/store/OpenSession.h"
 #include "timer/store/TimesDatabase.h"
 
 namespace tavio::cli {
@@ -140,10 +141,13 @@ int statsCommand(const ReadOptions& o) {
     if (chosen->size() > 1)
         return refuse("times stats", "セッションが " + std::to_string(chosen->size()) +
                                          " つあります。--session で一つ選んでください");
-    SessionTimes times;
-    if (!chosen->empty()) times.assign(db->solveTimesOf(chosen->front().id));
-    if (!db->error().empty()) return refuse("times stats", db->error());
-    std::cout << figuresJson(times.figures()) << "\n";
+    if (chosen->empty()) {
+        std::cout << figuresJson(SessionTimes().figures()) << "\n";
+        return 0;
+    }
+    const auto session = OpenSession::open(*db, chosen->front().id);
+    if (!session) return refuse("times stats", db->error());
+    std::cout << figuresJson(session->times().figures()) << "\n";
     return 0;
 }
 
@@ -184,7 +188,7 @@ int benchTimes(long long count) {
 
     // One session of `count` solves as csTimer would export it.
     std::mt19937_64 rng(1);
-    SessionRecord session{0, "bench", "", {}};
+    SessionRecord generated{0, "bench", "", {}};
     std::size_t textBytes = 0;
     for (long long i = 0; i < count; ++i) {
         Solve s;
@@ -194,13 +198,13 @@ int benchTimes(long long count) {
         s.scramble = benchScramble(rng);
         s.unixSeconds = 1700000000 + i * 30;
         textBytes += s.scramble.size();
-        session.solves.push_back(std::move(s));
+        generated.solves.push_back(std::move(s));
     }
     const std::string file = (folder / "cstimer.json").string();
     const std::string dbPath = (folder / kTimesDatabaseFileName).string();
-    if (writeOwnFile(file, writeCsTimerFile(std::span<const SessionRecord>(&session, 1))) != WriteStatus::Written)
+    if (writeOwnFile(file, writeCsTimerFile(std::span<const SessionRecord>(&generated, 1))) != WriteStatus::Written)
         return refuse("bench-times", "一時ファイルを書けません");
-    session.solves.clear();
+    generated.solves.clear();
 
     // The import as `times import` does it: read, check, write in one transaction.
     auto start = Clock::now();
@@ -218,18 +222,19 @@ int benchTimes(long long count) {
     // out. The median of five openings, in wall-clock and in processor time
     // (a shared machine inflates the first).
     std::unique_ptr<TimesDatabase> db;
-    SessionTimes times;
-    std::int64_t sessionId = 0;
+    std::optional<OpenSession> session;
     std::vector<double> openMs, openCpuMs;
     for (int run = 0; run < 5; ++run) {
+        session.reset();
         db.reset();
         start = Clock::now();
         const double cpuStart = threadCpuMs();
-        db = std::move(TimesDatabase::open(dbPath, TimesDatabase::Opening::ExistingOnly).database);
+        // As the window opens it, to keep solves.
+        db = std::move(TimesDatabase::open(dbPath, TimesDatabase::Opening::CreateWhenMissing).database);
         if (!db) return refuse("bench-times", "データベースを開けません");
-        sessionId = db->sessions().at(0).id;
-        times.assign(db->solveTimesOf(sessionId));
-        const Figures figures = times.figures();
+        session = OpenSession::open(*db, db->sessions().at(0).id);
+        if (!session) return refuse("bench-times", db->error());
+        const Figures figures = session->times().figures();
         openMs.push_back(msSince(start));
         openCpuMs.push_back(threadCpuMs() - cpuStart);
         if (figures.count != count) return refuse("bench-times", "記録の数が合いません");
@@ -246,12 +251,11 @@ int benchTimes(long long count) {
         s.scramble = benchScramble(rng);
         s.unixSeconds = 1800000000 + i;
         start = Clock::now();
-        if (!db->addSolve(sessionId, s)) return refuse("bench-times", db->error());
-        const auto committed = Clock::now();
-        times.put(s);
-        const Figures figures = times.figures();
+        if (!session->add(s)) return refuse("bench-times", db->error());
+        const auto added = Clock::now();
+        const Figures figures = session->times().figures();
         const double ms = msSince(start);
-        figuresMax = std::max(figuresMax, std::chrono::duration<double, std::milli>(Clock::now() - committed).count());
+        figuresMax = std::max(figuresMax, std::chrono::duration<double, std::milli>(Clock::now() - added).count());
         addMax = std::max(addMax, ms);
         addSum += ms;
         if (figures.count != count + i + 1) return refuse("bench-times", "記録の数が合いません");

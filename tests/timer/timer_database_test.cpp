@@ -13,8 +13,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 
 #include "timer/SessionTimes.h"
+#include "timer/store/OpenSession.h"
 #include "timer/store/TimesDatabase.h"
 
 namespace tavio::timer {
@@ -146,6 +148,47 @@ TEST_F(TimesDatabaseTest, ImportedSessionsComeAfterTheOthersAndGoOutAsTheyCameIn
     back.id = 0;
     EXPECT_EQ(back, imported.solves[1]);
     EXPECT_EQ(db->sessionRecords(out[1].id).size(), 1u);
+}
+
+// Two open sessions worked on as the window would: what each shows is what
+// the file holds when read afresh.
+TEST_F(TimesDatabaseTest, OpenSessionsShowWhatTheFileHoldsThroughEveryChange) {
+    auto db = open();
+    const auto a = db->createSession("a").value(), b = db->createSession("b").value();
+    auto sessionA = OpenSession::open(*db, a), sessionB = OpenSession::open(*db, b);
+    ASSERT_TRUE(sessionA && sessionB);
+    EXPECT_FALSE(OpenSession::open(*db, b + 100));
+    std::mt19937_64 rng(4);
+    for (int step = 0; step < 150; ++step) {
+        OpenSession& here = rng() % 2 ? *sessionA : *sessionB;
+        OpenSession& there = &here == &*sessionA ? *sessionB : *sessionA;
+        const std::size_t size = here.times().solves().size();
+        const auto op = rng() % 10;
+        if (op < 5 || size == 0) {
+            Solve s = solve(5000 + static_cast<std::int64_t>(rng() % 100) * 100,
+                            rng() % 10 == 0 ? Penalty::Dnf : Penalty::None);
+            ASSERT_TRUE(here.add(s)) << db->error();
+        } else if (op < 7) {
+            ASSERT_TRUE(here.setPenalty(rng() % size, static_cast<Penalty>(rng() % 3))) << db->error();
+        } else if (op < 8) {
+            ASSERT_TRUE(here.remove(rng() % size)) << db->error();
+        } else {
+            ASSERT_TRUE(here.moveTo(rng() % size, there.id(), &there)) << db->error();
+        }
+        for (const OpenSession* s : {&*sessionA, &*sessionB}) {
+            const auto afresh = OpenSession::open(*db, s->id());
+            ASSERT_TRUE(afresh);
+            ASSERT_EQ(afresh->times().solves(), s->times().solves()) << "step " << step;
+            const Figures shown = s->times().figures(), kept = afresh->times().figures();
+            EXPECT_EQ(shown.count, kept.count);
+            EXPECT_EQ(shown.mean, kept.mean);
+            for (std::size_t k = 0; k < kRollingKinds.size(); ++k) {
+                EXPECT_EQ(shown.rolling[k].current, kept.rolling[k].current) << "step " << step;
+                EXPECT_EQ(shown.rolling[k].best, kept.rolling[k].best) << "step " << step;
+            }
+        }
+    }
+    EXPECT_GT(sessionA->times().figures().count + sessionB->times().figures().count, 30);
 }
 
 // A child process writes solves and is killed without closing anything: every

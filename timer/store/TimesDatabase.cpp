@@ -175,6 +175,13 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
         opened.error = quoted(path) + "を開けません: " + q.lastError().text().toStdString();
         return opened;
     }
+    // Opened to keep solves: the log is started now (its first write waits
+    // for the disk) rather than when the first solve ends.
+    if (how == Opening::CreateWhenMissing &&
+        !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTimesSchemaVersion))) {
+        opened.error = quoted(path) + "に書けません: " + q.lastError().text().toStdString();
+        return opened;
+    }
     opened.database.reset(new TimesDatabase(std::move(c)));
     return opened;
 }

@@ -36,8 +36,8 @@ struct SessionSummary {
 class TimesDatabase {
 public:
     enum class Opening {
-        CreateWhenMissing,  // a missing (or empty) file becomes a new database
-        ExistingOnly,       // only a database that is already there
+        CreateWhenMissing,  // to keep solves: a missing (or empty) file becomes a new database
+        ExistingOnly,       // to read: only a database that is already there
     };
     struct Opened {
         std::unique_ptr<TimesDatabase> database;  // null when refused
