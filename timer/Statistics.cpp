@@ -69,10 +69,10 @@ Result RollingWindow::Sorted::average(int trimmed) const {
     return roundedMean(sum, static_cast<std::int64_t>(n - 2 * t));
 }
 
-void RollingWindow::recomputeBlocks(std::size_t firstBlock) {
+void RollingWindow::recomputeBlocks(std::size_t first, std::size_t last) {
     const std::size_t blocks = (averages_.size() + kBlock - 1) / kBlock;
     blockBest_.resize(blocks);
-    for (std::size_t b = firstBlock; b < blocks; ++b) {
+    for (std::size_t b = first / kBlock; b <= last / kBlock && b < blocks; ++b) {
         const auto from = averages_.begin() + static_cast<std::ptrdiff_t>(b * kBlock);
         const auto to = averages_.begin() + static_cast<std::ptrdiff_t>(std::min(averages_.size(), (b + 1) * kBlock));
         blockBest_[b] = *std::min_element(from, to);
@@ -111,7 +111,7 @@ void RollingWindow::changed(const std::vector<Result>& results, std::size_t firs
         // The last result was erased: no run changed, one fewer is left, and
         // the last window is the run before.
         last_.assign(results.end() - static_cast<std::ptrdiff_t>(size), results.end());
-        recomputeBlocks((runs - 1) / kBlock);
+        recomputeBlocks(runs - 1, runs - 1);
         return;
     }
     Sorted window;
@@ -123,7 +123,7 @@ void RollingWindow::changed(const std::vector<Result>& results, std::size_t firs
         averages_[start] = window.average(trimmed_);
     }
     if (to == runs - 1) last_ = std::move(window);
-    recomputeBlocks(from / kBlock);
+    recomputeBlocks(from, to);
 }
 
 std::optional<Result> RollingWindow::current() const {

@@ -83,7 +83,8 @@ private:
         void replace(Result out, Result in);
         Result average(int trimmed) const;
     };
-    void recomputeBlocks(std::size_t firstBlock);
+    // The best of each block that holds a run from `first` to `last`.
+    void recomputeBlocks(std::size_t first, std::size_t last);
 
     int size_;
     int trimmed_;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #include "engine/OwnFiles.h"
