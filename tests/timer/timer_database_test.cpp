@@ -218,6 +218,43 @@ TEST_F(TimesDatabaseTest, AKilledProgramLosesNoFinishedSolve) {
     EXPECT_EQ(solves[4].timeMs, 21000);
 }
 
+// Killed while it imports: the import is all there or not there at all, and
+// the file opens.
+TEST_F(TimesDatabaseTest, AnImportCutShortByAKillLeavesAllOrNothing) {
+    makeDatabase();
+    constexpr std::size_t kSolves = 20000;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(ready[0]);
+        auto opened = TimesDatabase::open(path_, TimesDatabase::Opening::ExistingOnly);
+        if (!opened.database) ::_exit(3);
+        SessionRecord big{0, "big", "", std::vector<Solve>(kSolves, solve(9000))};
+        const SessionRecord records[] = {big};
+        (void)!::write(ready[1], "go", 2);
+        opened.database->importSessions(records);
+        ::pause();  // the parent's kill ends it, at whatever point it has reached
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char go[2];
+    ASSERT_EQ(::read(ready[0], go, 2), 2);
+    ::close(ready[0]);
+    ::usleep(20000);
+    ::kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    auto db = open(TimesDatabase::Opening::ExistingOnly);
+    ASSERT_TRUE(db);
+    const auto sessions = db->sessions();
+    ASSERT_GE(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].solves, 3);
+    if (sessions.size() == 2) EXPECT_EQ(sessions[1].solves, static_cast<std::int64_t>(kSolves));
+    EXPECT_LE(sessions.size(), 2u);
+}
+
 struct Damage {
     const char* what;
     void (*harm)(const fs::path& file);
