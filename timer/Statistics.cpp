@@ -4,21 +4,6 @@
 
 namespace tavio::timer {
 
-std::string_view penaltyName(Penalty penalty) {
-    switch (penalty) {
-        case Penalty::PlusTwo: return "+2";
-        case Penalty::Dnf: return "DNF";
-        case Penalty::None: break;
-    }
-    return "";
-}
-
-Result singleResult(std::int64_t timeMs, Penalty penalty) {
-    if (penalty == Penalty::Dnf) return kDnf;
-    const std::int64_t ms = timeMs + (penalty == Penalty::PlusTwo ? kPlusTwoMs : 0);
-    return ms / kResultStepMs * kResultStepMs;
-}
-
 Result roundedMean(std::int64_t sumMs, std::int64_t count) {
     // In steps of 10 ms: floor(sum / count + 1/2), all in whole numbers.
     const std::int64_t step = kResultStepMs * count;

@@ -172,9 +172,9 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
     std::string key;
     while (inner.nextMember(key)) {
         const std::size_t keyAt = inner.nextOffset();
-        long number = 0;
-        for (char c : key) number = (c >= '0' && c <= '9' && number < 100000) ? number * 10 + (c - '0') : -1;
-        if (number <= 0 || key[0] == '0') {
+        // The number csTimer filed the session under: "1", "2", ...
+        const long number = sessionNumber("session" + key);
+        if (number == 0) {
             inner.failAt(keyAt, "セッションの番号「" + key + "」は 1 以上の整数ではありません");
             break;
         }
@@ -195,9 +195,9 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
             if (field == "name" && fields.peek() == JsonReader::Kind::String) {
                 entry.named = fields.readString(entry.name);
             } else if (field == "name" && fields.peek() == JsonReader::Kind::Number) {
-                std::string_view number;
-                entry.named = fields.skipValue(&number);
-                entry.name = std::string(number);
+                std::string_view written;
+                entry.named = fields.skipValue(&written);
+                entry.name = std::string(written);
             } else if (field == "name") {
                 inner.failAt(entryAt, "セッション " + key + " の名前は文字列か数です");
                 break;
@@ -254,7 +254,7 @@ bool FileReader::readProperties() {
                 break;
             }
             if (!props->skipValue(&raw)) break;
-            if (!readSessionData(raw, at + 0)) return false;
+            if (!readSessionData(raw, at)) return false;
         }
     }
     if (props->failed()) return props == &r_ ? false : failInside(propsAt, "properties", *props);
