@@ -41,4 +41,11 @@ int randomStateScrambleCommand(std::span<const std::string_view> args);
 // bench-shortest [--max N] [--count K] [--seed S]
 int benchShortestCommand(std::span<const std::string_view> args);
 
+// The practice timer's database (TimesCommands.cpp):
+// times import FILE --db DB | times export --db DB --format cstimer|csv [--session NAME]
+// | times stats --db DB [--session NAME]
+int timesCommand(std::span<const std::string_view> args);
+// bench-times [--count N]
+int benchTimesCommand(std::span<const std::string_view> args);
+
 }  // namespace tavio::cli

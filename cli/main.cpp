@@ -144,7 +144,12 @@ int usage() {
                  "  tavio-cli scramble --random-state [--seed S]\n"
                  "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n"
                  "  tavio-cli bench-shortest --proven [--count K] [--seed S] [--seconds S]\n"
-                 "      K cubes 1 to 10 turns from solved proven, and K/5 random-state cubes with S seconds each\n";
+                 "      K cubes 1 to 10 turns from solved proven, and K/5 random-state cubes with S seconds each\n"
+                 "  tavio-cli times import FILE --db DB      (a csTimer export file, all of it or nothing)\n"
+                 "  tavio-cli times export --db DB --format cstimer|csv [--session NAME]\n"
+                 "  tavio-cli times stats --db DB [--session NAME]\n"
+                 "  tavio-cli bench-times [--count N]\n"
+                 "      import, opening and adding a solve to a session of N solves (100,000 by default)\n";
     return 2;
 }
 
@@ -168,6 +173,8 @@ int main(int argc, char** argv) {
     if (command == "check") return cli::checkCommand(rest);
     if (command == "scramble") return cli::randomStateScrambleCommand(rest);
     if (command == "bench-shortest") return cli::benchShortestCommand(rest);
+    if (command == "times") return cli::timesCommand(rest);
+    if (command == "bench-times") return cli::benchTimesCommand(rest);
     if (command == "bench-turns" && args.size() <= 2) {
         long long n = 10'000'000;
         if (args.size() == 2) {

@@ -10,7 +10,8 @@
 #  - the launcher, started from another folder, runs the program in its data
 #    folder ($XDG_DATA_HOME/tavio333, by default ~/.local/share/tavio333), and
 #    the program's files go there and nowhere else;
-#  - the Debian package depends on the Qt libraries and the Japanese font.
+#  - the Debian package depends on the Qt libraries (SQL and its SQLite driver
+#    included) and the Japanese font.
 # Usage: installed_tree.sh BUILD_DIR APP_ID
 set -euo pipefail
 
@@ -192,7 +193,8 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   if [ -n "$deb" ]; then
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 fonts-ipafont-gothic qt6-translations-l10n; do
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6sql6 libqt6sql6-sqlite fonts-ipafont-gothic \
+                   qt6-translations-l10n; do
       [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package"
     done
     contents=$(dpkg-deb -c "$deb")

@@ -1,0 +1,58 @@
+// The WCA's inspection before a solve: 15 seconds to look at the cube, with
+// calls at 8 and 12 seconds; a solve started after 15 seconds gets +2, one
+// started at 17 seconds or later is DNF. The clock is handed in, so that the
+// rule can be followed to the millisecond without waiting.
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <optional>
+
+#include "timer/Solve.h"
+
+namespace tavio::timer {
+
+using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
+
+inline constexpr std::chrono::milliseconds kInspectionTime{15000};
+inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
+inline constexpr std::chrono::milliseconds kFirstCallAt{8000};
+inline constexpr std::chrono::milliseconds kSecondCallAt{12000};
+
+enum class InspectionCall {
+    None,          // before 8 s
+    EightSeconds,  // from 8 s
+    TwelveSeconds, // from 12 s
+};
+
+// The penalty a solve gets when it starts `elapsed` into inspection.
+Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
+// The last call made by `elapsed` into inspection.
+InspectionCall inspectionCall(std::chrono::milliseconds elapsed);
+
+class Inspection {
+public:
+    // Inspection is on unless switched off; switched off, a solve starts
+    // without one and never gets a penalty from it.
+    explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
+        : clock_(std::move(clock)), enabled_(enabled) {}
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+
+    void begin();
+    bool running() const { return start_.has_value(); }
+    std::chrono::milliseconds elapsed() const;
+    InspectionCall call() const;
+    // Ends inspection as the solve starts: the penalty it has earned.
+    Penalty startSolve();
+    // What the solve would get if it started now.
+    Penalty penaltyNow() const;
+
+private:
+    InspectionClock clock_;
+    bool enabled_;
+    std::optional<std::chrono::steady_clock::time_point> start_;
+};
+
+}  // namespace tavio::timer
