@@ -2,7 +2,7 @@
 
 #include <QTime>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 
 namespace tavio::ui {
 

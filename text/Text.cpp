@@ -1,4 +1,4 @@
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 
