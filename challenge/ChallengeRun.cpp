@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio::challenge {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "challenge/ProblemCatalogue.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio::challenge {
 

@@ -42,7 +42,7 @@ std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
         const bool known = option != accepted.end();
         if (known && option->kind == OptionKind::Flag) {
             if (read.given(a)) return std::nullopt;
-            read.given_.push_back({a});
+            read.given_.push_back({a, 0, {}});
             continue;
         }
         if (!a.starts_with("--")) {
@@ -58,7 +58,7 @@ std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
         }
         const auto number = readWholeNumber(value, option->rule);
         if (!number || *number < option->minimum) return std::nullopt;
-        read.given_.push_back({a, *number});
+        read.given_.push_back({a, *number, {}});
     }
     return read;
 }

@@ -4,21 +4,19 @@
 #include <set>
 
 #include "model/Turns.h"
-#include "solver/shortest/Cubie.h"
+#include "model/Cubies.h"
 
 namespace tavio::colours {
 
 namespace {
 
-using shortest::kCorners;
-using shortest::kEdges;
-using shortest::kFaces;
+using cubies::kCorners;
+using cubies::kEdges;
+using cubies::kFaces;
+// The program face of each cubie face (U R F D L B).
+constexpr const auto& kProgramFaceOfOurs = cubies::kProgramFaces;
 
-// Faces in the order of the cubie places (U R F D L B) for each program face (U F B L R D).
-constexpr std::array<int, kFaces> kOurFaceOfProgramFace{0, 2, 5, 4, 1, 3};
-constexpr std::array<Face, kFaces> kProgramFaceOfOurs{Face::U, Face::R, Face::F, Face::D, Face::L, Face::B};
-
-int homeFaceOfSticker(int code) { return kOurFaceOfProgramFace[code / 9]; }
+int homeFaceOfSticker(int code) { return cubies::cubieFace(static_cast<Face>(code / 9)); }
 
 constexpr std::array<std::string_view, 8> kCountWords{"一", "二", "三", "四", "五", "六", "七", "八"};
 
@@ -153,8 +151,8 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
     }
 
     // Pieces, recognised by their colours whatever the centres show.
-    const auto& cornerPlaces = shortest::cornerStickers();
-    const auto& edgePlaces = shortest::edgeStickers();
+    const auto& cornerPlaces = cubies::cornerStickers();
+    const auto& edgePlaces = cubies::edgeStickers();
     std::array<int, kCorners> cornerAt{};
     std::array<int, kEdges> edgeAt{};
     bool piecesReal = true;
@@ -219,8 +217,8 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
     if (!centresReal || !piecesReal || !piecesOnce) return report;
     CubeState painted;
     painted.faces = colours;
-    const auto facelets = shortest::faceletsOf(painted);
-    const auto cubies = facelets ? shortest::cubiesFromFacelets(*facelets) : std::nullopt;
+    const auto facelets = cubies::faceletsOf(painted);
+    const auto cubies = facelets ? cubies::cubiesFromFacelets(*facelets) : std::nullopt;
     if (!cubies) return report;  // not expected once the pieces are real
     int flip = 0, twist = 0;
     std::vector<std::uint8_t> flipped, twisted, moved;
@@ -236,7 +234,7 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
     }
     if (flip % 2) add(report, ProblemKind::EdgeFlip, flipped, "一つの辺が裏返っています");
     if (twist % 3) add(report, ProblemKind::CornerTwist, twisted, "一つの角がねじれています");
-    if (shortest::parity(cubies->cp) != shortest::parity(cubies->ep))
+    if (cubies::parity(cubies->cp) != cubies::parity(cubies->ep))
         add(report, ProblemKind::Parity, moved, "二つのピースが入れ替わっています");
     return report;
 }

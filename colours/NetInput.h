@@ -1,8 +1,8 @@
-// A cube read from the colours of its 54 stickers, as the colour input of a
-// real cube reads its painted net: every sticker gets the letter of the face
-// whose configured colour it shows, and the cubie labels are read from those
-// letters. Whether the stickers form a possible cube is not checked here; the
-// solving methods report colourings they cannot solve.
+// The colour input of a real cube reads its painted net as a cube: every
+// sticker gets the letter of the face whose configured colour it shows, and the
+// cubie labels are read from those letters (model/StickerColours.h). Whether
+// the stickers form a possible cube is not checked here; the solving methods
+// report colourings they cannot solve.
 #pragma once
 
 #include <array>
@@ -12,14 +12,14 @@
 
 #include "model/CubeState.h"
 #include "model/Palette.h"
+#include "model/StickerColours.h"
 
 namespace tavio::colours {
 
-using NetColours = std::array<Colour, 54>;  // by sticker code: U1..U9, F1..F9, B, L, R, D
-
-// The home-face letter of a sticker colour (W U, G R, O F, Y D, R B, B L, tested
-// in this order), or 0 when the colour is none of the configured face colours.
-char faceLetterOf(Colour colour, const FaceColours& faceColours);
+using tavio::cubeFromColours;
+using tavio::faceLetterOf;
+using tavio::labelsFromColours;
+using tavio::NetColours;
 
 // The first letter, in the order W G O Y R B, that more than nine stickers carry.
 std::optional<char> overusedLetter(const NetColours& colours, const FaceColours& faceColours);
@@ -37,14 +37,6 @@ std::string facesSharingAColour(const FaceColours& faceColours);
 // The note shown when the colour input opens with such colours: what is wrong,
 // and where to mend it. Empty when nothing is.
 std::string sameColourWarning(const FaceColours& faceColours);
-
-// Centre, edge and corner labels read from the sticker letters. A pair or
-// triple of letters that names a cubie in another order becomes that cubie's
-// label; anything else stays as read ("WY", "WWG"), naming no cubie.
-LabelSet labelsFromColours(const NetColours& colours, const FaceColours& faceColours);
-
-// The state the colour input loads: faces, labels, strips and snapshots.
-CubeState cubeFromColours(const NetColours& colours, const FaceColours& faceColours);
 
 // What confirming a painted net gives: the cube to load, or the warning that
 // some colour is on more than nine stickers (and nothing to load).

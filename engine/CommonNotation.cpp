@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 

@@ -1,7 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "model/Turns.h"
 
 namespace tavio {

@@ -1,6 +1,6 @@
 #include "engine/Formula.h"
 
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 

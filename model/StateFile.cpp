@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 
 namespace tavio {
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing (Debian, as root), then configures and builds in Release.
+# Installs what is missing (Debian, as root), then configures and builds in Release,
+# warnings as errors (TAVIO_WERROR=OFF bash scripts/setup.sh for a build that only
+# prints them).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,6 +13,8 @@ packages+=(qt6-translations-l10n)
 # The practice timer's database: Qt SQL's CMake files come with qt6-base-dev,
 # its SQLite driver is a package of its own.
 packages+=(libqt6sql6-sqlite)
+# The script that writes the turn animation's pictures, run again by a test.
+packages+=(python3)
 # The desktop's validators, for the test of the installed tree.
 packages+=(desktop-file-utils appstream)
 missing=()
@@ -24,6 +28,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ ! -f build/CMakeCache.txt ]; then
-  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+  cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DTAVIO_WERROR="${TAVIO_WERROR:-ON}"
+elif [ -n "${TAVIO_WERROR-}" ]; then
+  cmake -S . -B build -DTAVIO_WERROR="$TAVIO_WERROR"
 fi
 cmake --build build --parallel

@@ -1,6 +1,6 @@
 #include "support/ExactUser.h"
 
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio::support {
 

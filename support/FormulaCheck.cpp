@@ -1,7 +1,7 @@
 #include "support/FormulaCheck.h"
 
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio::support {
 

@@ -8,7 +8,7 @@
 
 #include "engine/CommonNotation.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "model/Turns.h"
 
 namespace tavio {

@@ -8,7 +8,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 namespace {

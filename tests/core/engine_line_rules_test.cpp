@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 
 namespace tavio {
 namespace {

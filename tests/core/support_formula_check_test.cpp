@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "support/FormulaCheck.h"
 
 namespace tavio::support {

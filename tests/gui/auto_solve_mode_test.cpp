@@ -19,7 +19,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "colours/NetInput.h"
 #include "solver/SolveDriver.h"
 #include "ui/main/HistoryWindow.h"

@@ -31,5 +31,5 @@ private:
 
 struct FakeClock : tavio::ui::Clock {
     double now = 0;
-    double secondsSinceMidnight() const override { return now; }
+    double seconds() const override { return now; }
 };

@@ -128,10 +128,12 @@ TEST_F(MainWindowTest, StopwatchPausesAndResumesFromTheShownSeconds) {
     EXPECT_EQ(caption("lblJIKAN"), " 8");
 }
 
-TEST_F(MainWindowTest, StopwatchKeepsCountingPastMidnight) {
+// The clock only goes forward, so a timing that runs past a day's end (past
+// midnight, too) keeps counting.
+TEST_F(MainWindowTest, StopwatchKeepsCountingPastADay) {
     clock.now = 86399;
     click("cmdSTART");
-    clock.now = 4;
+    clock.now = 86404;
     window->showElapsedSeconds();
     EXPECT_EQ(caption("lblJIKAN"), " 5");
 }

@@ -39,13 +39,17 @@ using tavio::ui::ModeSession;
 // A row as the support and challenge modes lock: the buttons that would end
 // or replace what the user is doing, and the other modes' menu items.
 constexpr ModeLocks kGuidedLocks{
+    .hidden = {},
     .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
                  Control::SupportMenu, Control::ChallengeMenu},
+    .refused = {},
+    .shown = {},
 };
 constexpr ModeLocks kWatchOnlyLocks{
     .hidden = {Control::TurnControls, Control::Holds},
     .disabled = {Control::HistoryEntry},
     .refused = {Control::ClickZones, Control::RotationZones, Control::Keys},
+    .shown = {},
 };
 
 // The rows the program's modes lock with, and the caption each shows.

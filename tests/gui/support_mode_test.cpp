@@ -19,7 +19,7 @@
 #include "colours/NetInput.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "main_test_clicks.h"
 #include "main_window_fixture.h"
 #include "ui/main/HistoryWindow.h"

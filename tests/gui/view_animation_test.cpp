@@ -120,8 +120,12 @@ TEST_P(TellingFrames, ShowTheStickersThatComeIntoView) {
     const auto areas = stickerAreas(image, rgb(cube.sticker(c.colourOf, 5)));
     ASSERT_EQ(static_cast<int>(areas.size()), c.count);
     for (const Area& a : areas) {
-        if (c.side == 1) EXPECT_GT(a.cx, 320.0);
-        if (c.side == -1) EXPECT_LT(a.cy, 175.0);
+        if (c.side == 1) {
+            EXPECT_GT(a.cx, 320.0);
+        }
+        if (c.side == -1) {
+            EXPECT_LT(a.cy, 175.0);
+        }
     }
 }
 
@@ -308,8 +312,11 @@ TEST(TurnAnimationFrames, EveryFrameShowsItsStickersInsideItsEraseRectangle) {
                 }
                 for (int code : listed) EXPECT_GE(pixelsOf[code], 40) << what << " sticker " << code;
                 // No sticker outside the table shows more than a speck.
-                for (auto [code, pixels] : pixelsOf)
-                    if (!listed.count(code)) EXPECT_LE(pixels, 4) << what << " unlisted sticker " << code;
+                for (auto [code, pixels] : pixelsOf) {
+                    if (!listed.count(code)) {
+                        EXPECT_LE(pixels, 4) << what << " unlisted sticker " << code;
+                    }
+                }
             }
         }
     }

@@ -357,8 +357,9 @@ TEST(ViewFill, ReplacedSurfaceIsDrawnAtItsOwnSize) {
         drawing.redraw(solvedCube());
         drawing.Sen1(0.0f, 0.0f, 2.0f, 2.0f);
         EXPECT_EQ(drawing.surface().size(), replacement.size());
-        if (replacement.width() > 320)
+        if (replacement.width() > 320) {
             EXPECT_EQ(pixelColour(drawing.surface(), {320, 100}), kWhite);
+        }
     }
 }
 

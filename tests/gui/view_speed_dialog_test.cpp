@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "view/SpeedDialog.h"
+#include "ui/speed/SpeedDialog.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "challenge/ChallengeRun.h"
 #include "challenge/Levels.h"
 #include "engine/Engine.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/SettingsFile.h"

@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"

@@ -47,7 +47,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         stopRequested_ = false;
         host_.clearHistory();
         host_.startClock();
-        startSeconds_ = host_.clock().secondsSinceMidnight();
+        startSeconds_ = host_.clock().seconds();
         host_.clearTimeAndCount();
         notPaused_ = true;
         session.setCaption(qtText(kAutoMode));
@@ -108,9 +108,7 @@ void AutoSolveMode::processEvents() {
 
 void AutoSolveMode::completion() {
     host_.setModeCaption(qtText(kSolvedCaption));
-    double elapsed = host_.clock().secondsSinceMidnight() - startSeconds_;
-    if (elapsed < 0) elapsed += kSecondsPerDay;  // the solve ran past midnight
-    host_.stopClock(qtText(completionTimeText(elapsed)));
+    host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(startSeconds_))));
     showConfirmation(kSolvedMessage);
 }
 

@@ -11,7 +11,7 @@
 #include "engine/CommonNotation.h"
 #include "engine/Engine.h"
 #include "engine/Formula.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "ui/common/Fonts.h"
 #include "ui/main/Twips.h"
 

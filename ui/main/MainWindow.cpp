@@ -25,7 +25,7 @@
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
-#include "engine/Text.h"
+#include "text/Text.h"
 #include "model/Turns.h"
 #include "ui/challenge/ChallengeMode.h"
 #include "ui/colours/ColourInputWindow.h"
@@ -42,7 +42,7 @@
 #include "ui/main/StateFileMenu.h"
 #include "ui/main/Twips.h"
 #include "ui/support/SupportMode.h"
-#include "view/SpeedDialog.h"
+#include "ui/speed/SpeedDialog.h"
 #include "view/TurnAnimation.h"
 #include "view/Wait.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 #include "model/CubeState.h"
 
 namespace tavio::ui {

@@ -130,14 +130,12 @@ void ShortestSolveMode::solve() {
                 host_.clearHistory();
                 host_.clearTimeAndCount();
                 host_.startClock();
-                const double start = host_.clock().secondsSinceMidnight();
+                const double start = host_.clock().seconds();
                 // Move by move, so that "中止" takes effect between two moves.
                 for (std::size_t i = 0; i + 1 < solution.formula.size() && !stopRequested_ && !host_.closing(); i += 2)
                     engine.Shikiset(std::string_view(solution.formula).substr(i, 2));
                 solved = allFacesUniform(engine.cube);
-                double elapsed = host_.clock().secondsSinceMidnight() - start;
-                if (elapsed < 0) elapsed += kSecondsPerDay;  // played past midnight
-                host_.stopClock(qtText(completionTimeText(elapsed)));
+                host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
                     host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
                                       qtText(kImpossibleTitle), false);

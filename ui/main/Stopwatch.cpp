@@ -1,13 +1,13 @@
 #include "ui/main/Stopwatch.h"
 
-#include <QTime>
+#include <chrono>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 
 namespace tavio::ui {
 
-double SystemClock::secondsSinceMidnight() const {
-    return QTime::currentTime().msecsSinceStartOfDay() / 1000.0;
+double SystemClock::seconds() const {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 const Clock& systemClock() {
@@ -15,12 +15,10 @@ const Clock& systemClock() {
     return clock;
 }
 
-void Stopwatch::start() { solveStartTime_ = toInt32(clock_->secondsSinceMidnight()); }
+void Stopwatch::start() { solveStartTime_ = toInt32(clock_->seconds()); }
 
 int Stopwatch::elapsedSeconds() const {
-    double since = clock_->secondsSinceMidnight() - solveStartTime_;
-    if (since < -0.5) since += kSecondsPerDay;  // the clock passed midnight
-    return toInt16(since + carriedSeconds_);
+    return toInt16(clock_->secondsSince(solveStartTime_) + carriedSeconds_);
 }
 
 }  // namespace tavio::ui

@@ -1,25 +1,27 @@
 // The solving stopwatch behind "ON/OFF": whole seconds since the last start
-// plus the seconds carried over from before a pause. It reads the time of day
-// through Clock, so a test can move time by hand instead of sleeping.
+// plus the seconds carried over from before a pause. It reads the time through
+// Clock, so a test can move time by hand instead of sleeping.
 #pragma once
 
 namespace tavio::ui {
 
+// Seconds on a clock that only goes forward: no midnight, no clock set back
+// under a running timing. Every timing of the program is measured on it.
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Seconds since local midnight, with fraction.
-    virtual double secondsSinceMidnight() const = 0;
+    // Seconds, with fraction, since some fixed moment.
+    virtual double seconds() const = 0;
+    // The seconds gone by since `start`, an earlier reading of seconds().
+    double secondsSince(double start) const { return seconds() - start; }
 };
 
-// The real time of day.
+// The real time, on std::chrono::steady_clock.
 class SystemClock : public Clock {
 public:
-    double secondsSinceMidnight() const override;
+    double seconds() const override;
 };
 const Clock& systemClock();
-
-inline constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 class Stopwatch {
 public:
@@ -27,8 +29,7 @@ public:
 
     // solveStartTime = now, rounded to a whole second (half to even).
     void start();
-    // now - solveStartTime + carriedSeconds, rounded and kept in 16 bits. A
-    // timing that runs past midnight keeps counting instead of going negative.
+    // now - solveStartTime + carriedSeconds, rounded and kept in 16 bits.
     int elapsedSeconds() const;
 
     int solveStartTime() const { return solveStartTime_; }

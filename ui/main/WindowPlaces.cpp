@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Twips.h"
 

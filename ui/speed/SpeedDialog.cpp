@@ -1,4 +1,4 @@
-#include "view/SpeedDialog.h"
+#include "ui/speed/SpeedDialog.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

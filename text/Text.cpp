@@ -1,4 +1,4 @@
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 
@@ -69,7 +69,9 @@ std::string encodeUtf8(std::u32string_view text) {
 }
 
 std::string blankSignedNumber(long long value) {
-    return (value >= 0 ? " " : "") + std::to_string(value);
+    std::string text(value >= 0 ? 1 : 0, ' ');
+    text += std::to_string(value);
+    return text;
 }
 
 }  // namespace tavio

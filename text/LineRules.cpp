@@ -1,10 +1,10 @@
-#include "engine/LineRules.h"
+#include "text/LineRules.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 
-#include "engine/Text.h"
+#include "text/Text.h"
 
 namespace tavio {
 
