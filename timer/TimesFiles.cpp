@@ -365,7 +365,8 @@ void appendSolve(std::string& out, const Solve& s) {
     appendJsonString(out, s.scramble);
     out += ",";
     appendJsonString(out, s.comment);
-    out += "," + std::to_string(s.unixSeconds);
+    out += ',';
+    out += std::to_string(s.unixSeconds);
     for (auto piece : tail) (out += ",") += piece;
     if (tail.empty() && !s.moves.empty()) (out += ",") += reconstruction(s.moves);
     out += "]";

@@ -251,7 +251,9 @@ TEST_F(TimesDatabaseTest, AnImportCutShortByAKillLeavesAllOrNothing) {
     const auto sessions = db->sessions();
     ASSERT_GE(sessions.size(), 1u);
     EXPECT_EQ(sessions[0].solves, 3);
-    if (sessions.size() == 2) EXPECT_EQ(sessions[1].solves, static_cast<std::int64_t>(kSolves));
+    if (sessions.size() == 2) {
+        EXPECT_EQ(sessions[1].solves, static_cast<std::int64_t>(kSolves));
+    }
     EXPECT_LE(sessions.size(), 2u);
 }
 
