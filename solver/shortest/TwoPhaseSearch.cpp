@@ -101,7 +101,7 @@ public:
                     if (repeated) continue;
                     path_[0] = var.cube;
                     valid_ = 0;
-                    if (phase1(var.twist, var.flip, var.slice, 0, length1)) return mappedBack(v);
+                    if (phase1(var.twist, var.flip, var.slice, var.bound, 0, length1)) return mappedBack(v);
                     if (timedOut_) return std::nullopt;
                 }
             }
@@ -122,7 +122,8 @@ private:
         return timedOut_;
     }
 
-    bool phase1(int twist, int flip, int slice, int depth, int togo) {
+    // `distance`: the exact number of turns from this cube into the phase 1 goal.
+    bool phase1(int twist, int flip, int slice, int distance, int depth, int togo) {
         if (togo == 0) {
             // A phase 1 ending with a phase 2 turn was in the group one turn earlier
             // and has been tried at that length.
@@ -156,10 +157,13 @@ private:
                 continue;
             }
             const int twist2 = t_.twistMove[twist][m], flip2 = t_.flipMove[flip][m], slice2 = t_.sliceMove[slice][m];
+            // The small tables first: they stay in the cache and settle most turns.
             if (!t_.phase1Within(twist2, flip2, slice2, togo)) continue;
+            const int distance2 = t_.phase1NeighbourDistance(distance, twist2, flip2, slice2);
+            if (distance2 >= togo) continue;
             moves_[depth] = static_cast<std::uint8_t>(m);
             valid_ = std::min(valid_, depth);
-            if (phase1(twist2, flip2, slice2, depth + 1, togo - 1)) return true;
+            if (phase1(twist2, flip2, slice2, distance2, depth + 1, togo - 1)) return true;
             if (timedOut_) return false;
         }
         return false;

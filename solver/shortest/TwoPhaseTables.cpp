@@ -296,6 +296,189 @@ void setSlicePerm(CubieCube& c, int perm) {
     setPerm<4>(c.ep.data() + 8, perm, 8);
 }
 
+namespace {
+
+// The left-right mirror as it rearranges places: URF<->UFL, ULB<->UBR and so
+// on; UF, UB, DF and DB stay.
+constexpr std::array<std::uint8_t, kCorners> kCornerMirror{1, 0, 3, 2, 5, 4, 7, 6};
+constexpr std::array<std::uint8_t, kEdges> kEdgeMirror{2, 1, 0, 3, 6, 5, 4, 7, 9, 8, 11, 10};
+
+// M c M. A mirror turns clockwise into anticlockwise, so each twist is negated;
+// the flip reference sides (U/D, F/B) are their own mirror images.
+CubieCube mirrored(const CubieCube& c) {
+    CubieCube r;
+    for (int i = 0; i < kCorners; ++i) {
+        r.cp[i] = kCornerMirror[c.cp[kCornerMirror[i]]];
+        r.co[i] = static_cast<std::uint8_t>((3 - c.co[kCornerMirror[i]]) % 3);
+    }
+    for (int i = 0; i < kEdges; ++i) {
+        r.ep[i] = kEdgeMirror[c.ep[kEdgeMirror[i]]];
+        r.eo[i] = c.eo[kEdgeMirror[i]];
+    }
+    return r;
+}
+
+struct AxisSymmetries {
+    Rotations rotations = rotationGroup(true);
+    std::array<std::uint8_t, kAxisSymmetries> inverse{};
+};
+
+const AxisSymmetries& axisSymmetries();
+
+}  // namespace
+
+CubieCube conjugateByAxisSymmetry(const CubieCube& c, int s) {
+    return conjugate(s & 1 ? mirrored(c) : c, axisSymmetries().rotations, s >> 1);
+}
+
+const std::array<std::uint8_t, kAxisSymmetries>& inverseAxisSymmetries() { return axisSymmetries().inverse; }
+
+namespace {
+
+const AxisSymmetries& axisSymmetries() {
+    static const AxisSymmetries symmetries = [] {
+        AxisSymmetries a;
+        // A cube with no symmetry of its own tells each symmetry's inverse.
+        CubieCube probe;
+        for (int m : {0, 4, 8, 10, 15, 17, 1}) probe = multiply(probe, faceTurns()[m]);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            for (int u = 0; u < kAxisSymmetries; ++u) {
+                const CubieCube there = s & 1 ? mirrored(probe) : probe;
+                const CubieCube once = conjugate(there, a.rotations, s >> 1);
+                const CubieCube back = u & 1 ? mirrored(once) : once;
+                if (conjugate(back, a.rotations, u >> 1) == probe) a.inverse[s] = static_cast<std::uint8_t>(u);
+            }
+        return a;
+    }();
+    return symmetries;
+}
+
+int flipSliceOf(const CubieCube& c) { return sliceOf(c) * kFlips + flipOf(c); }
+
+CubieCube cubeOfFlipSlice(int flipSlice) {
+    CubieCube c;
+    setSlice(c, flipSlice / kFlips);
+    setFlip(c, flipSlice % kFlips);
+    return c;
+}
+
+// Flip and slice together under the sixteen symmetries, and the twist as each
+// symmetry shows it: the coordinates of the exact phase 1 table.
+void reduceFlipSlice(TwoPhaseTables& t, std::vector<std::uint16_t>& selfSyms) {
+    const auto& inverse = inverseAxisSymmetries();
+    t.flipSliceClass.assign(kFlipSlices, 0xFFFFFFFFu);
+    t.flipSliceRep.clear();
+    selfSyms.clear();
+    for (int raw = 0; raw < kFlipSlices; ++raw) {
+        if (t.flipSliceClass[raw] != 0xFFFFFFFFu) continue;
+        const auto cls = static_cast<std::uint32_t>(t.flipSliceRep.size());
+        t.flipSliceRep.push_back(static_cast<std::uint32_t>(raw));
+        const CubieCube c = cubeOfFlipSlice(raw);
+        std::uint16_t self = 0;
+        for (int s = 0; s < kAxisSymmetries; ++s) {
+            const int y = flipSliceOf(conjugateByAxisSymmetry(c, s));
+            if (y == raw) self = static_cast<std::uint16_t>(self | (1u << s));
+            if (t.flipSliceClass[y] == 0xFFFFFFFFu) t.flipSliceClass[y] = cls << 4 | inverse[s];
+        }
+        selfSyms.push_back(self);
+    }
+    t.twistConj16.resize(kTwists);
+    for (int x = 0; x < kTwists; ++x) {
+        CubieCube c;
+        setTwist(c, x);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            t.twistConj16[x][s] = static_cast<std::uint16_t>(twistOf(conjugateByAxisSymmetry(c, s)));
+    }
+}
+
+// Two bits an entry, 3 (both set) while unreached.
+struct Mod3Table {
+    std::vector<std::uint64_t>& words;
+    int get(std::size_t at) const { return static_cast<int>((words[at >> 5] >> ((at & 31) * 2)) & 3); }
+    void set(std::size_t at, int value) {
+        const unsigned shift = (at & 31) * 2;
+        words[at >> 5] = (words[at >> 5] & ~(std::uint64_t{3} << shift)) | (std::uint64_t(value) << shift);
+    }
+};
+
+// Breadth-first from the goal, one depth at a time: outward from the cubes of
+// the last depth while few are done, then, when most of the table is still
+// open, inward: each open entry with a neighbour at the last depth is one more.
+// A class whose representative has symmetries of its own stands in the table
+// once for each twist those symmetries make of it; all are filled together.
+void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& selfSyms) {
+    const std::size_t total = t.flipSliceRep.size() * std::size_t{kTwists};
+    t.phase1Distance3.assign((total + 31) / 32, ~std::uint64_t{0});
+    Mod3Table table{t.phase1Distance3};
+    auto indexOf = [&t](int twist, int flip, int slice, int* cls) {
+        const std::uint32_t c = t.flipSliceClass[slice * kFlips + flip];
+        *cls = static_cast<int>(c >> 4);
+        return static_cast<std::size_t>(c >> 4) * kTwists + t.twistConj16[twist][c & 15];
+    };
+    int cls = 0;
+    table.set(indexOf(0, 0, t.solvedSlice, &cls), 0);
+    std::size_t done = 1;
+    constexpr int kInwardFrom = 9;
+    for (int depth = 0; done < total && depth < 20; ++depth) {
+        const int here = depth % 3, next = (depth + 1) % 3;
+        const bool inward = depth >= kInwardFrom;
+        for (std::size_t at = 0; at < total; ++at) {
+            if (!inward && (at & 31) == 0 && t.phase1Distance3[at >> 5] == ~std::uint64_t{0}) {
+                at += 31;
+                continue;
+            }
+            const int value = table.get(at);
+            if (inward ? value != 3 : value != here) continue;
+            const std::uint32_t rep = t.flipSliceRep[at / kTwists];
+            const int flip = static_cast<int>(rep % kFlips), slice = static_cast<int>(rep / kFlips);
+            const int twist = static_cast<int>(at % kTwists);
+            for (int m = 0; m < kMoves; ++m) {
+                int cls2 = 0;
+                const std::size_t to =
+                    indexOf(t.twistMove[twist][m], t.flipMove[flip][m], t.sliceMove[slice][m], &cls2);
+                if (inward) {
+                    if (table.get(to) != here) continue;
+                    table.set(at, next);
+                    ++done;
+                    break;
+                }
+                if (table.get(to) != 3) continue;
+                table.set(to, next);
+                ++done;
+                const int twist2 = static_cast<int>(to % kTwists);
+                for (unsigned self = selfSyms[cls2] >> 1, s = 1; self; self >>= 1, ++s) {
+                    if (!(self & 1u)) continue;
+                    const std::size_t same = static_cast<std::size_t>(cls2) * kTwists + t.twistConj16[twist2][s];
+                    if (table.get(same) == 3) {
+                        table.set(same, next);
+                        ++done;
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int TwoPhaseTables::phase1Distance(int twist, int flip, int slice) const {
+    int mod3 = phase1Mod3(twist, flip, slice);
+    int distance = 0;
+    while (!(twist == 0 && flip == 0 && slice == solvedSlice) && distance < 20) {
+        const int down = (mod3 + 2) % 3;
+        int m = 0;
+        for (; m < kMoves; ++m)
+            if (phase1Mod3(twistMove[twist][m], flipMove[flip][m], sliceMove[slice][m]) == down) break;
+        if (mod3 == 3 || m == kMoves) return 0;
+        twist = twistMove[twist][m];
+        flip = flipMove[flip][m];
+        slice = sliceMove[slice][m];
+        mod3 = down;
+        ++distance;
+    }
+    return distance;
+}
+
 std::size_t TwoPhaseTables::bytes() const {
     auto reduced = [](const SymReduced& r) {
         return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size() + r.packed.size() * 2;
@@ -307,7 +490,9 @@ std::size_t TwoPhaseTables::bytes() const {
            cornerPermMove.size() * sizeof cornerPermMove[0] + edgePermMove.size() * sizeof edgePermMove[0] +
            sizeof slicePermMove + reduced(cornerPermSym) + reduced(edgePermSym) + sizeof slicePermConj +
            cornerSlicePrune.size() + edgeSlicePrune.size() + edgeSplitOfPerm.size() + cornerSplitOfPerm.size() +
-           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size();
+           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size() +
+           flipSliceClass.size() * 4 + flipSliceRep.size() * 4 + twistConj16.size() * sizeof twistConj16[0] +
+           phase1Distance3.size() * 8;
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
@@ -336,6 +521,9 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF);
     t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF);
     t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF);
+    std::vector<std::uint16_t> flipSliceSelfSyms;
+    reduceFlipSlice(*t, flipSliceSelfSyms);
+    buildPhase1Distances(*t, flipSliceSelfSyms);
 
     // Phase 2.
     t->cornerPermMove = moveTable(kCornerPerms, setCornerPerm, cornerPermOf, kPhase2MoveList);
@@ -386,7 +574,7 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
 
 namespace {
 
-constexpr char kFileMagic[16] = "TAVIO333-2PH-v2";
+constexpr char kFileMagic[16] = "TAVIO333-2PH-v3";
 
 // Writes or reads every table in one fixed order; the reader checks each
 // length against what this build of the program expects.
@@ -413,7 +601,10 @@ bool visitTables(TwoPhaseTables& t, Io& io) {
         io.vec(t.edgeSplitOfPerm, kEdgePerms8, kEdgePerms8) && io.vec(t.cornerSplitOfPerm, kCornerPerms, kCornerPerms) &&
         io.value(t.splitConjEdges) && io.value(t.splitConjCorners) &&
         io.vec(t.cornerEdgeSplitPrune, t.cornerPermSym.rep.size() * kLayerSplits, t.cornerPermSym.rep.size() * kLayerSplits) &&
-        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits);
+        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits) &&
+        io.vec(t.flipSliceClass, kFlipSlices, kFlipSlices) && io.vec(t.flipSliceRep, 1, kFlipSlices) &&
+        io.vec(t.twistConj16, kTwists, kTwists) &&
+        io.vec(t.phase1Distance3, (t.flipSliceRep.size() * kTwists + 31) / 32, (t.flipSliceRep.size() * kTwists + 31) / 32);
     return ok;
 }
 
@@ -434,7 +625,7 @@ struct Writer {
 };
 
 struct Reader {
-    const std::string& bytes;
+    std::string_view bytes;
     std::size_t at = 0;
     template <typename T>
     bool value(T& v) {
@@ -485,7 +676,11 @@ bool indexesInRange(const TwoPhaseTables& t) {
            std::all_of(t.edgeSplitOfPerm.begin(), t.edgeSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) &&
            std::all_of(t.cornerSplitOfPerm.begin(), t.cornerSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) && reducedOk(t.twistSym, kTwists, 4) &&
            reducedOk(t.flipSym, kFlips, 4) && reducedOk(t.cornerPermSym, kCornerPerms, 8) &&
-           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices;
+           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices &&
+           below(t.twistConj16, kTwists) &&
+           std::all_of(t.flipSliceClass.begin(), t.flipSliceClass.end(),
+                       [&t](auto c) { return (c >> 4) < t.flipSliceRep.size(); }) &&
+           std::all_of(t.flipSliceRep.begin(), t.flipSliceRep.end(), [](auto r) { return r < kFlipSlices; });
 }
 
 }  // namespace
@@ -503,7 +698,7 @@ bool TwoPhaseTables::save(const std::string& path) const {
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, std::string_view digest) {
-    constexpr std::uint64_t kLargest = 64ull << 20;  // far above the real size of a few megabytes
+    constexpr std::uint64_t kLargest = 256ull << 20;  // far above the real size of about forty megabytes
     constexpr std::size_t kHeader = sizeof kFileMagic + 2 * sizeof(std::uint64_t);
     const ReadOutcome file = readRegularFile(path, kHeader + kLargest);
     if (file.status != ReadStatus::Read || file.truncated || sha256Hex(file.bytes) != digest) return nullptr;
@@ -513,7 +708,7 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, st
     std::memcpy(&size, all.data() + sizeof kFileMagic, sizeof size);
     std::memcpy(&hash, all.data() + sizeof kFileMagic + sizeof size, sizeof hash);
     if (size != all.size() - kHeader) return nullptr;
-    const std::string bytes = all.substr(kHeader);
+    const std::string_view bytes = std::string_view(all).substr(kHeader);
     if (fnv1a(bytes.data(), bytes.size()) != hash) return nullptr;
     auto t = std::make_unique<TwoPhaseTables>();
     Reader r{bytes};

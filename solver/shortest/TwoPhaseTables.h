@@ -1,14 +1,15 @@
 // The tables of the two-phase search: coordinates of the cube, how each face
 // turn moves them, and for pairs of coordinates the least number of turns to
 // the goal of each phase. Pruning tables are kept per symmetry class: cubes that
-// differ only by a whole-cube rotation keeping the U-D axis need the same number
-// of turns, so one entry serves them all.
+// differ only by a whole-cube rotation keeping the U-D axis (or by that and a
+// left-right mirror) need the same number of turns, so one entry serves them all.
 //
 // Phase 1 brings the cube into the group of U, D, R2, L2, F2, B2 (no twisted
 // corner, no flipped edge, the four middle-layer edges in the middle layer);
 // phase 2 solves it with those turns only.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -24,6 +25,11 @@ inline constexpr int kTwists = 2187, kFlips = 2048, kSlices = 495;
 inline constexpr int kCornerPerms = 40320, kEdgePerms8 = 40320, kSlicePerms = 24;
 inline constexpr int kPhase2Moves = 10;
 inline constexpr int kLayerSplits = 70;  // which 4 of the 8 U and D places hold the U layer's pieces
+// The symmetries of the U-D axis: its eight rotations, each alone or after the
+// left-right mirror (symmetry s = rotation s / 2, mirrored when s is odd).
+inline constexpr int kAxisSymmetries = 16;
+inline constexpr int kFlipSlices = kFlips * kSlices;  // slice * kFlips + flip
+inline constexpr int kFlipSliceClasses = 64430;       // under the sixteen symmetries
 // Phase 2 turns as indices of the eighteen: U U2 U- R2 F2 D D2 D- L2 B2.
 inline constexpr std::array<std::uint8_t, kPhase2Moves> kPhase2MoveList{0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
 
@@ -45,6 +51,10 @@ void setSlicePerm(CubieCube& c, int perm);
 void setEdgeSplit(CubieCube& c, int split);
 void setCornerSplit(CubieCube& c, int split);
 
+// s c s^-1 for symmetry s of the U-D axis (0..15), and the symmetry that undoes each.
+CubieCube conjugateByAxisSymmetry(const CubieCube& c, int s);
+const std::array<std::uint8_t, kAxisSymmetries>& inverseAxisSymmetries();
+
 // A coordinate reduced by a group of whole-cube rotations: for each raw value
 // its class and the rotation that carries it onto the class representative.
 struct SymReduced {
@@ -64,6 +74,15 @@ struct TwoPhaseTables {
     std::vector<std::array<std::uint16_t, 4>> sliceConj, flipConj;
     std::vector<std::uint8_t> twistSlicePrune, flipSlicePrune, twistFlipPrune;
     int solvedSlice = 0;
+    // The exact phase 1 distance of every cube, modulo 3: flip and slice
+    // together reduced by the sixteen symmetries, times the twist seen through
+    // the same symmetry. Two bits an entry, 32 a word; 3 is never reached. The
+    // distance of a turn's neighbour differs by at most one, so modulo 3 tells
+    // it when the distance before the turn is known.
+    std::vector<std::uint32_t> flipSliceClass;  // by raw flip-slice: class * 16 + symmetry onto its representative
+    std::vector<std::uint32_t> flipSliceRep;    // raw flip-slice of each class's representative
+    std::vector<std::array<std::uint16_t, kAxisSymmetries>> twistConj16;
+    std::vector<std::uint64_t> phase1Distance3;
 
     // Phase 2: move tables over its ten turns.
     std::vector<std::array<std::uint16_t, kPhase2Moves>> cornerPermMove, edgePermMove;
@@ -76,8 +95,29 @@ struct TwoPhaseTables {
     std::array<std::array<std::uint8_t, 8>, kLayerSplits> splitConjEdges{}, splitConjCorners{};
     std::vector<std::uint8_t> cornerEdgeSplitPrune, edgeCornerSplitPrune;
 
+    // The phase 1 distance modulo 3 (3: never reached).
+    int phase1Mod3(int twist, int flip, int slice) const {
+        const std::uint32_t c = flipSliceClass[slice * kFlips + flip];
+        const std::size_t at = static_cast<std::size_t>(c >> 4) * kTwists + twistConj16[twist][c & 15];
+        return static_cast<int>((phase1Distance3[at >> 5] >> ((at & 31) * 2)) & 3);
+    }
+    // The phase 1 distance of a neighbour of a cube `distance` turns from the goal.
+    int phase1NeighbourDistance(int distance, int twist, int flip, int slice) const {
+        const int mod3 = phase1Mod3(twist, flip, slice);
+        if (mod3 == 3) return distance;  // no such entry in sound tables
+        const int step = (mod3 - distance % 3 + 3) % 3;  // 0 same, 1 one more, 2 one less
+        return step == 0 ? distance : step == 1 ? distance + 1 : (distance > 0 ? distance - 1 : 0);
+    }
+    // The exact number of turns into the phase 1 goal (0 exactly in it),
+    // found by walking down the table; 0 where the table has no way down.
+    int phase1Distance(int twist, int flip, int slice) const;
+
     // Least turns into the phase 1 goal, at least (0 exactly in it).
     int phase1Bound(int twist, int flip, int slice) const {
+        const int exact = phase1Distance3.empty() ? 0 : phase1Distance(twist, flip, slice);
+        return std::max(exact, pairBound(twist, flip, slice));
+    }
+    int pairBound(int twist, int flip, int slice) const {
         const int ts = twistSlicePrune[twistSym.classOf[twist] * kSlices + sliceConj[slice][twistSym.symOf[twist]]];
         const int fs = flipSlicePrune[flipSym.classOf[flip] * kSlices + sliceConj[slice][flipSym.symOf[flip]]];
         const int tf = twistFlipPrune[twistSym.classOf[twist] * kFlips + flipConj[flip][twistSym.symOf[twist]]];

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +24,16 @@
 namespace tavio::shortest {
 namespace {
 
-// One set of tables for the whole program: building them is the slow part and
-// they never change once built.
+// The file the build wrote, beside this test's folder: building the tables in
+// memory takes far longer than reading them.
+std::string builtTablesPath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / kTablesFileName).string();
+}
+
+// One set of tables for the whole program; they never change once built.
 const TwoPhaseTables& tables() {
-    static const std::unique_ptr<TwoPhaseTables> built = TwoPhaseTables::build();
-    return *built;
+    static const std::unique_ptr<TwoPhaseTables> loaded = TwoPhaseTables::loadOrBuild({builtTablesPath()}, kBuiltTablesDigest);
+    return *loaded;
 }
 
 CubeState afterFormula(std::string_view formula) {
@@ -130,6 +136,69 @@ TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
     EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
 }
 
+// The sixteen symmetries of the U-D axis carry face turns to face turns, and
+// the phase 1 coordinates of a cube seen through one are those the tables say.
+TEST(ShortestTables, TheAxisSymmetriesAreSymmetriesOfTheCubeAndItsPhase1Coordinates) {
+    const auto& t = tables();
+    const auto& turns = faceTurns();
+    for (int s = 0; s < kAxisSymmetries; ++s) {
+        for (int m = 0; m < kMoves; ++m) {
+            const CubieCube seen = conjugateByAxisSymmetry(turns[m], s);
+            EXPECT_NE(std::find(turns.begin(), turns.end(), seen), turns.end()) << s << " " << moveText(m);
+            EXPECT_EQ(conjugateByAxisSymmetry(seen, inverseAxisSymmetries()[s]), turns[m]) << s;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(t.flipSliceRep.size()), kFlipSliceClasses);
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 200; ++i) {
+        const CubieCube c = randomCubies(rng);
+        const int s = static_cast<int>(rng() % kAxisSymmetries);
+        const CubieCube seen = conjugateByAxisSymmetry(c, s);
+        EXPECT_EQ(t.twistConj16[twistOf(c)][s], twistOf(seen));
+        const auto flipSlice = [](const CubieCube& x) { return sliceOf(x) * kFlips + flipOf(x); };
+        EXPECT_EQ(t.flipSliceClass[flipSlice(c)] >> 4, t.flipSliceClass[flipSlice(seen)] >> 4);
+        const std::uint32_t rep = t.flipSliceRep[t.flipSliceClass[flipSlice(c)] >> 4];
+        EXPECT_EQ(flipSlice(conjugateByAxisSymmetry(c, t.flipSliceClass[flipSlice(c)] & 15)), static_cast<int>(rep));
+        EXPECT_EQ(t.phase1Mod3(twistOf(c), flipOf(c), sliceOf(c)),
+                  t.phase1Mod3(twistOf(seen), flipOf(seen), sliceOf(seen)));
+    }
+}
+
+// Phase 1 distances found apart from the big table: deepening searches over
+// the plain coordinates, bounded by the pair tables only.
+bool reachesPhase1Goal(const TwoPhaseTables& t, int twist, int flip, int slice, int togo, int lastFace) {
+    if (twist == 0 && flip == 0 && slice == t.solvedSlice) return true;
+    if (togo == 0 || t.pairBound(twist, flip, slice) > togo) return false;
+    for (int m = 0; m < kMoves; ++m)
+        if (m / 3 != lastFace && reachesPhase1Goal(t, t.twistMove[twist][m], t.flipMove[flip][m], t.sliceMove[slice][m],
+                                                   togo - 1, m / 3))
+            return true;
+    return false;
+}
+
+TEST(ShortestTables, ThePhase1TableHoldsTheExactDistanceOfEveryCube) {
+    const auto& t = tables();
+    std::size_t unreached = 0;
+    const std::size_t entries = t.flipSliceRep.size() * kTwists;
+    for (std::size_t at = 0; at < entries; ++at)
+        if (((t.phase1Distance3[at >> 5] >> ((at & 31) * 2)) & 3) == 3) ++unreached;
+    EXPECT_EQ(unreached, 0u);
+    std::mt19937_64 rng(12);
+    for (int i = 0; i < 30; ++i) {
+        // Random cubes, and cubes a few turns into phase 1.
+        CubieCube c = randomCubies(rng);
+        if (i % 3 == 0) {
+            c = CubieCube{};
+            for (int k = 0; k < i % 7; ++k) c = multiply(c, faceTurns()[rng() % kMoves]);
+        }
+        const int twist = twistOf(c), flip = flipOf(c), slice = sliceOf(c);
+        int plain = 0;
+        while (!reachesPhase1Goal(t, twist, flip, slice, plain, -1)) ++plain;
+        EXPECT_EQ(t.phase1Distance(twist, flip, slice), plain) << i;
+        EXPECT_EQ(t.phase1Bound(twist, flip, slice), plain) << i;
+    }
+}
+
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
@@ -184,13 +253,18 @@ TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "trailing byte";
     writeBytes(path, "");
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "empty";
+    altered = bytes;
+    altered[altered.size() / 2] ^= 0x01;  // inside the phase 1 distances
+    writeBytes(path, altered);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "one distance changed";
     std::filesystem::remove(path);
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "missing";
-    bool fromFile = true;
-    const auto built = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
-    ASSERT_TRUE(built);
-    EXPECT_FALSE(fromFile);
-    EXPECT_EQ(built->twistSlicePrune, tables().twistSlicePrune);
+    // A missing file is passed over for the next place that has the right one.
+    bool fromFile = false;
+    const auto next = TwoPhaseTables::loadOrBuild({path.string(), builtTablesPath()}, kBuiltTablesDigest, &fromFile);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(fromFile);
+    EXPECT_EQ(next->twistSlicePrune, tables().twistSlicePrune);
 }
 
 // Wrong distances in a file whose own checksum is right: every check the file
@@ -198,15 +272,18 @@ TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
 TEST(ShortestTables, AFileWithItsOwnChecksumRightButOtherDistancesIsNotBelieved) {
     auto planted = std::make_unique<TwoPhaseTables>(tables());
     std::fill(planted->twistSlicePrune.begin(), planted->twistSlicePrune.end(), std::uint8_t{9});
+    planted->phase1Distance3[12345] ^= 0x5;
     const auto path = scratchTablesPath();
     ASSERT_TRUE(planted->save(path.string()));
     const std::string plantedBytes = fileBytes(path);
     ASSERT_TRUE(TwoPhaseTables::load(path.string(), sha256Hex(plantedBytes))) << "sound as a file";
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest));
-    bool fromFile = true;
-    const auto used = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
-    EXPECT_FALSE(fromFile);
+    // Passed over for the file this build wrote (without it, the tables are computed).
+    bool fromFile = false;
+    const auto used = TwoPhaseTables::loadOrBuild({path.string(), builtTablesPath()}, kBuiltTablesDigest, &fromFile);
+    EXPECT_TRUE(fromFile);
     EXPECT_EQ(used->twistSlicePrune, tables().twistSlicePrune);
+    EXPECT_EQ(used->phase1Distance3, tables().phase1Distance3);
     std::filesystem::remove(path);
 }
 
@@ -218,6 +295,7 @@ const TwoPhaseTables& tablesOfZeroDistances() {
         for (auto* prune : {&t->twistSlicePrune, &t->flipSlicePrune, &t->twistFlipPrune, &t->cornerSlicePrune,
                             &t->edgeSlicePrune, &t->cornerEdgeSplitPrune, &t->edgeCornerSplitPrune})
             std::fill(prune->begin(), prune->end(), std::uint8_t{0});
+        std::fill(t->phase1Distance3.begin(), t->phase1Distance3.end(), std::uint64_t{0});
         return t;
     }();
     return *zero;
