@@ -1,6 +1,12 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +14,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "engine/OwnFiles.h"
 #include "solver/shortest/Sha256.h"
 
 namespace tavio::shortest {
@@ -192,6 +197,8 @@ std::array<std::uint8_t, kMoves> allMoves() {
 }
 
 }  // namespace
+
+void adviseHugePages(void* p, std::size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
 
 int twistOf(const CubieCube& c) {
     int t = 0;
@@ -393,7 +400,7 @@ void reduceFlipSlice(TwoPhaseTables& t, std::vector<std::uint16_t>& selfSyms) {
 
 // Two bits an entry, 3 (both set) while unreached.
 struct Mod3Table {
-    std::vector<std::uint64_t>& words;
+    BigTable<std::uint64_t>& words;
     int get(std::size_t at) const { return static_cast<int>((words[at >> 5] >> ((at & 31) * 2)) & 3); }
     void set(std::size_t at, int value) {
         const unsigned shift = (at & 31) * 2;
@@ -615,8 +622,8 @@ struct Writer {
         bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
         return true;
     }
-    template <typename T>
-    bool vec(const std::vector<T>& v, std::size_t, std::size_t) {
+    template <typename T, typename A>
+    bool vec(const std::vector<T, A>& v, std::size_t, std::size_t) {
         const auto n = static_cast<std::uint64_t>(v.size());
         value(n);
         bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
@@ -624,32 +631,58 @@ struct Writer {
     }
 };
 
-struct Reader {
-    std::string_view bytes;
-    std::size_t at = 0;
+// Reads the file straight into the tables, hashing every byte on the way: one
+// pass over tens of megabytes, no copy in between.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path)
+        // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+        struct stat st {};
+        ok_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    ~FileReader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool bytes(void* to, std::size_t size) {
+        auto* at = static_cast<char*>(to);
+        for (std::size_t have = 0; ok_ && have < size;) {
+            const ssize_t n = ::read(fd_, at + have, size - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok_ = false;
+            else have += static_cast<std::size_t>(n);
+        }
+        if (ok_) sha_.update(std::string_view(at, size));
+        return ok_;
+    }
     template <typename T>
     bool value(T& v) {
-        if (bytes.size() - at < sizeof v) return false;
-        std::memcpy(&v, bytes.data() + at, sizeof v);
-        at += sizeof v;
-        return true;
+        return bytes(&v, sizeof v);
     }
-    template <typename T>
-    bool vec(std::vector<T>& v, std::size_t least, std::size_t most) {
+    template <typename T, typename A>
+    bool vec(std::vector<T, A>& v, std::size_t least, std::size_t most) {
         std::uint64_t n = 0;
-        if (!value(n) || n < least || n > most || (bytes.size() - at) / sizeof(T) < n) return false;
+        if (!value(n) || n < least || n > most) return false;
         v.resize(n);
-        std::memcpy(v.data(), bytes.data() + at, n * sizeof(T));
-        at += n * sizeof(T);
-        return true;
+        return bytes(v.data(), n * sizeof(T));
     }
-};
+    // Nothing left to read, and what was read has this digest.
+    bool endsWithDigest(std::string_view digest) {
+        char extra = 0;
+        ssize_t n = 0;
+        while (ok_ && (n = ::read(fd_, &extra, 1)) < 0 && errno == EINTR) {
+        }
+        return ok_ && n == 0 && sha_.hex() == digest;
+    }
 
-std::uint64_t fnv1a(const char* data, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
-    return h;
-}
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+    Sha256 sha_;
+};
 
 // Every stored index must point inside the table it indexes, so that a file
 // altered after its checksum was made cannot send a lookup astray.
@@ -688,31 +721,26 @@ bool indexesInRange(const TwoPhaseTables& t) {
 bool TwoPhaseTables::save(const std::string& path) const {
     Writer w;
     visitTables(const_cast<TwoPhaseTables&>(*this), w);
-    const std::uint64_t size = w.bytes.size(), hash = fnv1a(w.bytes.data(), w.bytes.size());
+    const std::uint64_t size = w.bytes.size();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(kFileMagic, sizeof kFileMagic);
     out.write(reinterpret_cast<const char*>(&size), sizeof size);
-    out.write(reinterpret_cast<const char*>(&hash), sizeof hash);
     out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
     return static_cast<bool>(out.flush());
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, std::string_view digest) {
     constexpr std::uint64_t kLargest = 256ull << 20;  // far above the real size of about forty megabytes
-    constexpr std::size_t kHeader = sizeof kFileMagic + 2 * sizeof(std::uint64_t);
-    const ReadOutcome file = readRegularFile(path, kHeader + kLargest);
-    if (file.status != ReadStatus::Read || file.truncated || sha256Hex(file.bytes) != digest) return nullptr;
-    const std::string& all = file.bytes;
-    std::uint64_t size = 0, hash = 0;
-    if (all.size() < kHeader || std::memcmp(all.data(), kFileMagic, sizeof kFileMagic) != 0) return nullptr;
-    std::memcpy(&size, all.data() + sizeof kFileMagic, sizeof size);
-    std::memcpy(&hash, all.data() + sizeof kFileMagic + sizeof size, sizeof hash);
-    if (size != all.size() - kHeader) return nullptr;
-    const std::string_view bytes = std::string_view(all).substr(kHeader);
-    if (fnv1a(bytes.data(), bytes.size()) != hash) return nullptr;
+    FileReader in(path);
+    char magic[sizeof kFileMagic]{};
+    std::uint64_t size = 0;
+    if (!in.bytes(magic, sizeof magic) || std::memcmp(magic, kFileMagic, sizeof kFileMagic) != 0 || !in.value(size) ||
+        size > kLargest)
+        return nullptr;
     auto t = std::make_unique<TwoPhaseTables>();
-    Reader r{bytes};
-    if (!visitTables(*t, r) || r.at != bytes.size() || !indexesInRange(*t)) return nullptr;
+    // Lengths are checked as they come, so nothing is allocated beyond what this
+    // build's tables take; the digest decides only once all is read.
+    if (!visitTables(*t, in) || !in.endsWithDigest(digest) || !indexesInRange(*t)) return nullptr;
     return t;
 }
 

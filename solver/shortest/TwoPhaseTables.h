@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <new>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +34,30 @@ inline constexpr int kFlipSlices = kFlips * kSlices;  // slice * kFlips + flip
 inline constexpr int kFlipSliceClasses = 64430;       // under the sixteen symmetries
 // Phase 2 turns as indices of the eighteen: U U2 U- R2 F2 D D2 D- L2 B2.
 inline constexpr std::array<std::uint8_t, kPhase2Moves> kPhase2MoveList{0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
+
+// Memory for the big tables in 2 MB pages where the system allows them: a few
+// dozen page faults instead of thousands when a table is read in, and far
+// fewer TLB misses at the search's scattered lookups.
+void adviseHugePages(void* p, std::size_t bytes);
+template <typename T>
+struct HugePageAllocator {
+    using value_type = T;
+    static constexpr std::size_t kHugePage = std::size_t{2} << 20;
+    HugePageAllocator() = default;
+    template <typename U>
+    HugePageAllocator(const HugePageAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        const std::size_t bytes = (n * sizeof(T) + kHugePage - 1) / kHugePage * kHugePage;
+        void* p = std::aligned_alloc(kHugePage, bytes);
+        if (!p) throw std::bad_alloc();
+        adviseHugePages(p, bytes);
+        return static_cast<T*>(p);
+    }
+    void deallocate(T* p, std::size_t) { std::free(p); }
+    bool operator==(const HugePageAllocator&) const { return true; }
+};
+template <typename T>
+using BigTable = std::vector<T, HugePageAllocator<T>>;
 
 // Coordinates of a cubie cube.
 int twistOf(const CubieCube& c);
@@ -79,10 +105,10 @@ struct TwoPhaseTables {
     // the same symmetry. Two bits an entry, 32 a word; 3 is never reached. The
     // distance of a turn's neighbour differs by at most one, so modulo 3 tells
     // it when the distance before the turn is known.
-    std::vector<std::uint32_t> flipSliceClass;  // by raw flip-slice: class * 16 + symmetry onto its representative
+    BigTable<std::uint32_t> flipSliceClass;     // by raw flip-slice: class * 16 + symmetry onto its representative
     std::vector<std::uint32_t> flipSliceRep;    // raw flip-slice of each class's representative
     std::vector<std::array<std::uint16_t, kAxisSymmetries>> twistConj16;
-    std::vector<std::uint64_t> phase1Distance3;
+    BigTable<std::uint64_t> phase1Distance3;
 
     // Phase 2: move tables over its ten turns.
     std::vector<std::array<std::uint16_t, kPhase2Moves>> cornerPermMove, edgePermMove;

@@ -226,7 +226,18 @@ TEST(ShortestTables, TheDigestIsSha256) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sha256Hex(c.bytes), c.hex) << c.bytes.size() << " bytes";
+    for (const auto& c : cases) {
+        EXPECT_EQ(sha256Hex(c.bytes), c.hex) << c.bytes.size() << " bytes";
+        EXPECT_EQ(sha256HexPlain(c.bytes), c.hex) << c.bytes.size() << " bytes";
+    }
+    // The processor's SHA instructions, where this machine has them, agree with
+    // the plain rounds at every length about the block edges.
+    std::mt19937_64 rng(9);
+    std::string bytes;
+    for (int length = 0; length <= 300; ++length) {
+        EXPECT_EQ(sha256Hex(bytes), sha256HexPlain(bytes)) << length << " bytes";
+        bytes += static_cast<char>(rng());
+    }
 }
 
 TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
