@@ -151,19 +151,36 @@ private:
             }
             return false;
         }
+        // Every turn's neighbour first, its table entries fetched from memory
+        // together, then each looked at: the big table's lookups are cache
+        // misses, and waiting for them one by one is most of the search's time.
+        struct Neighbour {
+            int move, twist, flip, slice;
+            std::size_t at;
+        };
+        std::array<Neighbour, kMoves> next;
+        int count = 0;
         for (int m = 0; m < kMoves; ++m) {
             if (!follows(lastFace, m / 3)) {
                 m += 2;  // the other powers of this face too
                 continue;
             }
-            const int twist2 = t_.twistMove[twist][m], flip2 = t_.flipMove[flip][m], slice2 = t_.sliceMove[slice][m];
-            // The small tables first: they stay in the cache and settle most turns.
-            if (!t_.phase1Within(twist2, flip2, slice2, togo)) continue;
-            const int distance2 = t_.phase1NeighbourDistance(distance, twist2, flip2, slice2);
-            if (distance2 >= togo) continue;
-            moves_[depth] = static_cast<std::uint8_t>(m);
+            Neighbour& n = next[count++];
+            n = {m, t_.twistMove[twist][m], t_.flipMove[flip][m], t_.sliceMove[slice][m], 0};
+            __builtin_prefetch(&t_.flipSliceClass[n.slice * kFlips + n.flip]);
+        }
+        for (int i = 0; i < count; ++i) {
+            next[i].at = t_.phase1Index(next[i].twist, next[i].flip, next[i].slice);
+            __builtin_prefetch(&t_.phase1Distance3[next[i].at >> 5]);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Neighbour& n = next[i];
+            const int distance2 = TwoPhaseTables::neighbourDistance(distance, t_.phase1Mod3At(n.at));
+            // In the group with one turn to go: no quarter turn stays in it.
+            if (distance2 >= togo || (distance2 == 0 && togo == 2)) continue;
+            moves_[depth] = static_cast<std::uint8_t>(n.move);
             valid_ = std::min(valid_, depth);
-            if (phase1(twist2, flip2, slice2, distance2, depth + 1, togo - 1)) return true;
+            if (phase1(n.twist, n.flip, n.slice, distance2, depth + 1, togo - 1)) return true;
             if (timedOut_) return false;
         }
         return false;
@@ -175,8 +192,11 @@ private:
             path_[k + 1] = multiply(path_[k], turns[moves_[k]]);
         valid_ = length1;
         const CubieCube& c = path_[length1];
-        const int cp = cornerPermOf(c), ep = edgePerm8Of(c), sp = slicePermOf(c);
         const int most = std::min(phase2Cap_, maxLength_ - length1);
+        // Most ends of phase 1 leave too far to go: the corners alone tell.
+        const int cp = cornerPermOf(c), sp = slicePermOf(c);
+        if (t_.phase2CornerBound(cp, sp) > most) return false;
+        const int ep = edgePerm8Of(c);
         const int bound = t_.phase2Bound(cp, ep, sp);
         const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
         if (bound > most) return false;

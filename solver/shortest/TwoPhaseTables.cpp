@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -27,14 +28,16 @@ constexpr int binomial(int n, int k) {
     return r;
 }
 
+// Each digit counts the later entries below this one: the values below it
+// not seen yet. Asked at every end of phase 1, so counted by bits.
 template <std::size_t N>
 int permIndex(const std::uint8_t* p) {
     int index = 0;
+    unsigned seen = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        int smaller = 0;
-        for (std::size_t j = i + 1; j < N; ++j)
-            if (p[j] < p[i]) ++smaller;
+        const int smaller = p[i] - std::popcount(seen & ((1u << p[i]) - 1));
         index = index * static_cast<int>(N - i) + smaller;
+        seen |= 1u << p[i];
     }
     return index;
 }

@@ -121,15 +121,16 @@ struct TwoPhaseTables {
     std::array<std::array<std::uint8_t, 8>, kLayerSplits> splitConjEdges{}, splitConjCorners{};
     std::vector<std::uint8_t> cornerEdgeSplitPrune, edgeCornerSplitPrune;
 
-    // The phase 1 distance modulo 3 (3: never reached).
-    int phase1Mod3(int twist, int flip, int slice) const {
+    // The phase 1 distance modulo 3 (3: never reached), and where it is kept.
+    int phase1Mod3(int twist, int flip, int slice) const { return phase1Mod3At(phase1Index(twist, flip, slice)); }
+    std::size_t phase1Index(int twist, int flip, int slice) const {
         const std::uint32_t c = flipSliceClass[slice * kFlips + flip];
-        const std::size_t at = static_cast<std::size_t>(c >> 4) * kTwists + twistConj16[twist][c & 15];
-        return static_cast<int>((phase1Distance3[at >> 5] >> ((at & 31) * 2)) & 3);
+        return static_cast<std::size_t>(c >> 4) * kTwists + twistConj16[twist][c & 15];
     }
-    // The phase 1 distance of a neighbour of a cube `distance` turns from the goal.
-    int phase1NeighbourDistance(int distance, int twist, int flip, int slice) const {
-        const int mod3 = phase1Mod3(twist, flip, slice);
+    int phase1Mod3At(std::size_t at) const { return static_cast<int>((phase1Distance3[at >> 5] >> ((at & 31) * 2)) & 3); }
+    // The phase 1 distance of a neighbour of a cube `distance` turns from the
+    // goal, from the neighbour's distance modulo 3.
+    static int neighbourDistance(int distance, int mod3) {
         if (mod3 == 3) return distance;  // no such entry in sound tables
         const int step = (mod3 - distance % 3 + 3) % 3;  // 0 same, 1 one more, 2 one less
         return step == 0 ? distance : step == 1 ? distance + 1 : (distance > 0 ? distance - 1 : 0);
@@ -160,10 +161,16 @@ struct TwoPhaseTables {
     }
     // Least phase 2 turns to the solved cube, at least: the largest of the bounds below.
     int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
-        int bound = 0;
-        for (; bound < 30 && !phase2Within(cornerPerm, edgePerm, slicePerm, bound + 1); ++bound) {
-        }
-        return bound;
+        const int c = cornerPermSym.packed[cornerPerm], e = edgePermSym.packed[edgePerm];
+        return std::max({cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]],
+                         edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]],
+                         cornerEdgeSplitPrune[(c >> 3) * kLayerSplits + splitConjEdges[edgeSplitOfPerm[edgePerm]][c & 7]],
+                         edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]]});
+    }
+    // The corners' own bound, known before the edges are looked at.
+    int phase2CornerBound(int cornerPerm, int slicePerm) const {
+        const int c = cornerPermSym.packed[cornerPerm];
+        return cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]];
     }
     bool phase2Within(int cornerPerm, int edgePerm, int slicePerm, int limit) const {
         const int c = cornerPermSym.packed[cornerPerm];
