@@ -95,7 +95,8 @@ public:
             for (int length1 = 0; length1 <= maxLength_; ++length1) {
                 for (int v = 0; v < 6; ++v) {
                     const Variant& var = variants[v];
-                    if (var.bound > length1) continue;
+                    if (var.bound > length1 || (var.bound == 0 && length1 > 0 && length1 < kShortestReturnToPhase2))
+                        continue;
                     bool repeated = false;  // a symmetric cube gives the same search twice
                     for (int w = 0; w < v; ++w) repeated = repeated || variants[w].cube == var.cube;
                     if (repeated) continue;
@@ -176,8 +177,7 @@ private:
         for (int i = 0; i < count; ++i) {
             const Neighbour& n = next[i];
             const int distance2 = TwoPhaseTables::neighbourDistance(distance, t_.phase1Mod3At(n.at));
-            // In the group with one turn to go: no quarter turn stays in it.
-            if (distance2 >= togo || (distance2 == 0 && togo == 2)) continue;
+            if (distance2 >= togo || (distance2 == 0 && togo - 1 < kShortestReturnToPhase2)) continue;
             moves_[depth] = static_cast<std::uint8_t>(n.move);
             valid_ = std::min(valid_, depth);
             if (phase1(n.twist, n.flip, n.slice, distance2, depth + 1, togo - 1)) return true;

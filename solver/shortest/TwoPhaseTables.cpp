@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -28,6 +27,12 @@ constexpr int binomial(int n, int k) {
     return r;
 }
 
+constexpr auto kBitsSet = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (unsigned i = 1; i < bits.size(); ++i) bits[i] = static_cast<std::uint8_t>(bits[i >> 1] + (i & 1));
+    return bits;
+}();
+
 // Each digit counts the later entries below this one: the values below it
 // not seen yet. Asked at every end of phase 1, so counted by bits.
 template <std::size_t N>
@@ -35,7 +40,7 @@ int permIndex(const std::uint8_t* p) {
     int index = 0;
     unsigned seen = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        const int smaller = p[i] - std::popcount(seen & ((1u << p[i]) - 1));
+        const int smaller = p[i] - kBitsSet[seen & ((1u << p[i]) - 1)];
         index = index * static_cast<int>(N - i) + smaller;
         seen |= 1u << p[i];
     }

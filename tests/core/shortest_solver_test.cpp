@@ -199,6 +199,28 @@ TEST(ShortestTables, ThePhase1TableHoldsTheExactDistanceOfEveryCube) {
     }
 }
 
+// No sequence of fewer than kShortestReturnToPhase2 turns ending in a turn
+// outside the phase 2 group leads from the group back into it: the search
+// leaves a cube that is in the group with fewer turns of phase 1 to go alone.
+// Sequences as the search makes them: no face twice in a row, of two opposite
+// faces one order only.
+bool returnsToPhase2Group(const TwoPhaseTables& t, int twist, int flip, int slice, int togo, int lastFace = -1) {
+    for (int m = 0; m < kMoves; ++m) {
+        if (lastFace >= 0 && (m / 3 == lastFace || (m / 3 % 3 == lastFace % 3 && m / 3 < lastFace))) continue;
+        const int twist2 = t.twistMove[twist][m], flip2 = t.flipMove[flip][m], slice2 = t.sliceMove[slice][m];
+        const bool phase2Turn = m / 3 == 0 || m / 3 == 3 || m % 3 == 1;
+        if (!phase2Turn && twist2 == 0 && flip2 == 0 && slice2 == t.solvedSlice) return true;
+        if (togo > 1 && returnsToPhase2Group(t, twist2, flip2, slice2, togo - 1, m / 3)) return true;
+    }
+    return false;
+}
+
+TEST(ShortestTables, NoShortWayOutOfThePhase2GroupLeadsBackIntoIt) {
+    const auto& t = tables();
+    EXPECT_FALSE(returnsToPhase2Group(t, 0, 0, t.solvedSlice, kShortestReturnToPhase2 - 1));
+    EXPECT_TRUE(returnsToPhase2Group(t, 0, 0, t.solvedSlice, kShortestReturnToPhase2));
+}
+
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
