@@ -58,6 +58,14 @@ const AxisRotations& axisRotations() {
     return axes;
 }
 
+bool inPhase2Group(const CubieCube& c) {
+    for (int i = 0; i < kCorners; ++i)
+        if (c.co[i] != 0) return false;
+    for (int i = 0; i < kEdges; ++i)
+        if (c.eo[i] != 0 || (c.ep[i] >= 8) != (i >= 8)) return false;
+    return true;
+}
+
 // Turns of one face in a row are one turn; of opposite faces, one order is enough.
 bool follows(int lastFace, int face) {
     if (lastFace < 0) return true;
@@ -192,6 +200,7 @@ private:
             path_[k + 1] = multiply(path_[k], turns[moves_[k]]);
         valid_ = length1;
         const CubieCube& c = path_[length1];
+        if (!inPhase2Group(c)) return false;  // only unsound tables end phase 1 elsewhere
         const int most = std::min(phase2Cap_, maxLength_ - length1);
         // Most ends of phase 1 leave too far to go: the corners alone tell.
         const int cp = cornerPermOf(c), sp = slicePermOf(c);
