@@ -474,6 +474,80 @@ void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& s
     }
 }
 
+// Corners and U-D edges of phase 2, breadth-first from solved: outward while
+// few entries are done, then inward (each open entry with a neighbour at the
+// last depth is one more).
+void buildPhase2Distances(TwoPhaseTables& t) {
+    const auto& inverse = inverseAxisSymmetries();
+    t.cornerPermClass16.assign(kCornerPerms, 0xFFFF);
+    t.cornerPermRep16.clear();
+    std::vector<std::uint16_t> selfSyms;
+    for (int raw = 0; raw < kCornerPerms; ++raw) {
+        if (t.cornerPermClass16[raw] != 0xFFFF) continue;
+        const auto cls = static_cast<unsigned>(t.cornerPermRep16.size());
+        t.cornerPermRep16.push_back(static_cast<std::uint16_t>(raw));
+        CubieCube c;
+        setCornerPerm(c, raw);
+        std::uint16_t self = 0;
+        for (int s = 0; s < kAxisSymmetries; ++s) {
+            const int y = cornerPermOf(conjugateByAxisSymmetry(c, s));
+            if (y == raw) self = static_cast<std::uint16_t>(self | (1u << s));
+            if (t.cornerPermClass16[y] == 0xFFFF) t.cornerPermClass16[y] = static_cast<std::uint16_t>(cls << 4 | inverse[s]);
+        }
+        selfSyms.push_back(self);
+    }
+    t.edgePermConj16.resize(kEdgePerms8);
+    for (int x = 0; x < kEdgePerms8; ++x) {
+        CubieCube c;
+        setEdgePerm8(c, x);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            t.edgePermConj16[x][s] = static_cast<std::uint16_t>(edgePerm8Of(conjugateByAxisSymmetry(c, s)));
+    }
+    const std::size_t total = t.cornerPermRep16.size() * std::size_t{kEdgePerms8};
+    t.phase2Distance4.assign((total + 1) / 2, 0xFF);
+    auto get = [&t](std::size_t at) { return (t.phase2Distance4[at >> 1] >> ((at & 1) * 4)) & 15; };
+    auto set = [&t](std::size_t at, int value) {
+        std::uint8_t& b = t.phase2Distance4[at >> 1];
+        b = static_cast<std::uint8_t>(at & 1 ? (b & 0x0F) | (value << 4) : (b & 0xF0) | value);
+    };
+    set(t.phase2Index(0, 0), 0);
+    std::size_t done = 1;
+    for (int depth = 0; done < total && depth < 14; ++depth) {
+        const bool inward = done > total / 4;
+        std::size_t added = 0;
+        for (std::size_t at = 0; at < total; ++at) {
+            const int value = get(at);
+            if (inward ? value != 15 : value != depth) continue;
+            const int cls = static_cast<int>(at / kEdgePerms8), edges = static_cast<int>(at % kEdgePerms8);
+            const int corners = t.cornerPermRep16[cls];
+            for (int m = 0; m < kPhase2Moves; ++m) {
+                const std::size_t to = t.phase2Index(t.cornerPermMove[corners][m], t.edgePermMove[edges][m]);
+                if (inward) {
+                    if (get(to) != depth) continue;
+                    set(at, depth + 1);
+                    ++added;
+                    break;
+                }
+                if (get(to) != 15) continue;
+                set(to, depth + 1);
+                ++added;
+                const std::size_t cls2 = to / kEdgePerms8;
+                const int edges2 = static_cast<int>(to % kEdgePerms8);
+                for (unsigned self = selfSyms[cls2] >> 1, s = 1; self; self >>= 1, ++s) {
+                    if (!(self & 1u)) continue;
+                    const std::size_t same = cls2 * kEdgePerms8 + t.edgePermConj16[edges2][s];
+                    if (get(same) == 15) {
+                        set(same, depth + 1);
+                        ++added;
+                    }
+                }
+            }
+        }
+        if (added == 0) break;
+        done += added;
+    }
+}
+
 }  // namespace
 
 int TwoPhaseTables::phase1Distance(int twist, int flip, int slice) const {
@@ -507,7 +581,8 @@ std::size_t TwoPhaseTables::bytes() const {
            cornerSlicePrune.size() + edgeSlicePrune.size() + edgeSplitOfPerm.size() + cornerSplitOfPerm.size() +
            sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size() +
            flipSliceClass.size() * 4 + flipSliceRep.size() * 4 + twistConj16.size() * sizeof twistConj16[0] +
-           phase1Distance3.size() * 8;
+           phase1Distance3.size() * 8 + cornerPermClass16.size() * 2 + cornerPermRep16.size() * 2 +
+           edgePermConj16.size() * sizeof edgePermConj16[0] + phase2Distance4.size();
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
@@ -584,6 +659,7 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto csConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjCorners[y][s]); };
     t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF);
     t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF);
+    buildPhase2Distances(*t);
     return t;
 }
 
@@ -619,7 +695,11 @@ bool visitTables(TwoPhaseTables& t, Io& io) {
         io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits) &&
         io.vec(t.flipSliceClass, kFlipSlices, kFlipSlices) && io.vec(t.flipSliceRep, 1, kFlipSlices) &&
         io.vec(t.twistConj16, kTwists, kTwists) &&
-        io.vec(t.phase1Distance3, (t.flipSliceRep.size() * kTwists + 31) / 32, (t.flipSliceRep.size() * kTwists + 31) / 32);
+        io.vec(t.phase1Distance3, (t.flipSliceRep.size() * kTwists + 31) / 32, (t.flipSliceRep.size() * kTwists + 31) / 32) &&
+        io.vec(t.cornerPermClass16, kCornerPerms, kCornerPerms) && io.vec(t.cornerPermRep16, 1, kCornerPerms) &&
+        io.vec(t.edgePermConj16, kEdgePerms8, kEdgePerms8) &&
+        io.vec(t.phase2Distance4, (t.cornerPermRep16.size() * kEdgePerms8 + 1) / 2,
+               (t.cornerPermRep16.size() * kEdgePerms8 + 1) / 2);
     return ok;
 }
 
@@ -721,7 +801,11 @@ bool indexesInRange(const TwoPhaseTables& t) {
            below(t.twistConj16, kTwists) &&
            std::all_of(t.flipSliceClass.begin(), t.flipSliceClass.end(),
                        [&t](auto c) { return (c >> 4) < t.flipSliceRep.size(); }) &&
-           std::all_of(t.flipSliceRep.begin(), t.flipSliceRep.end(), [](auto r) { return r < kFlipSlices; });
+           std::all_of(t.flipSliceRep.begin(), t.flipSliceRep.end(), [](auto r) { return r < kFlipSlices; }) &&
+           below(t.edgePermConj16, kEdgePerms8) &&
+           std::all_of(t.cornerPermClass16.begin(), t.cornerPermClass16.end(),
+                       [&t](auto c) { return (c >> 4) < t.cornerPermRep16.size(); }) &&
+           std::all_of(t.cornerPermRep16.begin(), t.cornerPermRep16.end(), [](auto r) { return r < kCornerPerms; });
 }
 
 }  // namespace

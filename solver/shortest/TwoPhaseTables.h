@@ -32,6 +32,7 @@ inline constexpr int kLayerSplits = 70;  // which 4 of the 8 U and D places hold
 inline constexpr int kAxisSymmetries = 16;
 inline constexpr int kFlipSlices = kFlips * kSlices;  // slice * kFlips + flip
 inline constexpr int kFlipSliceClasses = 64430;       // under the sixteen symmetries
+inline constexpr int kCornerPermClasses = 2768;       // under the sixteen symmetries
 // Phase 2 turns as indices of the eighteen: U U2 U- R2 F2 D D2 D- L2 B2.
 inline constexpr std::array<std::uint8_t, kPhase2Moves> kPhase2MoveList{0, 1, 2, 4, 7, 9, 10, 11, 13, 16};
 
@@ -120,6 +121,19 @@ struct TwoPhaseTables {
     std::vector<std::uint8_t> edgeSplitOfPerm, cornerSplitOfPerm;  // by raw permutation
     std::array<std::array<std::uint8_t, 8>, kLayerSplits> splitConjEdges{}, splitConjCorners{};
     std::vector<std::uint8_t> cornerEdgeSplitPrune, edgeCornerSplitPrune;
+    // Phase 2 distances of corners and U-D edges together, the middle layer's
+    // order left aside: corner arrangement reduced by the sixteen symmetries
+    // times the edge arrangement seen through the same symmetry, four bits an
+    // entry (15 never reached).
+    std::vector<std::uint16_t> cornerPermClass16;  // class * 16 + symmetry onto its representative
+    std::vector<std::uint16_t> cornerPermRep16;
+    std::vector<std::array<std::uint16_t, kAxisSymmetries>> edgePermConj16;
+    BigTable<std::uint8_t> phase2Distance4;
+    std::size_t phase2Index(int cornerPerm, int edgePerm) const {
+        const int c = cornerPermClass16[cornerPerm];
+        return static_cast<std::size_t>(c >> 4) * kEdgePerms8 + edgePermConj16[edgePerm][c & 15];
+    }
+    int phase2DistanceAt(std::size_t at) const { return (phase2Distance4[at >> 1] >> ((at & 1) * 4)) & 15; }
 
     // The phase 1 distance modulo 3 (3: never reached), and where it is kept.
     int phase1Mod3(int twist, int flip, int slice) const { return phase1Mod3At(phase1Index(twist, flip, slice)); }
@@ -162,7 +176,8 @@ struct TwoPhaseTables {
     // Least phase 2 turns to the solved cube, at least: the largest of the bounds below.
     int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
         const int c = cornerPermSym.packed[cornerPerm], e = edgePermSym.packed[edgePerm];
-        return std::max({cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]],
+        return std::max({static_cast<std::uint8_t>(phase2DistanceAt(phase2Index(cornerPerm, edgePerm))),
+                         cornerSlicePrune[(c >> 3) * kSlicePerms + slicePermConj[slicePerm][c & 7]],
                          edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]],
                          cornerEdgeSplitPrune[(c >> 3) * kLayerSplits + splitConjEdges[edgeSplitOfPerm[edgePerm]][c & 7]],
                          edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]]});
@@ -178,7 +193,8 @@ struct TwoPhaseTables {
         const int e = edgePermSym.packed[edgePerm];
         return edgeSlicePrune[(e >> 3) * kSlicePerms + slicePermConj[slicePerm][e & 7]] < limit &&
                cornerEdgeSplitPrune[(c >> 3) * kLayerSplits + splitConjEdges[edgeSplitOfPerm[edgePerm]][c & 7]] < limit &&
-               edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]] < limit;
+               edgeCornerSplitPrune[(e >> 3) * kLayerSplits + splitConjCorners[cornerSplitOfPerm[cornerPerm]][e & 7]] < limit &&
+               phase2DistanceAt(phase2Index(cornerPerm, edgePerm)) < limit;
     }
 
     std::size_t bytes() const;
