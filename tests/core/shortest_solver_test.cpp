@@ -199,6 +199,31 @@ TEST(ShortestTables, ThePhase1TableHoldsTheExactDistanceOfEveryCube) {
     }
 }
 
+// The phase 2 table against a plain breadth-first search over raw corner and
+// edge arrangements: every pair within six phase 2 turns of solved has its
+// true distance there, whatever symmetry its class was stored under.
+TEST(ShortestTables, ThePhase2TableAgreesWithAPlainSearchNearSolved) {
+    const auto& t = tables();
+    EXPECT_EQ(static_cast<int>(t.cornerPermRep16.size()), kCornerPermClasses);
+    std::map<std::pair<int, int>, int> depthOf{{{0, 0}, 0}};
+    std::vector<std::pair<int, int>> frontier{{0, 0}};
+    for (int depth = 1; depth <= 6; ++depth) {
+        std::vector<std::pair<int, int>> next;
+        for (const auto& [corners, edges] : frontier)
+            for (int m = 0; m < kPhase2Moves; ++m) {
+                const std::pair<int, int> to{t.cornerPermMove[corners][m], t.edgePermMove[edges][m]};
+                if (depthOf.emplace(to, depth).second) next.push_back(to);
+            }
+        frontier = std::move(next);
+    }
+    int checked = 0;
+    for (const auto& [pair, depth] : depthOf) {
+        ASSERT_EQ(t.phase2DistanceAt(t.phase2Index(pair.first, pair.second)), depth);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10000);
+}
+
 // No sequence of fewer than kShortestReturnToPhase2 turns ending in a turn
 // outside the phase 2 group leads from the group back into it: the search
 // leaves a cube that is in the group with fewer turns of phase 1 to go alone.
