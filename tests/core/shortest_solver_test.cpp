@@ -251,9 +251,13 @@ std::string fileBytes(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
+void flipBits(const std::filesystem::path& path, std::size_t at, char mask) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    char c = 0;
+    file.seekg(static_cast<std::streamoff>(at));
+    file.get(c);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(static_cast<char>(c ^ mask));
 }
 
 std::filesystem::path scratchTablesPath() {
@@ -301,20 +305,27 @@ TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
     EXPECT_EQ(loaded->cornerPermSym.packed, tables().cornerPermSym.packed);
     EXPECT_EQ(loaded->bytes(), tables().bytes());
 
-    writeBytes(path, bytes.substr(0, bytes.size() / 2));
-    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "cut short";
-    std::string altered = bytes;
-    altered[altered.size() - 100] ^= 0x40;
-    writeBytes(path, altered);
-    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "one byte changed";
-    writeBytes(path, bytes + "x");
+    // Damaged in place and put right again: rewriting a hundred megabytes for
+    // each case would be most of this test's time.
+    const struct {
+        std::size_t at;
+        const char* what;
+    } changes[] = {{bytes.size() - 100, "one byte near the end changed"},
+                   {bytes.size() / 4, "one phase 1 distance changed"},
+                   {bytes.size() * 3 / 4, "one phase 2 distance changed"},
+                   {20, "the length changed"}};
+    for (const auto& change : changes) {
+        flipBits(path, change.at, 0x41);
+        EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << change.what;
+        flipBits(path, change.at, 0x41);
+    }
+    ASSERT_TRUE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "put right";
+    std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "trailing byte";
-    writeBytes(path, "");
+    std::filesystem::resize_file(path, bytes.size() / 2);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "cut short";
+    std::filesystem::resize_file(path, 0);
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "empty";
-    altered = bytes;
-    altered[altered.size() / 2] ^= 0x01;  // inside the phase 1 distances
-    writeBytes(path, altered);
-    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "one distance changed";
     std::filesystem::remove(path);
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "missing";
     // A missing file is passed over for the next place that has the right one.
