@@ -158,20 +158,13 @@ struct TwoPhaseTables {
         const int exact = phase1Distance3.empty() ? 0 : phase1Distance(twist, flip, slice);
         return std::max(exact, pairBound(twist, flip, slice));
     }
+    // The pair tables' bound alone: weaker than the exact distance, kept as a
+    // second opinion that the exact table is checked against.
     int pairBound(int twist, int flip, int slice) const {
         const int ts = twistSlicePrune[twistSym.classOf[twist] * kSlices + sliceConj[slice][twistSym.symOf[twist]]];
         const int fs = flipSlicePrune[flipSym.classOf[flip] * kSlices + sliceConj[slice][flipSym.symOf[flip]]];
         const int tf = twistFlipPrune[twistSym.classOf[twist] * kFlips + flipConj[flip][twistSym.symOf[twist]]];
         return ts > fs ? (ts > tf ? ts : tf) : (fs > tf ? fs : tf);
-    }
-    // Whether phase 1 may be reached in fewer than `limit` turns: the same
-    // bounds, each looked up only while the others leave it open.
-    bool phase1Within(int twist, int flip, int slice, int limit) const {
-        const int t = twistSym.packed[twist], tc = t >> 3, ts = t & 7;
-        if (twistSlicePrune[tc * kSlices + sliceConj[slice][ts]] >= limit) return false;
-        const int f = flipSym.packed[flip];
-        return flipSlicePrune[(f >> 3) * kSlices + sliceConj[slice][f & 7]] < limit &&
-               twistFlipPrune[tc * kFlips + flipConj[flip][ts]] < limit;
     }
     // Least phase 2 turns to the solved cube, at least: the largest of the bounds below.
     int phase2Bound(int cornerPerm, int edgePerm, int slicePerm) const {
