@@ -185,6 +185,8 @@ private:
         for (int i = 0; i < count; ++i) {
             const Neighbour& n = next[i];
             const int distance2 = TwoPhaseTables::neighbourDistance(distance, t_.phase1Mod3At(n.at));
+            // Back in the group with fewer turns to go than any way out and in
+            // again takes (togo is at least 2 here: the last turn is handled above).
             if (distance2 >= togo || (distance2 == 0 && togo - 1 < kShortestReturnToPhase2)) continue;
             moves_[depth] = static_cast<std::uint8_t>(n.move);
             valid_ = std::min(valid_, depth);

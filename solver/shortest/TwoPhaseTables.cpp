@@ -822,7 +822,7 @@ bool TwoPhaseTables::save(const std::string& path) const {
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, std::string_view digest) {
-    constexpr std::uint64_t kLargest = 256ull << 20;  // far above the real size of about forty megabytes
+    constexpr std::uint64_t kLargest = 256ull << 20;  // well above the real size of about a hundred megabytes
     FileReader in(path);
     char magic[sizeof kFileMagic]{};
     std::uint64_t size = 0;

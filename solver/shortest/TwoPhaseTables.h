@@ -192,7 +192,8 @@ struct TwoPhaseTables {
 
     std::size_t bytes() const;
 
-    // Builds every table in memory (a fraction of a second).
+    // Builds every table in memory (some fifteen seconds of one core, and about
+    // 300 MB while it runs: the file written at build time is the usual way).
     static std::unique_ptr<TwoPhaseTables> build();
 
     // The tables as one file, written at build time next to the executables.
