@@ -58,6 +58,14 @@ const AxisRotations& axisRotations() {
     return axes;
 }
 
+bool inPhase2Group(const CubieCube& c) {
+    for (int i = 0; i < kCorners; ++i)
+        if (c.co[i] != 0) return false;
+    for (int i = 0; i < kEdges; ++i)
+        if (c.eo[i] != 0 || (c.ep[i] >= 8) != (i >= 8)) return false;
+    return true;
+}
+
 // Turns of one face in a row are one turn; of opposite faces, one order is enough.
 bool follows(int lastFace, int face) {
     if (lastFace < 0) return true;
@@ -95,13 +103,14 @@ public:
             for (int length1 = 0; length1 <= maxLength_; ++length1) {
                 for (int v = 0; v < 6; ++v) {
                     const Variant& var = variants[v];
-                    if (var.bound > length1) continue;
+                    if (var.bound > length1 || (var.bound == 0 && length1 > 0 && length1 < kShortestReturnToPhase2))
+                        continue;
                     bool repeated = false;  // a symmetric cube gives the same search twice
                     for (int w = 0; w < v; ++w) repeated = repeated || variants[w].cube == var.cube;
                     if (repeated) continue;
                     path_[0] = var.cube;
                     valid_ = 0;
-                    if (phase1(var.twist, var.flip, var.slice, 0, length1)) return mappedBack(v);
+                    if (phase1(var.twist, var.flip, var.slice, var.bound, 0, length1)) return mappedBack(v);
                     if (timedOut_) return std::nullopt;
                 }
             }
@@ -122,7 +131,8 @@ private:
         return timedOut_;
     }
 
-    bool phase1(int twist, int flip, int slice, int depth, int togo) {
+    // `distance`: the exact number of turns from this cube into the phase 1 goal.
+    bool phase1(int twist, int flip, int slice, int distance, int depth, int togo) {
         if (togo == 0) {
             // A phase 1 ending with a phase 2 turn was in the group one turn earlier
             // and has been tried at that length.
@@ -150,16 +160,37 @@ private:
             }
             return false;
         }
+        // Every turn's neighbour first, its table entries fetched from memory
+        // together, then each looked at: the big table's lookups are cache
+        // misses, and waiting for them one by one is most of the search's time.
+        struct Neighbour {
+            int move, twist, flip, slice;
+            std::size_t at;
+        };
+        std::array<Neighbour, kMoves> next;
+        int count = 0;
         for (int m = 0; m < kMoves; ++m) {
             if (!follows(lastFace, m / 3)) {
                 m += 2;  // the other powers of this face too
                 continue;
             }
-            const int twist2 = t_.twistMove[twist][m], flip2 = t_.flipMove[flip][m], slice2 = t_.sliceMove[slice][m];
-            if (!t_.phase1Within(twist2, flip2, slice2, togo)) continue;
-            moves_[depth] = static_cast<std::uint8_t>(m);
+            Neighbour& n = next[count++];
+            n = {m, t_.twistMove[twist][m], t_.flipMove[flip][m], t_.sliceMove[slice][m], 0};
+            __builtin_prefetch(&t_.flipSliceClass[n.slice * kFlips + n.flip]);
+        }
+        for (int i = 0; i < count; ++i) {
+            next[i].at = t_.phase1Index(next[i].twist, next[i].flip, next[i].slice);
+            __builtin_prefetch(&t_.phase1Distance3[next[i].at >> 5]);
+        }
+        for (int i = 0; i < count; ++i) {
+            const Neighbour& n = next[i];
+            const int distance2 = TwoPhaseTables::neighbourDistance(distance, t_.phase1Mod3At(n.at));
+            // Back in the group with fewer turns to go than any way out and in
+            // again takes (togo is at least 2 here: the last turn is handled above).
+            if (distance2 >= togo || (distance2 == 0 && togo - 1 < kShortestReturnToPhase2)) continue;
+            moves_[depth] = static_cast<std::uint8_t>(n.move);
             valid_ = std::min(valid_, depth);
-            if (phase1(twist2, flip2, slice2, depth + 1, togo - 1)) return true;
+            if (phase1(n.twist, n.flip, n.slice, distance2, depth + 1, togo - 1)) return true;
             if (timedOut_) return false;
         }
         return false;
@@ -171,8 +202,12 @@ private:
             path_[k + 1] = multiply(path_[k], turns[moves_[k]]);
         valid_ = length1;
         const CubieCube& c = path_[length1];
-        const int cp = cornerPermOf(c), ep = edgePerm8Of(c), sp = slicePermOf(c);
+        if (!inPhase2Group(c)) return false;  // only unsound tables end phase 1 elsewhere
         const int most = std::min(phase2Cap_, maxLength_ - length1);
+        // Most ends of phase 1 leave too far to go: the corners alone tell.
+        const int cp = cornerPermOf(c), sp = slicePermOf(c);
+        if (t_.phase2CornerBound(cp, sp) > most) return false;
+        const int ep = edgePerm8Of(c);
         const int bound = t_.phase2Bound(cp, ep, sp);
         const int lastFace = length1 > 0 ? moves_[length1 - 1] / 3 : -1;
         if (bound > most) return false;

@@ -18,6 +18,11 @@ namespace tavio::shortest {
 // Every cube is solved in 21 face turns or fewer within a few milliseconds.
 inline constexpr int kDefaultMaxLength = 21;
 
+// The fewest turns that lead from the phase 2 group back into it with the last
+// turn outside the group: a phase 1 that reaches the group with fewer turns
+// than this still to go cannot end there.
+inline constexpr int kShortestReturnToPhase2 = 5;
+
 struct SearchLimits {
     int maxLength = kDefaultMaxLength;   // face turns (a half turn counts one)
     std::optional<std::chrono::steady_clock::time_point> deadline;  // give up after it

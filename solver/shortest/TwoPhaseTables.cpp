@@ -1,6 +1,12 @@
 #include "solver/shortest/TwoPhaseTables.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -8,7 +14,6 @@
 #include <iostream>
 #include <iterator>
 
-#include "engine/OwnFiles.h"
 #include "solver/shortest/Sha256.h"
 
 namespace tavio::shortest {
@@ -22,14 +27,22 @@ constexpr int binomial(int n, int k) {
     return r;
 }
 
+constexpr auto kBitsSet = [] {
+    std::array<std::uint8_t, 256> bits{};
+    for (unsigned i = 1; i < bits.size(); ++i) bits[i] = static_cast<std::uint8_t>(bits[i >> 1] + (i & 1));
+    return bits;
+}();
+
+// Each digit counts the later entries below this one: the values below it
+// not seen yet. Asked at every end of phase 1, so counted by bits.
 template <std::size_t N>
 int permIndex(const std::uint8_t* p) {
     int index = 0;
+    unsigned seen = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        int smaller = 0;
-        for (std::size_t j = i + 1; j < N; ++j)
-            if (p[j] < p[i]) ++smaller;
+        const int smaller = p[i] - kBitsSet[seen & ((1u << p[i]) - 1)];
         index = index * static_cast<int>(N - i) + smaller;
+        seen |= 1u << p[i];
     }
     return index;
 }
@@ -193,6 +206,8 @@ std::array<std::uint8_t, kMoves> allMoves() {
 
 }  // namespace
 
+void adviseHugePages(void* p, std::size_t bytes) { ::madvise(p, bytes, MADV_HUGEPAGE); }
+
 int twistOf(const CubieCube& c) {
     int t = 0;
     for (int i = 0; i < kCorners - 1; ++i) t = t * 3 + c.co[i];
@@ -296,6 +311,263 @@ void setSlicePerm(CubieCube& c, int perm) {
     setPerm<4>(c.ep.data() + 8, perm, 8);
 }
 
+namespace {
+
+// The left-right mirror as it rearranges places: URF<->UFL, ULB<->UBR and so
+// on; UF, UB, DF and DB stay.
+constexpr std::array<std::uint8_t, kCorners> kCornerMirror{1, 0, 3, 2, 5, 4, 7, 6};
+constexpr std::array<std::uint8_t, kEdges> kEdgeMirror{2, 1, 0, 3, 6, 5, 4, 7, 9, 8, 11, 10};
+
+// M c M. A mirror turns clockwise into anticlockwise, so each twist is negated;
+// the flip reference sides (U/D, F/B) are their own mirror images.
+CubieCube mirrored(const CubieCube& c) {
+    CubieCube r;
+    for (int i = 0; i < kCorners; ++i) {
+        r.cp[i] = kCornerMirror[c.cp[kCornerMirror[i]]];
+        r.co[i] = static_cast<std::uint8_t>((3 - c.co[kCornerMirror[i]]) % 3);
+    }
+    for (int i = 0; i < kEdges; ++i) {
+        r.ep[i] = kEdgeMirror[c.ep[kEdgeMirror[i]]];
+        r.eo[i] = c.eo[kEdgeMirror[i]];
+    }
+    return r;
+}
+
+struct AxisSymmetries {
+    Rotations rotations = rotationGroup(true);
+    std::array<std::uint8_t, kAxisSymmetries> inverse{};
+};
+
+const AxisSymmetries& axisSymmetries();
+
+}  // namespace
+
+CubieCube conjugateByAxisSymmetry(const CubieCube& c, int s) {
+    return conjugate(s & 1 ? mirrored(c) : c, axisSymmetries().rotations, s >> 1);
+}
+
+const std::array<std::uint8_t, kAxisSymmetries>& inverseAxisSymmetries() { return axisSymmetries().inverse; }
+
+namespace {
+
+const AxisSymmetries& axisSymmetries() {
+    static const AxisSymmetries symmetries = [] {
+        AxisSymmetries a;
+        // A cube with no symmetry of its own tells each symmetry's inverse.
+        CubieCube probe;
+        for (int m : {0, 4, 8, 10, 15, 17, 1}) probe = multiply(probe, faceTurns()[m]);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            for (int u = 0; u < kAxisSymmetries; ++u) {
+                const CubieCube there = s & 1 ? mirrored(probe) : probe;
+                const CubieCube once = conjugate(there, a.rotations, s >> 1);
+                const CubieCube back = u & 1 ? mirrored(once) : once;
+                if (conjugate(back, a.rotations, u >> 1) == probe) a.inverse[s] = static_cast<std::uint8_t>(u);
+            }
+        return a;
+    }();
+    return symmetries;
+}
+
+int flipSliceOf(const CubieCube& c) { return sliceOf(c) * kFlips + flipOf(c); }
+
+CubieCube cubeOfFlipSlice(int flipSlice) {
+    CubieCube c;
+    setSlice(c, flipSlice / kFlips);
+    setFlip(c, flipSlice % kFlips);
+    return c;
+}
+
+// Flip and slice together under the sixteen symmetries, and the twist as each
+// symmetry shows it: the coordinates of the exact phase 1 table.
+void reduceFlipSlice(TwoPhaseTables& t, std::vector<std::uint16_t>& selfSyms) {
+    const auto& inverse = inverseAxisSymmetries();
+    t.flipSliceClass.assign(kFlipSlices, 0xFFFFFFFFu);
+    t.flipSliceRep.clear();
+    selfSyms.clear();
+    for (int raw = 0; raw < kFlipSlices; ++raw) {
+        if (t.flipSliceClass[raw] != 0xFFFFFFFFu) continue;
+        const auto cls = static_cast<std::uint32_t>(t.flipSliceRep.size());
+        t.flipSliceRep.push_back(static_cast<std::uint32_t>(raw));
+        const CubieCube c = cubeOfFlipSlice(raw);
+        std::uint16_t self = 0;
+        for (int s = 0; s < kAxisSymmetries; ++s) {
+            const int y = flipSliceOf(conjugateByAxisSymmetry(c, s));
+            if (y == raw) self = static_cast<std::uint16_t>(self | (1u << s));
+            if (t.flipSliceClass[y] == 0xFFFFFFFFu) t.flipSliceClass[y] = cls << 4 | inverse[s];
+        }
+        selfSyms.push_back(self);
+    }
+    t.twistConj16.resize(kTwists);
+    for (int x = 0; x < kTwists; ++x) {
+        CubieCube c;
+        setTwist(c, x);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            t.twistConj16[x][s] = static_cast<std::uint16_t>(twistOf(conjugateByAxisSymmetry(c, s)));
+    }
+}
+
+// Two bits an entry, 3 (both set) while unreached.
+struct Mod3Table {
+    BigTable<std::uint64_t>& words;
+    int get(std::size_t at) const { return static_cast<int>((words[at >> 5] >> ((at & 31) * 2)) & 3); }
+    void set(std::size_t at, int value) {
+        const unsigned shift = (at & 31) * 2;
+        words[at >> 5] = (words[at >> 5] & ~(std::uint64_t{3} << shift)) | (std::uint64_t(value) << shift);
+    }
+};
+
+// Breadth-first from the goal, one depth at a time: outward from the cubes of
+// the last depth while few are done, then, when most of the table is still
+// open, inward: each open entry with a neighbour at the last depth is one more.
+// A class whose representative has symmetries of its own stands in the table
+// once for each twist those symmetries make of it; all are filled together.
+void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& selfSyms) {
+    const std::size_t total = t.flipSliceRep.size() * std::size_t{kTwists};
+    t.phase1Distance3.assign((total + 31) / 32, ~std::uint64_t{0});
+    Mod3Table table{t.phase1Distance3};
+    auto indexOf = [&t](int twist, int flip, int slice, int* cls) {
+        const std::uint32_t c = t.flipSliceClass[slice * kFlips + flip];
+        *cls = static_cast<int>(c >> 4);
+        return static_cast<std::size_t>(c >> 4) * kTwists + t.twistConj16[twist][c & 15];
+    };
+    int cls = 0;
+    table.set(indexOf(0, 0, t.solvedSlice, &cls), 0);
+    std::size_t done = 1;
+    constexpr int kInwardFrom = 9;
+    for (int depth = 0; done < total && depth < 20; ++depth) {
+        const int here = depth % 3, next = (depth + 1) % 3;
+        const bool inward = depth >= kInwardFrom;
+        for (std::size_t at = 0; at < total; ++at) {
+            if (!inward && (at & 31) == 0 && t.phase1Distance3[at >> 5] == ~std::uint64_t{0}) {
+                at += 31;
+                continue;
+            }
+            const int value = table.get(at);
+            if (inward ? value != 3 : value != here) continue;
+            const std::uint32_t rep = t.flipSliceRep[at / kTwists];
+            const int flip = static_cast<int>(rep % kFlips), slice = static_cast<int>(rep / kFlips);
+            const int twist = static_cast<int>(at % kTwists);
+            for (int m = 0; m < kMoves; ++m) {
+                int cls2 = 0;
+                const std::size_t to =
+                    indexOf(t.twistMove[twist][m], t.flipMove[flip][m], t.sliceMove[slice][m], &cls2);
+                if (inward) {
+                    if (table.get(to) != here) continue;
+                    table.set(at, next);
+                    ++done;
+                    break;
+                }
+                if (table.get(to) != 3) continue;
+                table.set(to, next);
+                ++done;
+                const int twist2 = static_cast<int>(to % kTwists);
+                for (unsigned self = selfSyms[cls2] >> 1, s = 1; self; self >>= 1, ++s) {
+                    if (!(self & 1u)) continue;
+                    const std::size_t same = static_cast<std::size_t>(cls2) * kTwists + t.twistConj16[twist2][s];
+                    if (table.get(same) == 3) {
+                        table.set(same, next);
+                        ++done;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Corners and U-D edges of phase 2, breadth-first from solved: outward while
+// few entries are done, then inward (each open entry with a neighbour at the
+// last depth is one more).
+void buildPhase2Distances(TwoPhaseTables& t) {
+    const auto& inverse = inverseAxisSymmetries();
+    t.cornerPermClass16.assign(kCornerPerms, 0xFFFF);
+    t.cornerPermRep16.clear();
+    std::vector<std::uint16_t> selfSyms;
+    for (int raw = 0; raw < kCornerPerms; ++raw) {
+        if (t.cornerPermClass16[raw] != 0xFFFF) continue;
+        const auto cls = static_cast<unsigned>(t.cornerPermRep16.size());
+        t.cornerPermRep16.push_back(static_cast<std::uint16_t>(raw));
+        CubieCube c;
+        setCornerPerm(c, raw);
+        std::uint16_t self = 0;
+        for (int s = 0; s < kAxisSymmetries; ++s) {
+            const int y = cornerPermOf(conjugateByAxisSymmetry(c, s));
+            if (y == raw) self = static_cast<std::uint16_t>(self | (1u << s));
+            if (t.cornerPermClass16[y] == 0xFFFF) t.cornerPermClass16[y] = static_cast<std::uint16_t>(cls << 4 | inverse[s]);
+        }
+        selfSyms.push_back(self);
+    }
+    t.edgePermConj16.resize(kEdgePerms8);
+    for (int x = 0; x < kEdgePerms8; ++x) {
+        CubieCube c;
+        setEdgePerm8(c, x);
+        for (int s = 0; s < kAxisSymmetries; ++s)
+            t.edgePermConj16[x][s] = static_cast<std::uint16_t>(edgePerm8Of(conjugateByAxisSymmetry(c, s)));
+    }
+    const std::size_t total = t.cornerPermRep16.size() * std::size_t{kEdgePerms8};
+    t.phase2Distance4.assign((total + 1) / 2, 0xFF);
+    auto get = [&t](std::size_t at) { return (t.phase2Distance4[at >> 1] >> ((at & 1) * 4)) & 15; };
+    auto set = [&t](std::size_t at, int value) {
+        std::uint8_t& b = t.phase2Distance4[at >> 1];
+        b = static_cast<std::uint8_t>(at & 1 ? (b & 0x0F) | (value << 4) : (b & 0xF0) | value);
+    };
+    set(t.phase2Index(0, 0), 0);
+    std::size_t done = 1;
+    for (int depth = 0; done < total && depth < 14; ++depth) {
+        const bool inward = done > total / 4;
+        std::size_t added = 0;
+        for (std::size_t at = 0; at < total; ++at) {
+            const int value = get(at);
+            if (inward ? value != 15 : value != depth) continue;
+            const int cls = static_cast<int>(at / kEdgePerms8), edges = static_cast<int>(at % kEdgePerms8);
+            const int corners = t.cornerPermRep16[cls];
+            for (int m = 0; m < kPhase2Moves; ++m) {
+                const std::size_t to = t.phase2Index(t.cornerPermMove[corners][m], t.edgePermMove[edges][m]);
+                if (inward) {
+                    if (get(to) != depth) continue;
+                    set(at, depth + 1);
+                    ++added;
+                    break;
+                }
+                if (get(to) != 15) continue;
+                set(to, depth + 1);
+                ++added;
+                const std::size_t cls2 = to / kEdgePerms8;
+                const int edges2 = static_cast<int>(to % kEdgePerms8);
+                for (unsigned self = selfSyms[cls2] >> 1, s = 1; self; self >>= 1, ++s) {
+                    if (!(self & 1u)) continue;
+                    const std::size_t same = cls2 * kEdgePerms8 + t.edgePermConj16[edges2][s];
+                    if (get(same) == 15) {
+                        set(same, depth + 1);
+                        ++added;
+                    }
+                }
+            }
+        }
+        if (added == 0) break;
+        done += added;
+    }
+}
+
+}  // namespace
+
+int TwoPhaseTables::phase1Distance(int twist, int flip, int slice) const {
+    int mod3 = phase1Mod3(twist, flip, slice);
+    int distance = 0;
+    while (!(twist == 0 && flip == 0 && slice == solvedSlice) && distance < 20) {
+        const int down = (mod3 + 2) % 3;
+        int m = 0;
+        for (; m < kMoves; ++m)
+            if (phase1Mod3(twistMove[twist][m], flipMove[flip][m], sliceMove[slice][m]) == down) break;
+        if (mod3 == 3 || m == kMoves) return 0;
+        twist = twistMove[twist][m];
+        flip = flipMove[flip][m];
+        slice = sliceMove[slice][m];
+        mod3 = down;
+        ++distance;
+    }
+    return distance;
+}
+
 std::size_t TwoPhaseTables::bytes() const {
     auto reduced = [](const SymReduced& r) {
         return r.classOf.size() * 2 + r.symOf.size() + r.rep.size() * 2 + r.selfSyms.size() + r.packed.size() * 2;
@@ -307,7 +579,10 @@ std::size_t TwoPhaseTables::bytes() const {
            cornerPermMove.size() * sizeof cornerPermMove[0] + edgePermMove.size() * sizeof edgePermMove[0] +
            sizeof slicePermMove + reduced(cornerPermSym) + reduced(edgePermSym) + sizeof slicePermConj +
            cornerSlicePrune.size() + edgeSlicePrune.size() + edgeSplitOfPerm.size() + cornerSplitOfPerm.size() +
-           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size();
+           sizeof splitConjEdges + sizeof splitConjCorners + cornerEdgeSplitPrune.size() + edgeCornerSplitPrune.size() +
+           flipSliceClass.size() * 4 + flipSliceRep.size() * 4 + twistConj16.size() * sizeof twistConj16[0] +
+           phase1Distance3.size() * 8 + cornerPermClass16.size() * 2 + cornerPermRep16.size() * 2 +
+           edgePermConj16.size() * sizeof edgePermConj16[0] + phase2Distance4.size();
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
@@ -336,6 +611,9 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF);
     t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF);
     t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF);
+    std::vector<std::uint16_t> flipSliceSelfSyms;
+    reduceFlipSlice(*t, flipSliceSelfSyms);
+    buildPhase1Distances(*t, flipSliceSelfSyms);
 
     // Phase 2.
     t->cornerPermMove = moveTable(kCornerPerms, setCornerPerm, cornerPermOf, kPhase2MoveList);
@@ -381,12 +659,13 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto csConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjCorners[y][s]); };
     t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF);
     t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF);
+    buildPhase2Distances(*t);
     return t;
 }
 
 namespace {
 
-constexpr char kFileMagic[16] = "TAVIO333-2PH-v2";
+constexpr char kFileMagic[16] = "TAVIO333-2PH-v3";
 
 // Writes or reads every table in one fixed order; the reader checks each
 // length against what this build of the program expects.
@@ -413,7 +692,14 @@ bool visitTables(TwoPhaseTables& t, Io& io) {
         io.vec(t.edgeSplitOfPerm, kEdgePerms8, kEdgePerms8) && io.vec(t.cornerSplitOfPerm, kCornerPerms, kCornerPerms) &&
         io.value(t.splitConjEdges) && io.value(t.splitConjCorners) &&
         io.vec(t.cornerEdgeSplitPrune, t.cornerPermSym.rep.size() * kLayerSplits, t.cornerPermSym.rep.size() * kLayerSplits) &&
-        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits);
+        io.vec(t.edgeCornerSplitPrune, t.edgePermSym.rep.size() * kLayerSplits, t.edgePermSym.rep.size() * kLayerSplits) &&
+        io.vec(t.flipSliceClass, kFlipSlices, kFlipSlices) && io.vec(t.flipSliceRep, 1, kFlipSlices) &&
+        io.vec(t.twistConj16, kTwists, kTwists) &&
+        io.vec(t.phase1Distance3, (t.flipSliceRep.size() * kTwists + 31) / 32, (t.flipSliceRep.size() * kTwists + 31) / 32) &&
+        io.vec(t.cornerPermClass16, kCornerPerms, kCornerPerms) && io.vec(t.cornerPermRep16, 1, kCornerPerms) &&
+        io.vec(t.edgePermConj16, kEdgePerms8, kEdgePerms8) &&
+        io.vec(t.phase2Distance4, (t.cornerPermRep16.size() * kEdgePerms8 + 1) / 2,
+               (t.cornerPermRep16.size() * kEdgePerms8 + 1) / 2);
     return ok;
 }
 
@@ -424,8 +710,8 @@ struct Writer {
         bytes.append(reinterpret_cast<const char*>(&v), sizeof v);
         return true;
     }
-    template <typename T>
-    bool vec(const std::vector<T>& v, std::size_t, std::size_t) {
+    template <typename T, typename A>
+    bool vec(const std::vector<T, A>& v, std::size_t, std::size_t) {
         const auto n = static_cast<std::uint64_t>(v.size());
         value(n);
         bytes.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(T));
@@ -433,32 +719,58 @@ struct Writer {
     }
 };
 
-struct Reader {
-    const std::string& bytes;
-    std::size_t at = 0;
+// Reads the file straight into the tables, hashing every byte on the way: one
+// pass over tens of megabytes, no copy in between.
+class FileReader {
+public:
+    explicit FileReader(const std::string& path)
+        // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
+        : fd_(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {
+        struct stat st {};
+        ok_ = fd_ >= 0 && ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+    }
+    ~FileReader() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    bool bytes(void* to, std::size_t size) {
+        auto* at = static_cast<char*>(to);
+        for (std::size_t have = 0; ok_ && have < size;) {
+            const ssize_t n = ::read(fd_, at + have, size - have);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok_ = false;
+            else have += static_cast<std::size_t>(n);
+        }
+        if (ok_) sha_.update(std::string_view(at, size));
+        return ok_;
+    }
     template <typename T>
     bool value(T& v) {
-        if (bytes.size() - at < sizeof v) return false;
-        std::memcpy(&v, bytes.data() + at, sizeof v);
-        at += sizeof v;
-        return true;
+        return bytes(&v, sizeof v);
     }
-    template <typename T>
-    bool vec(std::vector<T>& v, std::size_t least, std::size_t most) {
+    template <typename T, typename A>
+    bool vec(std::vector<T, A>& v, std::size_t least, std::size_t most) {
         std::uint64_t n = 0;
-        if (!value(n) || n < least || n > most || (bytes.size() - at) / sizeof(T) < n) return false;
+        if (!value(n) || n < least || n > most) return false;
         v.resize(n);
-        std::memcpy(v.data(), bytes.data() + at, n * sizeof(T));
-        at += n * sizeof(T);
-        return true;
+        return bytes(v.data(), n * sizeof(T));
     }
-};
+    // Nothing left to read, and what was read has this digest.
+    bool endsWithDigest(std::string_view digest) {
+        char extra = 0;
+        ssize_t n = 0;
+        while (ok_ && (n = ::read(fd_, &extra, 1)) < 0 && errno == EINTR) {
+        }
+        return ok_ && n == 0 && sha_.hex() == digest;
+    }
 
-std::uint64_t fnv1a(const char* data, std::size_t size) {
-    std::uint64_t h = 1469598103934665603ull;
-    for (std::size_t i = 0; i < size; ++i) h = (h ^ static_cast<unsigned char>(data[i])) * 1099511628211ull;
-    return h;
-}
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+    Sha256 sha_;
+};
 
 // Every stored index must point inside the table it indexes, so that a file
 // altered after its checksum was made cannot send a lookup astray.
@@ -485,7 +797,15 @@ bool indexesInRange(const TwoPhaseTables& t) {
            std::all_of(t.edgeSplitOfPerm.begin(), t.edgeSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) &&
            std::all_of(t.cornerSplitOfPerm.begin(), t.cornerSplitOfPerm.end(), [](auto v) { return v < kLayerSplits; }) && reducedOk(t.twistSym, kTwists, 4) &&
            reducedOk(t.flipSym, kFlips, 4) && reducedOk(t.cornerPermSym, kCornerPerms, 8) &&
-           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices;
+           reducedOk(t.edgePermSym, kEdgePerms8, 8) && t.solvedSlice >= 0 && t.solvedSlice < kSlices &&
+           below(t.twistConj16, kTwists) &&
+           std::all_of(t.flipSliceClass.begin(), t.flipSliceClass.end(),
+                       [&t](auto c) { return (c >> 4) < t.flipSliceRep.size(); }) &&
+           std::all_of(t.flipSliceRep.begin(), t.flipSliceRep.end(), [](auto r) { return r < kFlipSlices; }) &&
+           below(t.edgePermConj16, kEdgePerms8) &&
+           std::all_of(t.cornerPermClass16.begin(), t.cornerPermClass16.end(),
+                       [&t](auto c) { return (c >> 4) < t.cornerPermRep16.size(); }) &&
+           std::all_of(t.cornerPermRep16.begin(), t.cornerPermRep16.end(), [](auto r) { return r < kCornerPerms; });
 }
 
 }  // namespace
@@ -493,31 +813,26 @@ bool indexesInRange(const TwoPhaseTables& t) {
 bool TwoPhaseTables::save(const std::string& path) const {
     Writer w;
     visitTables(const_cast<TwoPhaseTables&>(*this), w);
-    const std::uint64_t size = w.bytes.size(), hash = fnv1a(w.bytes.data(), w.bytes.size());
+    const std::uint64_t size = w.bytes.size();
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(kFileMagic, sizeof kFileMagic);
     out.write(reinterpret_cast<const char*>(&size), sizeof size);
-    out.write(reinterpret_cast<const char*>(&hash), sizeof hash);
     out.write(w.bytes.data(), static_cast<std::streamsize>(w.bytes.size()));
     return static_cast<bool>(out.flush());
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, std::string_view digest) {
-    constexpr std::uint64_t kLargest = 64ull << 20;  // far above the real size of a few megabytes
-    constexpr std::size_t kHeader = sizeof kFileMagic + 2 * sizeof(std::uint64_t);
-    const ReadOutcome file = readRegularFile(path, kHeader + kLargest);
-    if (file.status != ReadStatus::Read || file.truncated || sha256Hex(file.bytes) != digest) return nullptr;
-    const std::string& all = file.bytes;
-    std::uint64_t size = 0, hash = 0;
-    if (all.size() < kHeader || std::memcmp(all.data(), kFileMagic, sizeof kFileMagic) != 0) return nullptr;
-    std::memcpy(&size, all.data() + sizeof kFileMagic, sizeof size);
-    std::memcpy(&hash, all.data() + sizeof kFileMagic + sizeof size, sizeof hash);
-    if (size != all.size() - kHeader) return nullptr;
-    const std::string bytes = all.substr(kHeader);
-    if (fnv1a(bytes.data(), bytes.size()) != hash) return nullptr;
+    constexpr std::uint64_t kLargest = 256ull << 20;  // well above the real size of about a hundred megabytes
+    FileReader in(path);
+    char magic[sizeof kFileMagic]{};
+    std::uint64_t size = 0;
+    if (!in.bytes(magic, sizeof magic) || std::memcmp(magic, kFileMagic, sizeof kFileMagic) != 0 || !in.value(size) ||
+        size > kLargest)
+        return nullptr;
     auto t = std::make_unique<TwoPhaseTables>();
-    Reader r{bytes};
-    if (!visitTables(*t, r) || r.at != bytes.size() || !indexesInRange(*t)) return nullptr;
+    // Lengths are checked as they come, so nothing is allocated beyond what this
+    // build's tables take; the digest decides only once all is read.
+    if (!visitTables(*t, in) || !in.endsWithDigest(digest) || !indexesInRange(*t)) return nullptr;
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -23,11 +24,16 @@
 namespace tavio::shortest {
 namespace {
 
-// One set of tables for the whole program: building them is the slow part and
-// they never change once built.
+// The file the build wrote, beside this test's folder: building the tables in
+// memory takes far longer than reading them.
+std::string builtTablesPath() {
+    return (std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / kTablesFileName).string();
+}
+
+// One set of tables for the whole program; they never change once built.
 const TwoPhaseTables& tables() {
-    static const std::unique_ptr<TwoPhaseTables> built = TwoPhaseTables::build();
-    return *built;
+    static const std::unique_ptr<TwoPhaseTables> loaded = TwoPhaseTables::loadOrBuild({builtTablesPath()}, kBuiltTablesDigest);
+    return *loaded;
 }
 
 CubeState afterFormula(std::string_view formula) {
@@ -130,14 +136,128 @@ TEST(ShortestTables, CoordinatesRoundTripAndSymmetryClassesAreConsistent) {
     EXPECT_LT(t.bytes(), 100u * 1024 * 1024);
 }
 
+// The sixteen symmetries of the U-D axis carry face turns to face turns, and
+// the phase 1 coordinates of a cube seen through one are those the tables say.
+TEST(ShortestTables, TheAxisSymmetriesAreSymmetriesOfTheCubeAndItsPhase1Coordinates) {
+    const auto& t = tables();
+    const auto& turns = faceTurns();
+    for (int s = 0; s < kAxisSymmetries; ++s) {
+        for (int m = 0; m < kMoves; ++m) {
+            const CubieCube seen = conjugateByAxisSymmetry(turns[m], s);
+            EXPECT_NE(std::find(turns.begin(), turns.end(), seen), turns.end()) << s << " " << moveText(m);
+            EXPECT_EQ(conjugateByAxisSymmetry(seen, inverseAxisSymmetries()[s]), turns[m]) << s;
+        }
+    }
+    EXPECT_EQ(static_cast<int>(t.flipSliceRep.size()), kFlipSliceClasses);
+    std::mt19937_64 rng(5);
+    for (int i = 0; i < 200; ++i) {
+        const CubieCube c = randomCubies(rng);
+        const int s = static_cast<int>(rng() % kAxisSymmetries);
+        const CubieCube seen = conjugateByAxisSymmetry(c, s);
+        EXPECT_EQ(t.twistConj16[twistOf(c)][s], twistOf(seen));
+        const auto flipSlice = [](const CubieCube& x) { return sliceOf(x) * kFlips + flipOf(x); };
+        EXPECT_EQ(t.flipSliceClass[flipSlice(c)] >> 4, t.flipSliceClass[flipSlice(seen)] >> 4);
+        const std::uint32_t rep = t.flipSliceRep[t.flipSliceClass[flipSlice(c)] >> 4];
+        EXPECT_EQ(flipSlice(conjugateByAxisSymmetry(c, t.flipSliceClass[flipSlice(c)] & 15)), static_cast<int>(rep));
+        EXPECT_EQ(t.phase1Mod3(twistOf(c), flipOf(c), sliceOf(c)),
+                  t.phase1Mod3(twistOf(seen), flipOf(seen), sliceOf(seen)));
+    }
+}
+
+// Phase 1 distances found apart from the big table: deepening searches over
+// the plain coordinates, bounded by the pair tables only.
+bool reachesPhase1Goal(const TwoPhaseTables& t, int twist, int flip, int slice, int togo, int lastFace) {
+    if (twist == 0 && flip == 0 && slice == t.solvedSlice) return true;
+    if (togo == 0 || t.pairBound(twist, flip, slice) > togo) return false;
+    for (int m = 0; m < kMoves; ++m)
+        if (m / 3 != lastFace && reachesPhase1Goal(t, t.twistMove[twist][m], t.flipMove[flip][m], t.sliceMove[slice][m],
+                                                   togo - 1, m / 3))
+            return true;
+    return false;
+}
+
+TEST(ShortestTables, ThePhase1TableHoldsTheExactDistanceOfEveryCube) {
+    const auto& t = tables();
+    std::size_t unreached = 0;
+    const std::size_t entries = t.flipSliceRep.size() * kTwists;
+    for (std::size_t at = 0; at < entries; ++at)
+        if (((t.phase1Distance3[at >> 5] >> ((at & 31) * 2)) & 3) == 3) ++unreached;
+    EXPECT_EQ(unreached, 0u);
+    std::mt19937_64 rng(12);
+    for (int i = 0; i < 30; ++i) {
+        // Random cubes, and cubes a few turns into phase 1.
+        CubieCube c = randomCubies(rng);
+        if (i % 3 == 0) {
+            c = CubieCube{};
+            for (int k = 0; k < i % 7; ++k) c = multiply(c, faceTurns()[rng() % kMoves]);
+        }
+        const int twist = twistOf(c), flip = flipOf(c), slice = sliceOf(c);
+        int plain = 0;
+        while (!reachesPhase1Goal(t, twist, flip, slice, plain, -1)) ++plain;
+        EXPECT_EQ(t.phase1Distance(twist, flip, slice), plain) << i;
+        EXPECT_EQ(t.phase1Bound(twist, flip, slice), plain) << i;
+    }
+}
+
+// The phase 2 table against a plain breadth-first search over raw corner and
+// edge arrangements: every pair within six phase 2 turns of solved has its
+// true distance there, whatever symmetry its class was stored under.
+TEST(ShortestTables, ThePhase2TableAgreesWithAPlainSearchNearSolved) {
+    const auto& t = tables();
+    EXPECT_EQ(static_cast<int>(t.cornerPermRep16.size()), kCornerPermClasses);
+    std::map<std::pair<int, int>, int> depthOf{{{0, 0}, 0}};
+    std::vector<std::pair<int, int>> frontier{{0, 0}};
+    for (int depth = 1; depth <= 6; ++depth) {
+        std::vector<std::pair<int, int>> next;
+        for (const auto& [corners, edges] : frontier)
+            for (int m = 0; m < kPhase2Moves; ++m) {
+                const std::pair<int, int> to{t.cornerPermMove[corners][m], t.edgePermMove[edges][m]};
+                if (depthOf.emplace(to, depth).second) next.push_back(to);
+            }
+        frontier = std::move(next);
+    }
+    int checked = 0;
+    for (const auto& [pair, depth] : depthOf) {
+        ASSERT_EQ(t.phase2DistanceAt(t.phase2Index(pair.first, pair.second)), depth);
+        ++checked;
+    }
+    EXPECT_GT(checked, 10000);
+}
+
+// No sequence of fewer than kShortestReturnToPhase2 turns ending in a turn
+// outside the phase 2 group leads from the group back into it: the search
+// leaves a cube that is in the group with fewer turns of phase 1 to go alone.
+// Sequences as the search makes them: no face twice in a row, of two opposite
+// faces one order only.
+bool returnsToPhase2Group(const TwoPhaseTables& t, int twist, int flip, int slice, int togo, int lastFace = -1) {
+    for (int m = 0; m < kMoves; ++m) {
+        if (lastFace >= 0 && (m / 3 == lastFace || (m / 3 % 3 == lastFace % 3 && m / 3 < lastFace))) continue;
+        const int twist2 = t.twistMove[twist][m], flip2 = t.flipMove[flip][m], slice2 = t.sliceMove[slice][m];
+        const bool phase2Turn = m / 3 == 0 || m / 3 == 3 || m % 3 == 1;
+        if (!phase2Turn && twist2 == 0 && flip2 == 0 && slice2 == t.solvedSlice) return true;
+        if (togo > 1 && returnsToPhase2Group(t, twist2, flip2, slice2, togo - 1, m / 3)) return true;
+    }
+    return false;
+}
+
+TEST(ShortestTables, NoShortWayOutOfThePhase2GroupLeadsBackIntoIt) {
+    const auto& t = tables();
+    EXPECT_FALSE(returnsToPhase2Group(t, 0, 0, t.solvedSlice, kShortestReturnToPhase2 - 1));
+    EXPECT_TRUE(returnsToPhase2Group(t, 0, 0, t.solvedSlice, kShortestReturnToPhase2));
+}
+
 std::string fileBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-void writeBytes(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << content;
+void flipBits(const std::filesystem::path& path, std::size_t at, char mask) {
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    char c = 0;
+    file.seekg(static_cast<std::streamoff>(at));
+    file.get(c);
+    file.seekp(static_cast<std::streamoff>(at));
+    file.put(static_cast<char>(c ^ mask));
 }
 
 std::filesystem::path scratchTablesPath() {
@@ -157,7 +277,18 @@ TEST(ShortestTables, TheDigestIsSha256) {
          "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1"},
         {std::string(1'000'000, 'a'), "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0"},
     };
-    for (const auto& c : cases) EXPECT_EQ(sha256Hex(c.bytes), c.hex) << c.bytes.size() << " bytes";
+    for (const auto& c : cases) {
+        EXPECT_EQ(sha256Hex(c.bytes), c.hex) << c.bytes.size() << " bytes";
+        EXPECT_EQ(sha256HexPlain(c.bytes), c.hex) << c.bytes.size() << " bytes";
+    }
+    // The processor's SHA instructions, where this machine has them, agree with
+    // the plain rounds at every length about the block edges.
+    std::mt19937_64 rng(9);
+    std::string bytes;
+    for (int length = 0; length <= 300; ++length) {
+        EXPECT_EQ(sha256Hex(bytes), sha256HexPlain(bytes)) << length << " bytes";
+        bytes += static_cast<char>(rng());
+    }
 }
 
 TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
@@ -174,23 +305,35 @@ TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
     EXPECT_EQ(loaded->cornerPermSym.packed, tables().cornerPermSym.packed);
     EXPECT_EQ(loaded->bytes(), tables().bytes());
 
-    writeBytes(path, bytes.substr(0, bytes.size() / 2));
-    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "cut short";
-    std::string altered = bytes;
-    altered[altered.size() - 100] ^= 0x40;
-    writeBytes(path, altered);
-    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "one byte changed";
-    writeBytes(path, bytes + "x");
+    // Damaged in place and put right again: rewriting a hundred megabytes for
+    // each case would be most of this test's time.
+    const struct {
+        std::size_t at;
+        const char* what;
+    } changes[] = {{bytes.size() - 100, "one byte near the end changed"},
+                   {bytes.size() / 4, "one phase 1 distance changed"},
+                   {bytes.size() * 3 / 4, "one phase 2 distance changed"},
+                   {20, "the length changed"}};
+    for (const auto& change : changes) {
+        flipBits(path, change.at, 0x41);
+        EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << change.what;
+        flipBits(path, change.at, 0x41);
+    }
+    ASSERT_TRUE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "put right";
+    std::ofstream(path, std::ios::binary | std::ios::app) << 'x';
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "trailing byte";
-    writeBytes(path, "");
+    std::filesystem::resize_file(path, bytes.size() / 2);
+    EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "cut short";
+    std::filesystem::resize_file(path, 0);
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "empty";
     std::filesystem::remove(path);
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest)) << "missing";
-    bool fromFile = true;
-    const auto built = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
-    ASSERT_TRUE(built);
-    EXPECT_FALSE(fromFile);
-    EXPECT_EQ(built->twistSlicePrune, tables().twistSlicePrune);
+    // A missing file is passed over for the next place that has the right one.
+    bool fromFile = false;
+    const auto next = TwoPhaseTables::loadOrBuild({path.string(), builtTablesPath()}, kBuiltTablesDigest, &fromFile);
+    ASSERT_TRUE(next);
+    EXPECT_TRUE(fromFile);
+    EXPECT_EQ(next->twistSlicePrune, tables().twistSlicePrune);
 }
 
 // Wrong distances in a file whose own checksum is right: every check the file
@@ -198,15 +341,18 @@ TEST(ShortestTables, TheFileGivesTheSameTablesAndDamagedFilesAreRefused) {
 TEST(ShortestTables, AFileWithItsOwnChecksumRightButOtherDistancesIsNotBelieved) {
     auto planted = std::make_unique<TwoPhaseTables>(tables());
     std::fill(planted->twistSlicePrune.begin(), planted->twistSlicePrune.end(), std::uint8_t{9});
+    planted->phase1Distance3[12345] ^= 0x5;
     const auto path = scratchTablesPath();
     ASSERT_TRUE(planted->save(path.string()));
     const std::string plantedBytes = fileBytes(path);
     ASSERT_TRUE(TwoPhaseTables::load(path.string(), sha256Hex(plantedBytes))) << "sound as a file";
     EXPECT_FALSE(TwoPhaseTables::load(path.string(), kBuiltTablesDigest));
-    bool fromFile = true;
-    const auto used = TwoPhaseTables::loadOrBuild({path.string()}, kBuiltTablesDigest, &fromFile);
-    EXPECT_FALSE(fromFile);
+    // Passed over for the file this build wrote (without it, the tables are computed).
+    bool fromFile = false;
+    const auto used = TwoPhaseTables::loadOrBuild({path.string(), builtTablesPath()}, kBuiltTablesDigest, &fromFile);
+    EXPECT_TRUE(fromFile);
     EXPECT_EQ(used->twistSlicePrune, tables().twistSlicePrune);
+    EXPECT_EQ(used->phase1Distance3, tables().phase1Distance3);
     std::filesystem::remove(path);
 }
 
@@ -218,6 +364,7 @@ const TwoPhaseTables& tablesOfZeroDistances() {
         for (auto* prune : {&t->twistSlicePrune, &t->flipSlicePrune, &t->twistFlipPrune, &t->cornerSlicePrune,
                             &t->edgeSlicePrune, &t->cornerEdgeSplitPrune, &t->edgeCornerSplitPrune})
             std::fill(prune->begin(), prune->end(), std::uint8_t{0});
+        std::fill(t->phase1Distance3.begin(), t->phase1Distance3.end(), std::uint64_t{0});
         return t;
     }();
     return *zero;
