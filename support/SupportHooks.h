@@ -31,7 +31,7 @@ public:
     virtual void showMovePictures(std::string_view /*formula*/) {}
     // Lets pending user-interface events run once.
     virtual void processEvents() {}
-    // Waits, letting events run, until the shared supportState is no longer -1
+    // Waits, letting events run, until the entry recorder is no longer Recording
     // (the entry is complete, "次の式", "任せる" or "やめる"). Returns false
     // when nothing can change it any more (the windows are going away); the
     // run then ends as if the user had quit.

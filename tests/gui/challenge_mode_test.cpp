@@ -187,7 +187,7 @@ protected:
         user.setInterval(1);
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget()) return;
-            if (!mode() || !mode()->waitingForUser() || engine.flags.challengeRequest != 0) return;
+            if (!mode() || !mode()->waitingForUser() || mode()->counter().request != tavio::challenge::ChallengeRequest::None) return;
             if (next < steps.size()) {
                 steps[next++]();
             } else {
@@ -215,7 +215,7 @@ protected:
     void expectMainWindowGivenBack() {
         for (const char* name : kMainButtons) EXPECT_TRUE(control(name)->isEnabled()) << name;
         EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("手動モード"));
-        EXPECT_FALSE(engine.flags.challengeActive);
+        EXPECT_FALSE(mode()->counter().active);
         EXPECT_FALSE(engine.flags.timerRunning);
     }
 
@@ -310,7 +310,7 @@ TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
             EXPECT_EQ(puzzle()->combo1()->currentIndex(), 1);
             EXPECT_EQ(engine.cube, setUpCube(2));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 0);
             enterFormula(solutionOf(2));  // five of nine moves: waits for 判定する
             EXPECT_EQ(mode()->currentProblem(), 1);
             clickControl(puzzle()->command1());
@@ -358,11 +358,11 @@ TEST_F(ChallengeModeTest, TheSixthMoveJudgesAtOnceAndAFailureOffersAnotherTry) {
     play({
         [&] { for (int i = 0; i < 5; ++i) clickControl(control("imgPHOKO_0")); },  // U+ five times
         [&] {
-            EXPECT_EQ(engine.flags.challengeMoveCount, 5);
+            EXPECT_EQ(mode()->counter().moveCount, 5);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QStringLiteral("U+U+U+U+U+"));
             clickControl(control("imgKAITEN_4"));  // a whole-cube hold is free
-            EXPECT_EQ(engine.flags.challengeMoveCount, 5);
-            EXPECT_EQ(engine.flags.challengeRequest, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 5);
+            EXPECT_EQ(mode()->counter().request, tavio::challenge::ChallengeRequest::None);
             EXPECT_TRUE(shown.size() == 1);
             clickControl(control("imgPHOKO_1"));  // R+: the sixth move
         },
@@ -372,7 +372,7 @@ TEST_F(ChallengeModeTest, TheSixthMoveJudgesAtOnceAndAFailureOffersAnotherTry) {
             EXPECT_TRUE(shown.back().withCancel);
             EXPECT_EQ(mode()->currentProblem(), 0);
             EXPECT_EQ(engine.cube, setUpCube(1));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 0);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
             EXPECT_EQ(engine.flags.moveCount, 6) << "the main count runs on for the whole mode";
             clickControl(puzzle()->command3());
@@ -485,7 +485,7 @@ TEST_F(ChallengeModeTest, ALevelOutsideTheRangeIsReadLenientlyAndNeverPosesAMiss
                 EXPECT_EQ(puzzle()->combo1()->count(), 31);
                 EXPECT_EQ(puzzle()->combo1()->itemText(30), QStringLiteral("マスター級"));
                 EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
-                EXPECT_FALSE(engine.flags.challengeActive);
+                EXPECT_FALSE(mode()->counter().active);
                 EXPECT_FALSE(puzzle()->command1()->isEnabled());
             } else {
                 EXPECT_EQ(engine.cube, setUpCube(c.level + 1));
@@ -550,10 +550,10 @@ TEST_F(ChallengeModeTest, TheCloseBoxEndsTheModeLikeQuit) {
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     expectMainWindowGivenBack();
     // Moves after the mode count for no challenge.
-    const long long counted = engine.flags.challengeMoveCount;
+    const long long counted = mode()->counter().moveCount;
     const QString input = puzzleCaption(&Puzzlefm::lblNyuryok);
     clickControl(control("imgPHOKO_0"));
-    EXPECT_EQ(engine.flags.challengeMoveCount, counted);
+    EXPECT_EQ(mode()->counter().moveCount, counted);
     EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), input);
 }
 
@@ -573,7 +573,7 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
             // Pressed more often than the set-up has moves: nothing to undo.
             for (int i = 0; i < 12; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 0);
             EXPECT_EQ(window->historyWindow().lineCount(), 0) << "the answer shows in the history";
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
             EXPECT_EQ(control<QLabel>("lblTESUU")->text(), QString());
@@ -586,7 +586,7 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
             clickControl(control("imgPHOKO_1"));  // R+
             for (int i = 0; i < 5; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 4) << "two moves and two undos";
+            EXPECT_EQ(mode()->counter().moveCount, 4) << "two moves and two undos";
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QStringLiteral("U+R+R-U-"));
             ASSERT_EQ(window->historyWindow().lineCount(), 1);
             EXPECT_EQ(window->historyWindow().shownLine(0), QStringLiteral("U+ R+ R- U- "));
@@ -597,7 +597,7 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
             clickControl(control("imgPHOKO_5"));  // D+
             for (int i = 0; i < 3; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 2);
+            EXPECT_EQ(mode()->counter().moveCount, 2);
             clickControl(puzzle()->command1());
         },
         [&] {
@@ -630,7 +630,7 @@ TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
         [&] {
             enterFormula("R2u-R2u+U+");  // 5 moves: waits for 判定する
             EXPECT_EQ(mode()->currentProblem(), 16);
-            EXPECT_EQ(engine.flags.challengeRequest, 0);
+            EXPECT_EQ(mode()->counter().request, tavio::challenge::ChallengeRequest::None);
             clickControl(puzzle()->command1());
         },
         [&] {

@@ -30,7 +30,8 @@ QString levelWord(int level) { return QStringLiteral("kyu=") + qs(numberText(lev
 }  // namespace
 
 ChallengeMode::ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent)
-    : QObject(parent), host_(host), challengeLevel_(challengeLevel) {
+    : QObject(parent), host_(host), challengeLevel_(challengeLevel), counter_(host.engine()) {
+    counter_.moveCounted = [this](std::string_view token) { appendCountedMove(token); };
     formulaEnd_.setSingleShot(true);
     connect(&formulaEnd_, &QTimer::timeout, this, &ChallengeMode::notifyAfterFormula);
 }
@@ -41,7 +42,7 @@ void ChallengeMode::start() {
     if (!canStart()) return;
     host_.showMessage(QStringLiteral("チャレンジモードを開始します。よろしいですか？"), kChallengeTitle, true);
     if (!host_.dialogCancelled() && !host_.closing()) run(std::nullopt);
-    host_.engine().flags.challengeActive = false;
+    counter_.active = false;
 }
 
 bool ChallengeMode::canStart() const {
@@ -53,10 +54,10 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
     // The caption the mode gives back when it ends, whatever showed before.
     host_.setModeCaption(qs(kManualMode));
     {
-        ModeSession session(host_, kChallengeLocks, this);
+        ModeSession session(host_, kChallengeLocks);
         running_ = true;
         quitRequested_ = false;
-        engine.flags.challengeActive = true;
+        counter_.active = true;
         engine.flags.timerRunning = true;
         engine.flags.moveCount = 0;
         // Moves are counted, time is not: a running stopwatch stops showing seconds.
@@ -77,12 +78,12 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
         }
         if (!host_.closing()) host_.clearTimeAndCount();
     }
-    engine.flags.challengeActive = false;
+    counter_.active = false;
 }
 
 void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
-    engine.flags.challengeActive = true;
+    counter_.active = true;
     challengeLevel_ = challenge::clampLevel(challengeLevel_);
     currentProblem_ = chosenProblem.value_or(challengeLevel_);
     while (!host_.closing()) {
@@ -90,11 +91,11 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
         if (host_.closing() || quitRequested_) return;
         // Sleeps until a button, the list, the menu item or the limit asks for something.
         waitingForUser_ = true;
-        const bool asked = host_.wait().waitUntil([&] { return engine.flags.challengeRequest != 0 || quitRequested_; });
+        const bool asked = host_.wait().waitUntil([&] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
         waitingForUser_ = false;
         if (!asked || quitRequested_ || host_.closing()) return;
-        if (engine.flags.challengeRequest == -1 && currentProblem_ < challenge::kMasterIndex) {
-            if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, engine.flags.challengeMoveCount)) {
+        if (counter_.request == challenge::ChallengeRequest::Judge && currentProblem_ < challenge::kMasterIndex) {
+            if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, counter_.moveCount)) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
                 window_->label7()->setText(levelWord(challengeLevel_));
@@ -104,7 +105,7 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
                 if (host_.closing() || host_.dialogCancelled()) return;
             }
         }
-        // Request 1: the current problem (the chosen one, or the same) again.
+        // Restart: the current problem (the chosen one, or the same) again.
     }
 }
 
@@ -114,8 +115,8 @@ void ChallengeMode::poseProblem() {
     const bool problemLeft = currentProblem_ < challenge::kMasterIndex;
     if (!window_) {
         window_ = new Puzzlefm(&host_.mainWidget());
-        connect(window_, &Puzzlefm::judgeClicked, this, [this] { request(-1); });
-        connect(window_, &Puzzlefm::retryClicked, this, [this] { request(1); });
+        connect(window_, &Puzzlefm::judgeClicked, this, [this] { request(challenge::ChallengeRequest::Judge); });
+        connect(window_, &Puzzlefm::retryClicked, this, [this] { request(challenge::ChallengeRequest::Restart); });
         connect(window_, &Puzzlefm::quitClicked, this, &ChallengeMode::quit);
         connect(window_, &Puzzlefm::closeBoxClicked, this, &ChallengeMode::quit);
         connect(window_, &Puzzlefm::problemChosen, this, &ChallengeMode::chooseProblem);
@@ -126,11 +127,11 @@ void ChallengeMode::poseProblem() {
     // Every caption is written before the window shows, so the design's
     // placeholders never show, not even behind the message at the master level.
     if (problemLeft) {
-        challenge::loadProblem(currentProblem_ + 1, problem_, engine.flags);
+        challenge::loadProblem(currentProblem_ + 1, problem_, counter_);
         window_->label4()->setText(qs(challenge::levelName(currentProblem_)));
         window_->lblNo()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
         window_->setProblemText(qs(problem_.problemText));
-        window_->label5()->setText(qs(numberText(engine.flags.challengeMoveLimit)));
+        window_->label5()->setText(qs(numberText(counter_.moveLimit)));
     } else {
         // No problem is posed: nothing to count, judge or restart until the
         // user chooses one in the list.
@@ -146,7 +147,7 @@ void ChallengeMode::poseProblem() {
     window_->lblNyuryok()->clear();
     selectCurrentEntry();
     showLevel();
-    engine.flags.challengeActive = problemLeft;
+    counter_.active = problemLeft;
     enableControls();
     window_->show();
 
@@ -156,7 +157,7 @@ void ChallengeMode::poseProblem() {
         host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
         if (host_.closing()) return;
     }
-    challenge::startCounting(engine.flags);
+    challenge::startCounting(counter_);
 }
 
 void ChallengeMode::enableControls() {
@@ -217,9 +218,9 @@ void ChallengeMode::selectCurrentEntry() {
     window_->combo1()->setCurrentIndex(currentProblem_);
 }
 
-void ChallengeMode::request(int value) {
+void ChallengeMode::request(challenge::ChallengeRequest what) {
     if (!running_) return;
-    host_.engine().flags.challengeRequest = value;
+    counter_.request = what;
     host_.wait().notify();
 }
 
@@ -232,7 +233,7 @@ void ChallengeMode::chooseProblem(int index) {
     }
     if (running_) {
         currentProblem_ = index;
-        request(1);
+        request(challenge::ChallengeRequest::Restart);
         return;
     }
     // The mode ended with its last problem in view: the chosen problem starts
@@ -254,13 +255,13 @@ void ChallengeMode::clearLevel() {
         window_->label7()->setText(levelWord(challengeLevel_));
         setMasterEntryShown(false);
     }
-    request(1);
+    request(challenge::ChallengeRequest::Restart);
 }
 
 void ChallengeMode::quit() {
     if (running_) {
         // やめる and the close box alike: the loop ends, then the window unloads.
-        host_.engine().flags.challengeActive = false;
+        counter_.active = false;
         quitRequested_ = true;
         host_.wait().notify();
     } else if (window_ && loaded_) {
@@ -270,7 +271,7 @@ void ChallengeMode::quit() {
     }
 }
 
-void ChallengeMode::appendChallengeMove(std::string_view token) {
+void ChallengeMode::appendCountedMove(std::string_view token) {
     if (window_) window_->lblNyuryok()->setText(window_->lblNyuryok()->text() + qs(token));
     formulaEnd_.start(0);
 }

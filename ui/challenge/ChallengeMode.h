@@ -11,6 +11,7 @@
 #include <optional>
 #include <string_view>
 
+#include "challenge/MoveCounter.h"
 #include "challenge/ProblemCatalogue.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/main/ModeHost.h"
@@ -29,7 +30,7 @@ inline constexpr ModeLocks kChallengeLocks{
 
 inline constexpr std::string_view kChallengeCaption = "チャレンジモード";
 
-class ChallengeMode : public QObject, public ModeEvents {
+class ChallengeMode : public QObject {
     Q_OBJECT
 public:
     // challengeLevel: the level the main window reads from and writes to the
@@ -49,8 +50,8 @@ public:
     // The window, once it has been shown.
     Puzzlefm* window() const { return window_; }
 
-    // ModeEvents: one counted move for lblNyuryok.
-    void appendChallengeMove(std::string_view token) override;
+    // The moves counted against the posed problem's limit, and what the loop is asked.
+    const challenge::MoveCounter& counter() const { return counter_; }
 
 private:
     bool canStart() const;
@@ -70,7 +71,7 @@ private:
     void selectCurrentEntry();
 
     // What the window's controls ask for.
-    void request(int value);
+    void request(challenge::ChallengeRequest what);
     void chooseProblem(int index);
     void clearLevel();
     void quit();
@@ -78,9 +79,12 @@ private:
     // A formula that counted moves may have reached the limit when it ends;
     // the loop looks once the formula no longer waits between its moves.
     void notifyAfterFormula();
+    // One counted move for lblNyuryok.
+    void appendCountedMove(std::string_view token);
 
     ModeHost& host_;
     int& challengeLevel_;
+    challenge::MoveCounter counter_;
     QPointer<Puzzlefm> window_;
     bool loaded_ = false;
     bool running_ = false;

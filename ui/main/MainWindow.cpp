@@ -655,8 +655,8 @@ void MainWindow::applyLocks() {
     }
 }
 
-int MainWindow::openSession(const ModeLocks& locks, ModeEvents* events) {
-    sessions_.push_back({++lastSessionId_, locks, events});
+int MainWindow::openSession(const ModeLocks& locks) {
+    sessions_.push_back({++lastSessionId_, locks});
     applyLocks();
     return lastSessionId_;
 }
@@ -671,12 +671,6 @@ void MainWindow::closeSession(int session) {
     std::erase_if(sessions_, [session](const OpenSession& open) { return open.id == session; });
     applyLocks();
     if (sessions_.empty()) setRepaintsDeferred(false);
-}
-
-ModeEvents* MainWindow::modeEvents() const {
-    for (auto it = sessions_.rbegin(); it != sessions_.rend(); ++it)
-        if (it->events) return it->events;
-    return nullptr;
 }
 
 void MainWindow::setRepaintsDeferred(bool deferred) {
@@ -809,14 +803,6 @@ void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
 void MainWindow::betweenMoves() { moveQueue_.runWaiting(); }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
-
-void MainWindow::showSupportEntered(std::string_view caption) {
-    if (ModeEvents* events = modeEvents()) events->showSupportEntered(caption);
-}
-
-void MainWindow::appendChallengeMove(std::string_view token) {
-    if (ModeEvents* events = modeEvents()) events->appendChallengeMove(token);
-}
 
 void MainWindow::resetView() {
     drawing_.computeFillPoints();

@@ -122,8 +122,6 @@ public:
     void waitMs(int milliseconds) override;
     void listIn(std::string_view historyText) override;
     void showMoveCount(std::string_view caption) override;
-    void showSupportEntered(std::string_view caption) override;
-    void appendChallengeMove(std::string_view token) override;
     void resetView() override;
     void showHistoryIfWanted() override;
     void moveStarted() override;
@@ -157,7 +155,7 @@ private:
     bool dialogCancelled() const override;
     void setRepaintsDeferred(bool deferred) override;
     void showCurrentDrawing() override;
-    int openSession(const ModeLocks& locks, ModeEvents* events) override;
+    int openSession(const ModeLocks& locks) override;
     void changeSessionLocks(int session, const ModeLocks& locks) override;
     void closeSession(int session) override;
 
@@ -200,7 +198,6 @@ private:
     // Shows every locked kind as the open sessions want it, or as it was
     // before the first of them when none is open.
     void applyLocks();
-    ModeEvents* modeEvents() const;
 
     Engine& engine_;
     const Clock& clock_;
@@ -228,7 +225,6 @@ private:
     struct OpenSession {
         int id;
         ModeLocks locks;
-        ModeEvents* events;
     };
     std::vector<OpenSession> sessions_;
     int lastSessionId_ = 0;

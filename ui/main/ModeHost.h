@@ -11,12 +11,12 @@
 //                      Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, ...},
 //     };
 //
-//     class SupportMode : public ModeEvents {        // receives the engine's mode hooks
+//     class SupportMode {
 //     public:
 //         explicit SupportMode(ModeHost& host) : host_(host) {}
 //         void run() {
 //             if (host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
-//             ModeSession session(host_, kSupportLocks, this);   // locks applied
+//             ModeSession session(host_, kSupportLocks);   // locks applied
 //             session.setCaption(QStringLiteral("支援モード"));
 //             host_.clearHistory();
 //             ...
@@ -25,7 +25,6 @@
 //             if (!host_.wait().waitUntil([&] { return state_ != 0; })) return;
 //             ...
 //         }   // ~ModeSession: controls, caption, locks and deferred repaints as before
-//         void showSupportEntered(std::string_view caption) override { ... }
 //         // A button of the mode's own window changes the state word, then:
 //         void onButton() { state_ = 1; host_.wait().notify(); }
 //     private:
@@ -55,18 +54,6 @@ namespace tavio::ui {
 
 class Clock;
 class SettingsLines;
-
-// The engine's hooks meant for the running mode: the window passes them to the
-// mode of the innermost session that gave a ModeEvents, and drops them when
-// none did.
-class ModeEvents {
-public:
-    virtual ~ModeEvents() = default;
-    // The support window's entry label (Label4).
-    virtual void showSupportEntered(std::string_view /*caption*/) {}
-    // One counted move for the challenge window's input label (lblNyuryok).
-    virtual void appendChallengeMove(std::string_view /*token*/) {}
-};
 
 class ModeSession;
 
@@ -125,18 +112,18 @@ protected:
 private:
     friend class ModeSession;
     // A session begins: its locks join those of the sessions already open.
-    virtual int openSession(const ModeLocks& locks, ModeEvents* events) = 0;
+    virtual int openSession(const ModeLocks& locks) = 0;
     virtual void changeSessionLocks(int session, const ModeLocks& locks) = 0;
-    // The session's locks and events leave; every control shows as the
+    // The session's locks leave; every control shows as the
     // remaining sessions (or none) want it, repaints are no longer deferred.
     virtual void closeSession(int session) = 0;
 };
 
-// Holds a mode's locks, caption and events for as long as it lives.
+// Holds a mode's locks and caption for as long as it lives.
 class ModeSession {
 public:
-    ModeSession(ModeHost& host, const ModeLocks& locks, ModeEvents* events = nullptr)
-        : host_(host), captionBefore_(host.modeCaption()), id_(host.openSession(locks, events)) {}
+    ModeSession(ModeHost& host, const ModeLocks& locks)
+        : host_(host), captionBefore_(host.modeCaption()), id_(host.openSession(locks)) {}
     ~ModeSession() {
         host_.closeSession(id_);
         host_.setModeCaption(captionBefore_);

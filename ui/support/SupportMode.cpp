@@ -14,7 +14,10 @@
 
 namespace tavio::ui {
 
-SupportMode::SupportMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+SupportMode::SupportMode(ModeHost& host, QObject* parent)
+    : QObject(parent), host_(host), recorder_(host.engine()) {
+    recorder_.showEntered = [this](std::string_view caption) { showRecordedEntry(caption); };
+}
 
 SupportMode::~SupportMode() {
     if (window_) window_->disconnect(this);
@@ -24,7 +27,7 @@ SupportWindow& SupportMode::openWindow() {
     if (!window_) {
         window_ = new SupportWindow(host_.settingsLines(), &host_.mainWidget());
         // The window's Load shows the entry as it stands.
-        window_->setEntered(QString::fromStdU32String(host_.engine().flags.supportEntered));
+        window_->setEntered(QString::fromStdU32String(recorder_.entered));
         connect(window_, &SupportWindow::nextPressed, this, &SupportMode::next);
         connect(window_, &SupportWindow::leaveItPressed, this, &SupportMode::leaveIt);
         connect(window_, &SupportWindow::quitPressed, this, &SupportMode::quit);
@@ -40,13 +43,13 @@ void SupportMode::start() {
     host_.showMessage(qtText(support::kStartQuestion), qtText(support::kConfirmTitle), true);
     if (host_.closing()) return;
     if (host_.dialogCancelled()) {
-        engine.flags.supportState = 0;
+        recorder_.state = support::EntryState::Idle;
         return;
     }
 
     running_ = true;
     {
-        ModeSession session(host_, kSupportLocks, this);
+        ModeSession session(host_, kSupportLocks);
         engine.flags.timerRunning = true;
         host_.clearHistory();
         engine.flags.moveCount = 0;
@@ -54,10 +57,10 @@ void SupportMode::start() {
         host_.clearTimeAndCount();
         session.setCaption(qtText(support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
-        engine.flags.supportState = -1;
-        support::runSupportMode(engine, *this);
+        recorder_.state = support::EntryState::Recording;
+        support::runSupportMode(engine, recorder_, *this);
         // However the run ended, the user's moves are no longer recorded.
-        engine.flags.supportState = 0;
+        recorder_.state = support::EntryState::Idle;
     }  // the buttons come back, the caption is "手動モード" again
     running_ = false;
     emit runEnded();
@@ -68,31 +71,29 @@ void SupportMode::start() {
 void SupportMode::next() {
     if (!running_) return;
     if (window_) window_->clearMovePictures();
-    host_.engine().flags.supportState = 1;  // judged now, complete or not
+    recorder_.state = support::EntryState::Judge;  // judged now, complete or not
     host_.wait().notify();
 }
 
 void SupportMode::leaveIt() {
     if (!running_) return;
-    SharedFlags& flags = host_.engine().flags;
     // Once moves were entered the entry goes on; the program would otherwise
     // perform the whole formula on top of them.
-    if (flags.supportState != -1 || !flags.supportEntered.empty()) return;
-    flags.supportState = 2;
+    if (recorder_.state != support::EntryState::Recording || !recorder_.entered.empty()) return;
+    recorder_.state = support::EntryState::LeaveIt;
     host_.wait().notify();
 }
 
 void SupportMode::quit() {
-    SharedFlags& flags = host_.engine().flags;
-    flags.supportState = 0;
-    flags.supportEntered.clear();
-    flags.supportFormula.clear();
+    recorder_.state = support::EntryState::Idle;
+    recorder_.entered.clear();
+    recorder_.formula.clear();
     host_.wait().notify();
 }
 
 // ---- what the run shows ----
 
-void SupportMode::showSupportEntered(std::string_view caption) {
+void SupportMode::showRecordedEntry(std::string_view caption) {
     if (window_) window_->setEntered(qtText(caption));
     host_.wait().notify();
 }
@@ -116,8 +117,7 @@ void SupportMode::processEvents() {
 }
 
 bool SupportMode::waitForEntry() {
-    const SharedFlags& flags = host_.engine().flags;
-    return host_.wait().waitUntil([&flags] { return flags.supportState != -1; });
+    return host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; });
 }
 
 void SupportMode::stageText(std::string_view text) {
