@@ -17,17 +17,17 @@
 #include <map>
 #include <random>
 
+#include "colours/NetInput.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "engine/Text.h"
-#include "colours/NetInput.h"
+#include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "solver/SolveDriver.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/AutoSolveMode.h"
-#include "main_test_clicks.h"
-#include "gui_test_support.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    AutoSolveMode& driver() { return window->autoSolve(); }
+    AutoSolveMode& driver() { return window->mode<tavio::ui::AutoSolveMode>(); }
     template <typename W = QWidget>
     W* control(const QString& name) {
         auto* w = window->findChild<W*>(name);

@@ -302,7 +302,7 @@ TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
         // A solve of exactly the limit's six moves: judged at once, and passed.
         [&] { enterFormula(solutionOf(1) + "D+D-"); },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 1);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 1);
             EXPECT_EQ(mode()->currentProblem(), 1);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 2問目"));
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 10％"));
@@ -316,7 +316,7 @@ TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
             clickControl(puzzle()->command1());
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 2);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 2);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 3問目"));
             clickControl(puzzle()->command3());
         },
@@ -340,7 +340,7 @@ TEST_F(ChallengeModeTest, ASolvedPositionWaitsForJudgeAndTheTenthProblemOpensThe
         },
         [&] {
             EXPECT_EQ(shown.back().text, kPassed);
-            EXPECT_EQ(window->challengeLevel(), 10);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 10);
             EXPECT_EQ(mode()->currentProblem(), 10);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 100％"));
             EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("中級"));
@@ -378,7 +378,7 @@ TEST_F(ChallengeModeTest, TheSixthMoveJudgesAtOnceAndAFailureOffersAnotherTry) {
             clickControl(puzzle()->command3());
         },
     });
-    EXPECT_EQ(window->challengeLevel(), 0);
+    EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 0);
 }
 
 TEST_F(ChallengeModeTest, CancelAfterAFailureEndsTheModeAndLeavesTheProblemInView) {
@@ -424,7 +424,7 @@ TEST_F(ChallengeModeTest, ChoosingAProblemBeyondTheLevelIsRefusedAndAnEarlierOne
         [&] {
             // Passing an earlier problem moves on without lowering the level.
             EXPECT_EQ(mode()->currentProblem(), 1);
-            EXPECT_EQ(window->challengeLevel(), 2);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 2);
             clickControl(puzzle()->command3());
         },
     });
@@ -443,12 +443,12 @@ TEST_F(ChallengeModeTest, ClearingTheLevelStartsAgainAndIsSavedAtShutDown) {
         },
         [&] {
             EXPECT_EQ(shown.back().text, QStringLiteral("問題レベルを１問目に戻します。"));
-            EXPECT_EQ(window->challengeLevel(), 12);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 12);
             cancelNextClear = false;
             puzzle()->mnuCLR()->trigger();
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 0);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 0);
             EXPECT_EQ(mode()->currentProblem(), 0);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 0％"));
             EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("初級"));
@@ -475,7 +475,7 @@ TEST_F(ChallengeModeTest, ALevelOutsideTheRangeIsReadLenientlyAndNeverPosesAMiss
         window.reset();
         QFile::remove(QStringLiteral("RCUBE.INI"));
         startProgram(c.line16);
-        EXPECT_EQ(window->challengeLevel(), c.level);
+        EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), c.level);
         play({[&] {
             if (c.level == 30) {
                 // Nothing left: the message, no problem posed, every problem open to choose.
@@ -510,7 +510,7 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
             clickControl(puzzle()->command1());
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 30);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 30);
             EXPECT_EQ(shown.back().text, kMaster);
             EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 30"));
             // The solve of problem 30 is out of undo's reach.
@@ -533,7 +533,7 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
         },
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 18);
-            EXPECT_EQ(window->challengeLevel(), 30);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 30);
             clickControl(puzzle()->command3());
         },
     });
@@ -602,7 +602,7 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
         },
         [&] {
             EXPECT_EQ(shown.back().text, kFailed);
-            EXPECT_EQ(window->challengeLevel(), 20);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 20);
             clickControl(puzzle()->command3());
         },
     });
@@ -624,7 +624,7 @@ TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
         [&] {
             EXPECT_EQ(shown.back().text, kPassed);
             EXPECT_EQ(mode()->currentProblem(), 17);
-            EXPECT_EQ(window->challengeLevel(), 17);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 17);
             chooseInList(16);
         },
         [&] {

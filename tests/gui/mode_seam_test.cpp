@@ -15,18 +15,18 @@
 
 #include "challenge/MoveCounter.h"
 #include "engine/Engine.h"
+#include "main_test_clicks.h"
+#include "main_window_fixture.h"
 #include "support/EntryRecorder.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/challenge/ChallengeMode.h"
-#include "ui/main/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeHost.h"
-#include "ui/main/ShortestSolveMode.h"
+#include "ui/shortest/ShortestSolveMode.h"
 #include "ui/support/SupportMode.h"
 #include "view/Wait.h"
-#include "main_test_clicks.h"
-#include "main_window_fixture.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ using tavio::ui::ModeSession;
 // or replace what the user is doing, and the other modes' menu items.
 constexpr ModeLocks kGuidedLocks{
     .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
-                 Control::SupportMenu, Control::ChallengeMenu},
+                 Control::ModeMenus},
 };
 constexpr ModeLocks kWatchOnlyLocks{
     .hidden = {Control::TurnControls, Control::Holds},
@@ -213,7 +213,7 @@ TEST_F(ModeSeamTest, EveryModeGreysWhatWouldStartAnotherMode) {
             menuItem("mnuRANDOM")->trigger();
             menuItem("mnuSAITAN")->trigger();
             EXPECT_EQ(engine.cube, before);
-            EXPECT_FALSE(window->shortestSolve().running());
+            EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
         }
         for (const char* name : kModeStarterNames) EXPECT_TRUE(starterEnabled(name)) << name;
     }

@@ -15,9 +15,9 @@
 #include "main_window_fixture.h"
 #include "ui/challenge/ChallengeMode.h"
 #include "ui/challenge/Puzzlefm.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/SettingsFile.h"
-#include "ui/main/WindowPlaces.h"
 #include "ui/support/SupportWindow.h"
 
 namespace {

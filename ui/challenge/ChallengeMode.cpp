@@ -1,5 +1,6 @@
 #include "ui/challenge/ChallengeMode.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,7 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "ui/challenge/Puzzlefm.h"
-#include "ui/main/MainWindow.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Twips.h"
 #include "view/Wait.h"
@@ -29,8 +30,17 @@ QString levelWord(int level) { return QStringLiteral("kyu=") + qs(numberText(lev
 
 }  // namespace
 
-ChallengeMode::ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent)
-    : QObject(parent), host_(host), challengeLevel_(challengeLevel), counter_(host.engine()) {
+void setUpChallengeMode(ModeSetup& setup) {
+    auto* mode = new ChallengeMode(setup.host(), &setup.host().mainWidget());
+    QObject::connect(&setup.menuItem("mnuPuzzle"), &QAction::triggered, mode, &ChallengeMode::start);
+    setup.writeAtShutDown([mode](SettingsLines& lines) { lines.setLine(kChallengeLevel, numberText(mode->level())); });
+}
+
+ChallengeMode::ChallengeMode(ModeHost& host, QObject* parent)
+    : QObject(parent),
+      host_(host),
+      challengeLevel_(interpretSettings(host.settingsLines()).challengeLevel),
+      counter_(host.engine()) {
     counter_.moveCounted = [this](std::string_view token) { appendCountedMove(token); };
     formulaEnd_.setSingleShot(true);
     connect(&formulaEnd_, &QTimer::timeout, this, &ChallengeMode::notifyAfterFormula);

@@ -15,6 +15,7 @@
 #include "challenge/ProblemCatalogue.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 
 namespace tavio::ui {
 
@@ -33,9 +34,9 @@ inline constexpr std::string_view kChallengeCaption = "チャレンジモード"
 class ChallengeMode : public QObject {
     Q_OBJECT
 public:
-    // challengeLevel: the level the main window reads from and writes to the
-    // settings file; the mode raises and clears it.
-    ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent = nullptr);
+    // The level reached is read from the settings lines; the mode raises and
+    // clears it, and it is written back at shut-down.
+    explicit ChallengeMode(ModeHost& host, QObject* parent = nullptr);
     ~ChallengeMode() override;
 
     // The menu item "チャレンジモード": confirms, then runs the mode until the
@@ -43,6 +44,8 @@ public:
     void start();
 
     bool running() const { return running_; }
+    // The level reached: the index of the first problem not yet cleared.
+    int level() const { return challengeLevel_; }
     // The loop sleeps until the user asks for something.
     bool waitingForUser() const { return waitingForUser_; }
     // The index of the problem being played; kMasterIndex when none is left.
@@ -83,7 +86,7 @@ private:
     void appendCountedMove(std::string_view token);
 
     ModeHost& host_;
-    int& challengeLevel_;
+    int challengeLevel_ = 0;
     challenge::MoveCounter counter_;
     QPointer<Puzzlefm> window_;
     bool loaded_ = false;
@@ -94,5 +97,10 @@ private:
     challenge::LoadedProblem problem_;
     QTimer formulaEnd_;
 };
+
+inline constexpr ModeMenuItem kChallengeMenuItems[]{{ModeMenu::File, "mnuPuzzle", kChallengeCaption}};
+void setUpChallengeMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kChallengeMode{"challenge", kChallengeMenuItems, &kChallengeLocks,
+                                                &setUpChallengeMode};
 
 }  // namespace tavio::ui

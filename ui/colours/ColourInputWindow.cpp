@@ -13,10 +13,11 @@
 #include <utility>
 
 #include "colours/CubeCheck.h"
+#include "engine/Engine.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/ClickLabel.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/ModeHost.h"
 
 namespace tavio::ui {
 
@@ -134,9 +135,9 @@ QFont gothic(double points, bool bold = false) {
 
 }  // namespace
 
-ColourInputWindow::ColourInputWindow(MainWindow& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      main_(main),
+ColourInputWindow::ColourInputWindow(ModeHost& host)
+    : QDialog(&host.mainWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      host_(host),
       drawing_(kNetClientSize) {
     setObjectName(QStringLiteral("Colsen2"));
     setWindowTitle(QStringLiteral("色入力"));
@@ -208,14 +209,14 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     // "戻る" is the user's own choice to leave: no question. Hidden, not destroyed.
     connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
-    main_.engine().updateColorNames();
+    host_.engine().updateColorNames();
 }
 
 void ColourInputWindow::setNetFromCube() {
     // The names again too: the face colours may have changed since the window
     // was first shown.
-    main_.engine().updateColorNames();
-    input_.setFromCube(main_.engine().cube, main_.engine().faceColors);
+    host_.engine().updateColorNames();
+    input_.setFromCube(host_.engine().cube, host_.engine().faceColors);
     for (int i = 0; i < kFaceCount; ++i) fillWith(palette_[static_cast<std::size_t>(i)], input_.paletteColour(i));
     drawNet();
 }
@@ -229,8 +230,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 }
 
 void ColourInputWindow::warnOfFacesSharingAColour() {
-    const std::string warning = colours::sameColourWarning(main_.engine().faceColors);
-    if (!warning.empty()) static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
+    const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
+    if (!warning.empty()) host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -252,7 +253,7 @@ void ColourInputWindow::NURI1(colours::NetPoint p, Colour colour) {
 }
 
 void ColourInputWindow::pickPalette(int slot) {
-    const std::string name = input_.pickPalette(slot, main_.engine().faceColors);
+    const std::string name = input_.pickPalette(slot, host_.engine().faceColors);
     chosen_->setText(qtText(name));
     fillWith(chosen_, input_.selectedColor());
 }
@@ -271,17 +272,17 @@ bool ColourInputWindow::userConfirms() {
 
 bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
-    const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
+    const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
         std::string warning = result.warning;
         // The count cannot come right by repainting when faces share a colour.
-        if (const std::string shared = colours::facesSharingAColour(main_.engine().faceColors); !shared.empty())
+        if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
             warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
-        static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
+        host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;
-    main_.Shokika2(*result.cube);
+    host_.replaceCube(*result.cube);
     accept();
     setObjectName(QString());  // no longer found by the menu
     deleteLater();  // unloaded: the next showing starts afresh
@@ -289,7 +290,7 @@ bool ColourInputWindow::confirmPainting() {
 }
 
 bool ColourInputWindow::acceptDespiteCheck() {
-    const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), main_.engine().faceColors);
+    const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), host_.engine().faceColors);
     if (report.valid()) return true;
     // Each fault with its stickers, and those stickers crossed out on the net
     // while the question is open.
@@ -325,9 +326,10 @@ void ColourInputWindow::markSticker(int code) {
     drawing_.setLineWidth(view::kOutlineWidth);
 }
 
-void openColourInput(MainWindow& main) {
-    auto* window = main.findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
-    if (!window) window = new ColourInputWindow(main);
+void openColourInput(ModeHost& host) {
+    auto* window =
+        host.mainWidget().findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
+    if (!window) window = new ColourInputWindow(host);
     window->setNetFromCube();
     window->exec();
 }

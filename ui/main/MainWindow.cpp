@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -27,10 +29,8 @@
 #include "engine/Scramble.h"
 #include "engine/Text.h"
 #include "model/Turns.h"
-#include "ui/challenge/ChallengeMode.h"
-#include "ui/colours/ColourInputWindow.h"
-#include "ui/colours/FaceColourDialog.h"
 #include "ui/common/QtText.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
@@ -40,7 +40,6 @@
 #include "ui/main/MessageDialog.h"
 #include "ui/main/StateFileMenu.h"
 #include "ui/main/Twips.h"
-#include "ui/support/SupportMode.h"
 #include "view/SpeedDialog.h"
 #include "view/TurnAnimation.h"
 #include "view/Wait.h"
@@ -112,8 +111,8 @@ void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 }  // namespace
 
-MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize) {
+MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, ModeList modes)
+    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize), modes_(modes) {
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
@@ -124,13 +123,6 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     client_ = new ClientArea(drawing_, this);
     setCentralWidget(client_);
-    autoSolve_ = new AutoSolveMode(*this, this);
-    // The stage captions go to the mode label; the last picture of a solve
-    // drawn at speed 0 is shown once it has ended.
-    connect(autoSolve_, &AutoSolveMode::stageShown, this, &MainWindow::setModeCaption);
-    connect(autoSolve_, &AutoSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
-    shortest_ = new ShortestSolveMode(*this, this);
-    connect(shortest_, &ShortestSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
     buildMenus();
     buildControls(client_);
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -142,6 +134,8 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     engine_.setHooks(this);
     restoreSettings();
+    // The modes read their settings lines as they set themselves up.
+    for (const ModeDeclaration* mode : modes_) mode->setUp(*this);
     inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
     input_ = readInputSettings(inputSettingsPath_);
     qApp->installEventFilter(this);
@@ -167,44 +161,24 @@ void MainWindow::buildMenus() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    auto lockable = [this](Control kind, QAction* action) {
-        controls_[static_cast<int>(kind)].push_back(action);
-        return action;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し"));
+    QAction* load = add(file, "mnuLOAD", "読み出し");
     connect(load, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::LoadMenu)) loadStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) loadStateFromMenu(*this);
     });
-    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存"));
+    QAction* save = add(file, "mnuSAVE", "状態保存");
     connect(save, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::SaveMenu)) saveStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) saveStateFromMenu(*this);
     });
+    controls_[static_cast<int>(Control::ModeMenus)] = {load, save};
     file->addSeparator();
-    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード"));
-    connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
-    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード"));
-    auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
-    connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
-    QAction* shortestSolve = lockable(Control::ShortestMenu, add(file, "mnuSAITAN", kShortestMenu));
-    connect(shortestSolve, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ShortestMenu)) shortest_->solve();
-    });
-    QAction* randomState = lockable(Control::RandomStateMenu, add(file, "mnuRANDOM", kRandomStateMenu));
-    connect(randomState, &QAction::triggered, this, &MainWindow::scrambleToRandomState);
+    addModeItems(file, ModeMenu::File);
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了");
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定"));
-    connect(colours, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::FaceColourMenu)) openFaceColours(*this);
-    });
-    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる"));
-    connect(paint, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ColourInputMenu)) openColourInput(*this);
-    });
+    addModeItems(settings, ModeMenu::Settings);
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード");
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
@@ -216,6 +190,38 @@ void MainWindow::buildMenus() {
     connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
     QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報");
     connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
+}
+
+void MainWindow::addModeItems(QMenu* menu, ModeMenu place) {
+    for (const ModeDeclaration* mode : modes_) {
+        for (const ModeMenuItem& item : mode->menuItems) {
+            if (item.menu != place) continue;
+            QAction* action = menu->addAction(qtText(item.caption));
+            action->setObjectName(QString::fromLatin1(item.objectName));
+            controls_[static_cast<int>(Control::ModeMenus)].push_back(action);
+        }
+    }
+}
+
+QAction& MainWindow::menuItem(const char* objectName) {
+    auto* action = menuBar()->findChild<QAction*>(QString::fromLatin1(objectName));
+    Q_ASSERT_X(action, "MainWindow::menuItem", "a mode asked for an item it did not declare");
+    return *action;
+}
+
+QAbstractButton& MainWindow::windowButton(WindowButton which) {
+    switch (which) {
+        case WindowButton::AutoSolve: return *autoSolveButton_;
+        case WindowButton::Pause: return *pauseButton_;
+        case WindowButton::Stop: break;
+    }
+    return *stopButton_;
+}
+
+bool MainWindow::confirmEachStep() const { return confirmEachStep_->isChecked(); }
+
+void MainWindow::writeAtShutDown(std::function<void(SettingsLines&)> write) {
+    shutDownWriters_.push_back(std::move(write));
 }
 
 void MainWindow::buildControls(QWidget* client) {
@@ -267,6 +273,8 @@ void MainWindow::buildControls(QWidget* client) {
     pause->hide();
     QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
     stop->hide();
+    autoSolveButton_ = jidou;
+    pauseButton_ = pause;
     stopButton_ = stop;
     controls_[static_cast<int>(Control::Undo)] = {undo};
     controls_[static_cast<int>(Control::Initialise)] = {reset};
@@ -280,13 +288,7 @@ void MainWindow::buildControls(QWidget* client) {
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
-    connect(jidou, &QPushButton::clicked, this, [this] {
-        if (!ended_ && !locked(Control::AutoSolve)) autoSolve_->solve(solvingMethod_, confirmEachStep_->isChecked());
-    });
-    connect(pause, &QPushButton::clicked, autoSolve_, &AutoSolveMode::pauseOrResume);
-    connect(stop, &QPushButton::clicked, autoSolve_, &AutoSolveMode::requestStop);
-    connect(pause, &QPushButton::clicked, shortest_, &ShortestSolveMode::pauseOrResume);
-    connect(stop, &QPushButton::clicked, shortest_, &ShortestSolveMode::requestStop);
+    // 自動解法, 停止／再開 and 中止 are answered by the modes that use them.
 
     // Last, so the invisible zones lie over everything on the cube.
     buildClickZones(client);
@@ -367,7 +369,6 @@ void MainWindow::restoreSettings() {
         move(placeOnScreen(QPoint(twipsToPixels(s.mainLeftTwips), twipsToPixels(s.mainTopTwips)), outer));
         engine_.faceColors.colors = s.faceColors;
         engine_.turnDelayMs = s.turnDelayMs;
-        challengeLevel_ = s.challengeLevel;
         selectSolvingMethod(s.solvingMethod);
         chkRIREKI_->setChecked(s.historyShown);
     } else {
@@ -375,7 +376,6 @@ void MainWindow::restoreSettings() {
         move(placeOnScreen(QPoint(twipsToPixels(kDesignedLeftTwips), twipsToPixels(kDesignedTopTwips)), outer));
         engine_.faceColors.colors = kDefaultFaceColors;
         engine_.turnDelayMs = kDefaultTurnDelayMs;
-        challengeLevel_ = 0;
         selectSolvingMethod(1);
     }
 }
@@ -431,6 +431,8 @@ void MainWindow::showMessage(const QString& text, const QString& title, bool wit
 }
 
 bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCancelled(); }
+
+void MainWindow::setDialogCancelled(bool cancelled) { messageDialog().setDialogCancelled(cancelled); }
 
 // ---- manual controls ----
 
@@ -512,13 +514,6 @@ void MainWindow::scramble() {
     applyScramble(engine_, rng_);
     resetCounters();
     engine_.flags.quietMode = false;
-}
-
-void MainWindow::scrambleToRandomState() {
-    if (ended_ || locked(Control::RandomStateMenu)) return;
-    rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    resetCounters();
-    shortest_->scrambleToRandomState(rng_);
 }
 
 void MainWindow::initialise() {
@@ -831,7 +826,7 @@ void MainWindow::writeSettingsAtShutDown() {
     settingsLines_.setLine(kHistoryOption, chkRIREKI_->isChecked() ? "1" : "0");
     settingsLines_.setLine(kSolvingMethod, numberText(solvingMethod_));
     settingsLines_.setLine(kTurnDelay, numberText(engine_.turnDelayMs));
-    settingsLines_.setLine(kChallengeLevel, numberText(challengeLevel_));
+    for (const auto& write : shutDownWriters_) write(settingsLines_);
     settingsWriteOk_ = writeSettingsFile(settingsPath_, settingsLines_);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,19 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MessageDialog.h"
+#include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 #include "ui/main/MoveQueue.h"
 #include "ui/main/SettingsFile.h"
-#include "ui/main/AutoSolveMode.h"
-#include "ui/main/ShortestSolveMode.h"
-#include "ui/main/ModeHost.h"
 #include "ui/main/Stopwatch.h"
-#include "ui/main/WindowPlaces.h"
 #include "view/CubeDrawing.h"
 #include "view/Wait.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -44,14 +45,14 @@ inline constexpr QSize kClientSize{799, 531};
 // The designed place of the window when there is no settings file.
 inline constexpr int kDesignedLeftTwips = 120, kDesignedTopTwips = 3105;
 
-inline constexpr std::string_view kManualMode = "手動モード";
-
-class MainWindow : public QMainWindow, public EngineHooks, public ModeHost {
+class MainWindow : public QMainWindow, public EngineHooks, public ModeHost, private ModeSetup {
     Q_OBJECT
 public:
     // Start-up: reads "RCUBE.INI" from the current directory (or sets the
-    // defaults), restores the options and shows the solved cube.
-    explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr);
+    // defaults), restores the options, sets up the modes of the list and
+    // shows the solved cube.
+    explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr,
+                        ModeList modes = registeredModes());
     ~MainWindow() override;
 
     Engine& engine() override { return engine_; }
@@ -64,11 +65,12 @@ public:
     // The tick of Timer1: the elapsed seconds in lblJIKAN.
     void showElapsedSeconds();
 
-    int solvingMethod() const { return solvingMethod_; }
-    int challengeLevel() const { return challengeLevel_; }
-    void setChallengeLevel(int level) { challengeLevel_ = level; }
-    AutoSolveMode& autoSolve() { return *autoSolve_; }
-    ShortestSolveMode& shortestSolve() { return *shortest_; }
+    int solvingMethod() const override { return solvingMethod_; }
+    // The mode object of type M that a mode of the list set up (for tests and benchmarks).
+    template <typename M>
+    M& mode() const {
+        return *findChild<M*>();
+    }
 
     // The mode label lblJidou, sized to its text.
     void setModeCaption(const QString& caption) override;
@@ -151,15 +153,27 @@ private:
     void startClock() override;
     void stopClock(const QString& finalTime) override;
     void clearTimeAndCount() override;
+    void resetCounters() override;
     void showMessage(const QString& text, const QString& title, bool withCancel) override;
     bool dialogCancelled() const override;
+    void setDialogCancelled(bool cancelled) override;
+    void replaceCube(const CubeState& written) override { Shokika2(written); }
     void setRepaintsDeferred(bool deferred) override;
     void showCurrentDrawing() override;
     int openSession(const ModeLocks& locks) override;
     void changeSessionLocks(int session, const ModeLocks& locks) override;
     void closeSession(int session) override;
 
+    // ModeSetup: what a mode of the list is given as it sets itself up.
+    ModeHost& host() override { return *this; }
+    QAction& menuItem(const char* objectName) override;
+    QAbstractButton& windowButton(WindowButton which) override;
+    bool confirmEachStep() const override;
+    void writeAtShutDown(std::function<void(SettingsLines&)> write) override;
+
     void buildMenus();
+    // The items the modes declare for `menu`, in the order of the list.
+    void addModeItems(QMenu* menu, ModeMenu place);
     void buildControls(QWidget* client);
     void buildTurnControls(QWidget* client);
     void buildHoldFrame(QWidget* client);
@@ -181,10 +195,8 @@ private:
     bool stopUserMoves();
     void scramble();
     // "ランダム状態に崩す".
-    void scrambleToRandomState();
     void initialise();
     void toggleStopwatch();
-    void resetCounters();
     void openSpeedDialog();
 
     // The controls of one kind as the locks see them.
@@ -210,7 +222,6 @@ private:
     std::mt19937_64 rng_;
 
     int solvingMethod_ = 1;
-    int challengeLevel_ = 0;
     bool ended_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
@@ -237,11 +248,14 @@ private:
     QCheckBox* confirmEachStep_ = nullptr;  // Check1 "手順ごとに確認"
     std::array<QRadioButton*, 3> methodOptions_{};  // Option1 "解法１".."解法３"
     QTimer* secondsTimer_ = nullptr;
-    QPushButton* stopButton_ = nullptr;  // cmdTYUSI "中止" of a solve
+    QPushButton* autoSolveButton_ = nullptr;  // cmdJidou "自動解法"
+    QPushButton* pauseButton_ = nullptr;      // cmdStSt "停止／再開" of a solve
+    QPushButton* stopButton_ = nullptr;       // cmdTYUSI "中止" of a solve
     // The controls behind each kind a mode can lock (menu items included).
     std::array<std::vector<QObject*>, kControlKinds> controls_{};
-    AutoSolveMode* autoSolve_ = nullptr;
-    ShortestSolveMode* shortest_ = nullptr;
+    ModeList modes_;
+    // What the modes put into the settings lines at shut-down.
+    std::vector<std::function<void(SettingsLines&)>> shutDownWriters_;
     QPointer<HistoryWindow> history_;
     QPointer<MessageDialog> message_;
 

@@ -8,7 +8,7 @@
 //     // The mode's row: what it takes from the user while it runs.
 //     inline constexpr ModeLocks kSupportLocks{
 //         .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
-//                      Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, ...},
+//                      Control::ModeMenus},
 //     };
 //
 //     class SupportMode {
@@ -44,6 +44,7 @@
 class QWidget;
 
 namespace tavio {
+class CubeState;
 class Engine;
 }
 namespace tavio::view {
@@ -54,6 +55,9 @@ namespace tavio::ui {
 
 class Clock;
 class SettingsLines;
+
+// lblJidou outside every mode.
+inline constexpr std::string_view kManualMode = "手動モード";
 
 class ModeSession;
 
@@ -95,10 +99,19 @@ public:
     virtual void startClock() = 0;                          // ticking from now, carried seconds kept
     virtual void stopClock(const QString& finalTime) = 0;   // Timer1 stopped, finalTime in lblJIKAN
     virtual void clearTimeAndCount() = 0;                   // lblJIKAN and lblTESUU emptied
+    // What "崩す" does to the counters: the stopwatch stopped and cleared with
+    // its carried seconds, the count, the history list and the undo record emptied.
+    virtual void resetCounters() = 0;
 
     // showMessage and its answer dialogCancelled; nothing while closing.
     virtual void showMessage(const QString& text, const QString& title, bool withCancel) = 0;
     virtual bool dialogCancelled() const = 0;
+    // A window of the mode's own answered with Cancel (or not): dialogCancelled() says so from now on.
+    virtual void setDialogCancelled(bool cancelled) = 0;
+
+    // The cube replaced by one written without moves (a painted cube): its
+    // strips and snapshots made, drawn anew.
+    virtual void replaceCube(const CubeState& written) = 0;
 
     // While deferred, a move drawn at speed 0 repaints nothing; switching back
     // repaints once. The session switches it back.

@@ -1,5 +1,6 @@
 #include "ui/support/SupportMode.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -17,6 +18,11 @@ namespace tavio::ui {
 SupportMode::SupportMode(ModeHost& host, QObject* parent)
     : QObject(parent), host_(host), recorder_(host.engine()) {
     recorder_.showEntered = [this](std::string_view caption) { showRecordedEntry(caption); };
+}
+
+void setUpSupportMode(ModeSetup& setup) {
+    auto* mode = new SupportMode(setup.host(), &setup.host().mainWidget());
+    QObject::connect(&setup.menuItem("mnuSHIEN"), &QAction::triggered, mode, &SupportMode::start);
 }
 
 SupportMode::~SupportMode() {

@@ -10,7 +10,9 @@
 
 #include "support/EntryRecorder.h"
 #include "support/SupportHooks.h"
+#include "support/SupportRun.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 #include "ui/support/SupportWindow.h"
 
 namespace tavio::ui {
@@ -74,5 +76,9 @@ private:
     QPointer<SupportWindow> window_;
     bool running_ = false;
 };
+
+inline constexpr ModeMenuItem kSupportMenuItems[]{{ModeMenu::File, "mnuSHIEN", support::kModeCaption}};
+void setUpSupportMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kSupportMode{"support", kSupportMenuItems, &kSupportLocks, &setUpSupportMode};
 
 }  // namespace tavio::ui

@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "ui/main/MainWindow.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Twips.h"
 #include "ui/support/MovePictures.h"

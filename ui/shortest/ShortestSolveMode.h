@@ -16,8 +16,9 @@
 #include <string_view>
 
 #include "solver/shortest/TwoPhaseTables.h"
-#include "ui/main/AutoSolveMode.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 
 namespace tavio::ui {
 
@@ -92,5 +93,14 @@ private:
     std::atomic<bool> searchStop_{false};
     std::string lastFormula_;
 };
+
+inline constexpr ModeMenuItem kShortestMenuItems[]{
+    {ModeMenu::File, "mnuSAITAN", kShortestMenu},
+    {ModeMenu::File, "mnuRANDOM", kRandomStateMenu},
+};
+// Its two menu items, and the solve buttons "停止／再開" and "中止".
+void setUpShortestSolveMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kShortestSolveMode{"shortest solve", kShortestMenuItems, &kShortestLocks,
+                                                    &setUpShortestSolveMode};
 
 }  // namespace tavio::ui

@@ -1,5 +1,7 @@
-#include "ui/main/ShortestSolveMode.h"
+#include "ui/shortest/ShortestSolveMode.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -10,9 +12,9 @@
 #include "solver/SolveDriver.h"
 #include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
-#include "ui/main/AutoSolveMode.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
@@ -36,6 +38,23 @@ QString shortestStoppedText(int moves) {
 }
 
 ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+void setUpShortestSolveMode(ModeSetup& setup) {
+    ModeHost& host = setup.host();
+    auto* mode = new ShortestSolveMode(host, &host.mainWidget());
+    QObject::connect(mode, &ShortestSolveMode::solveEnded, mode, [&host] { host.showCurrentDrawing(); });
+    QObject::connect(&setup.menuItem("mnuSAITAN"), &QAction::triggered, mode, [&host, mode] {
+        if (!host.closing() && !host.locked(Control::ModeMenus)) mode->solve();
+    });
+    QObject::connect(&setup.menuItem("mnuRANDOM"), &QAction::triggered, mode, [&host, mode] {
+        if (host.closing() || host.locked(Control::ModeMenus)) return;
+        std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        host.resetCounters();
+        mode->scrambleToRandomState(rng);
+    });
+    QObject::connect(&setup.windowButton(WindowButton::Pause), &QAbstractButton::clicked, mode, &ShortestSolveMode::pauseOrResume);
+    QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &ShortestSolveMode::requestStop);
+}
 
 ShortestSolveMode::~ShortestSolveMode() {
     if (pending_.valid()) pending_.wait();  // the thread reads nothing of ours, but must end first

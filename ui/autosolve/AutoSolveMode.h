@@ -12,6 +12,7 @@
 #include "solver/SolveRun.h"
 #include "solver/SolverServices.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 
 namespace tavio::ui {
 
@@ -93,5 +94,10 @@ private:
     double startSeconds_ = 0;
     solver::Ending lastEnding_ = solver::Ending::Running;
 };
+
+// "自動解法" with the method options and "手順ごとに確認", and the solve
+// buttons "停止／再開" and "中止"; no menu item.
+void setUpAutoSolveMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kAutoSolveMode{"automatic solve", {}, &kAutoSolveLocks, &setUpAutoSolveMode};
 
 }  // namespace tavio::ui

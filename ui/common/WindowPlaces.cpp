@@ -1,4 +1,4 @@
-#include "ui/main/WindowPlaces.h"
+#include "ui/common/WindowPlaces.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -1,5 +1,6 @@
-#include "ui/main/AutoSolveMode.h"
+#include "ui/autosolve/AutoSolveMode.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -33,6 +34,20 @@ std::string completionTimeText(double seconds) {
 }
 
 AutoSolveMode::AutoSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+
+void setUpAutoSolveMode(ModeSetup& setup) {
+    ModeHost& host = setup.host();
+    auto* mode = new AutoSolveMode(host, &host.mainWidget());
+    // The stage captions go to the mode label; the last picture of a solve
+    // drawn at speed 0 is shown once it has ended.
+    QObject::connect(mode, &AutoSolveMode::stageShown, mode, [&host](const QString& caption) { host.setModeCaption(caption); });
+    QObject::connect(mode, &AutoSolveMode::solveEnded, mode, [&host] { host.showCurrentDrawing(); });
+    QObject::connect(&setup.windowButton(WindowButton::AutoSolve), &QAbstractButton::clicked, mode, [&setup, &host, mode] {
+        if (!host.closing() && !host.locked(Control::AutoSolve)) mode->solve(setup.solvingMethod(), setup.confirmEachStep());
+    });
+    QObject::connect(&setup.windowButton(WindowButton::Pause), &QAbstractButton::clicked, mode, &AutoSolveMode::pauseOrResume);
+    QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &AutoSolveMode::requestStop);
+}
 
 void AutoSolveMode::solve(int method, bool confirmEachStep) {
     // A solve started inside a manual formula's wait would be followed by the
