@@ -26,7 +26,9 @@ using namespace tavio::ui;
 
 // The dummy: a menu item in each menu, a row that also greys "１手戻す", and
 // a run that waits until the test lets it end.
-constexpr ModeLocks kDummyLocks{.disabled = ControlSet{Control::Undo} | kModeStarters};
+constexpr ModeLocks kDummyLocks{
+    .hidden = {}, .disabled = ControlSet{Control::Undo} | kModeStarters, .refused = {}, .shown = {}};
+constexpr ModeLocks kOtherModeLocks{.hidden = {}, .disabled = kModeStarters, .refused = {}, .shown = {}};
 constexpr ModeMenuItem kDummyItems[]{{ModeMenu::File, "mnuDUMMY", "ダミー"},
                                      {ModeMenu::Settings, "mnuDUMMYSET", "ダミー設定"}};
 
@@ -139,7 +141,7 @@ TEST_F(ModeRegistryTest, ARegisteredModeGetsItsItemsItsLocksAndItsRelease) {
 
     // Another mode's row greys the dummy's items as well.
     {
-        ModeSession other(*window, ModeLocks{.disabled = kModeStarters});
+        ModeSession other(*window, kOtherModeLocks);
         EXPECT_FALSE(item("mnuDUMMY")->isEnabled());
         EXPECT_FALSE(item("mnuDUMMYSET")->isEnabled());
     }

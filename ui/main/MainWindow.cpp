@@ -170,7 +170,8 @@ void MainWindow::buildMenus() {
     connect(save, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::ModeMenus)) saveStateFromMenu(*this);
     });
-    controls_[static_cast<int>(Control::ModeMenus)] = {load, save};
+    locks_.addControl(Control::ModeMenus, load);
+    locks_.addControl(Control::ModeMenus, save);
     file->addSeparator();
     addModeItems(file, ModeMenu::File);
     file->addSeparator();
@@ -198,7 +199,7 @@ void MainWindow::addModeItems(QMenu* menu, ModeMenu place) {
             if (item.menu != place) continue;
             QAction* action = menu->addAction(qtText(item.caption));
             action->setObjectName(QString::fromLatin1(item.objectName));
-            controls_[static_cast<int>(Control::ModeMenus)].push_back(action);
+            locks_.addControl(Control::ModeMenus, action);
         }
     }
 }
@@ -276,12 +277,13 @@ void MainWindow::buildControls(QWidget* client) {
     autoSolveButton_ = jidou;
     pauseButton_ = pause;
     stopButton_ = stop;
-    controls_[static_cast<int>(Control::Undo)] = {undo};
-    controls_[static_cast<int>(Control::Initialise)] = {reset};
-    controls_[static_cast<int>(Control::Scramble)] = {scrambleButton};
-    controls_[static_cast<int>(Control::Stopwatch)] = {start};
-    controls_[static_cast<int>(Control::AutoSolve)] = {jidou};
-    controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
+    locks_.addControl(Control::Undo, undo);
+    locks_.addControl(Control::Initialise, reset);
+    locks_.addControl(Control::Scramble, scrambleButton);
+    locks_.addControl(Control::Stopwatch, start);
+    locks_.addControl(Control::AutoSolve, jidou);
+    locks_.addControl(Control::SolveButtons, pause);
+    locks_.addControl(Control::SolveButtons, stop);
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
     connect(undo, &QPushButton::clicked, this, [this] { requestUndo(Control::Undo); });
@@ -316,8 +318,7 @@ void MainWindow::buildTurnControls(QWidget* client) {
         minus->setGeometry(toPixels(c.minus));
         minus->setPixmap(arrowPicture(minus->size(), -plusDirection));
         connect(minus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "-"); });
-        controls_[static_cast<int>(Control::TurnControls)].insert(controls_[static_cast<int>(Control::TurnControls)].end(),
-                                                                  {face, plus, minus});
+        for (QObject* control : {face, plus, minus}) locks_.addControl(Control::TurnControls, control);
     }
 }
 
@@ -325,7 +326,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
     auto* frame = new QGroupBox(QStringLiteral("  面の持ち変え "), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
-    controls_[static_cast<int>(Control::Holds)] = {frame};
+    locks_.addControl(Control::Holds, frame);
     for (const HoldControl& h : kHoldControls) {
         const QRect place = toPixels({h.left, h.top, kHoldW, kHoldH});
         auto* hold = new ClickLabel(frame);
@@ -355,7 +356,7 @@ void MainWindow::buildClickZones(QWidget* client) {
         const std::string formula(z.formula);
         // lblZ turn the whole cube; the others a layer.
         const Control kind = z.array == "lblZ" ? Control::RotationZones : Control::ClickZones;
-        controls_[static_cast<int>(kind)].push_back(zone);
+        locks_.addControl(kind, zone);
         connect(zone, &ClickLabel::clicked, this, [this, kind, formula] { sendUserFormula(kind, formula); });
     }
 }
@@ -410,7 +411,7 @@ HistoryWindow& MainWindow::historyWindow() {
         connect(history_, &HistoryWindow::historyCleared, this, [this] { lblTESUU_->clear(); });
         history_->setFormulaSender(
             [this](std::u32string_view formula) { sendUserFormula(Control::HistoryEntry, formula); });
-        if (!sessions_.empty()) applyLocks();  // opened during a mode: its entry is locked too
+        if (locks_.anyOpen()) locks_.apply();  // opened during a mode: its entry is locked too
         history_->setNotation(input_.notation);
         connect(history_, &HistoryWindow::notationChosen, this, [this](FormulaNotation notation) {
             InputSettings changed = input_;
@@ -575,97 +576,20 @@ void MainWindow::clearTimeAndCount() {
     lblTESUU_->clear();
 }
 
-bool MainWindow::locked(Control kind) const { return combinedLocks().locked().contains(kind); }
+bool MainWindow::locked(Control kind) const { return locks_.locked(kind); }
 
-ModeLocks MainWindow::combinedLocks() const {
-    ModeLocks all;
-    for (const OpenSession& open : sessions_) {
-        all.hidden = all.hidden | open.locks.hidden;
-        all.disabled = all.disabled | open.locks.disabled;
-        all.refused = all.refused | open.locks.refused;
-        all.shown = all.shown | open.locks.shown;
-    }
-    return all;
+std::vector<QObject*> MainWindow::historyEntryControls(Control kind) const {
+    if (kind != Control::HistoryEntry || !history_) return {};
+    return {history_->formulaField(), history_->enterButton()};
 }
 
-std::vector<QObject*> MainWindow::controlsOf(Control kind) const {
-    std::vector<QObject*> objects = controls_[static_cast<int>(kind)];
-    if (kind == Control::HistoryEntry && history_)
-        {
-        objects.push_back(history_->formulaField());
-        objects.push_back(history_->enterButton());
-    }
-    return objects;
-}
+int MainWindow::openSession(const ModeLocks& locks) { return locks_.open(locks); }
 
-namespace {
-
-bool hiddenNow(const QObject* object) {
-    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isHidden();
-    if (auto* a = qobject_cast<const QAction*>(object)) return !a->isVisible();
-    return false;
-}
-
-bool enabledNow(const QObject* object) {
-    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isEnabled();
-    if (auto* a = qobject_cast<const QAction*>(object)) return a->isEnabled();
-    return true;
-}
-
-void setShown(QObject* object, bool hidden, bool enabled) {
-    if (auto* w = qobject_cast<QWidget*>(object)) {
-        w->setHidden(hidden);
-        w->setEnabled(enabled);
-    } else if (auto* a = qobject_cast<QAction*>(object)) {
-        a->setVisible(!hidden);
-        a->setEnabled(enabled);
-    }
-}
-
-}  // namespace
-
-void MainWindow::applyLocks() {
-    const ModeLocks locks = combinedLocks();
-    for (int k = 0; k < kControlKinds; ++k) {
-        const auto kind = static_cast<Control>(k);
-        std::vector<LockTarget>& targets = lockTargets_[k];
-        if (sessions_.empty()) {
-            for (const LockTarget& t : targets)
-                if (t.object) setShown(t.object, t.hiddenBefore, t.enabledBefore);
-            targets.clear();
-            continue;
-        }
-        // Each control is remembered as it was when it first came under a lock.
-        for (QObject* object : controlsOf(kind)) {
-            const bool known = std::any_of(targets.begin(), targets.end(),
-                                           [object](const LockTarget& t) { return t.object == object; });
-            if (!known) targets.push_back({object, hiddenNow(object), enabledNow(object)});
-        }
-        const bool shown = locks.shown.contains(kind);
-        for (const LockTarget& t : targets) {
-            if (!t.object) continue;
-            const bool hidden = !shown && (t.hiddenBefore || locks.hidden.contains(kind));
-            setShown(t.object, hidden, t.enabledBefore && !locks.disabled.contains(kind));
-        }
-    }
-}
-
-int MainWindow::openSession(const ModeLocks& locks) {
-    sessions_.push_back({++lastSessionId_, locks});
-    applyLocks();
-    return lastSessionId_;
-}
-
-void MainWindow::changeSessionLocks(int session, const ModeLocks& locks) {
-    for (OpenSession& open : sessions_)
-        if (open.id == session) open.locks = locks;
-    applyLocks();
-}
+void MainWindow::changeSessionLocks(int session, const ModeLocks& locks) { locks_.change(session, locks); }
 
 void MainWindow::closeSession(int session) {
-    std::erase_if(sessions_, [session](const OpenSession& open) { return open.id == session; });
-    applyLocks();
-    if (sessions_.empty()) setRepaintsDeferred(false);
+    locks_.close(session);
+    if (!locks_.anyOpen()) setRepaintsDeferred(false);
 }
 
 void MainWindow::setRepaintsDeferred(bool deferred) {

@@ -21,6 +21,7 @@
 #include "ui/main/ModeHost.h"
 #include "ui/main/ModeRegistry.h"
 #include "ui/main/MoveQueue.h"
+#include "ui/main/SessionLocks.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
@@ -145,7 +146,7 @@ private:
     view::Wait& wait() override { return wait_; }
     bool closing() const override { return wait_.closed(); }
     bool formulaWaiting() const override { return formulaWaits_ > 0; }
-    bool modeRunning() const override { return !sessions_.empty(); }
+    bool modeRunning() const override { return locks_.anyOpen(); }
     bool locked(Control kind) const override;
     QString modeCaption() const override;
     void clearHistory() override;
@@ -199,17 +200,8 @@ private:
     void toggleStopwatch();
     void openSpeedDialog();
 
-    // The controls of one kind as the locks see them.
-    struct LockTarget {
-        QPointer<QObject> object;
-        bool hiddenBefore = false;   // as it was when the first session opened
-        bool enabledBefore = true;
-    };
-    std::vector<QObject*> controlsOf(Control kind) const;
-    ModeLocks combinedLocks() const;
-    // Shows every locked kind as the open sessions want it, or as it was
-    // before the first of them when none is open.
-    void applyLocks();
+    // The history window's entry, locked with Control::HistoryEntry once the window exists.
+    std::vector<QObject*> historyEntryControls(Control kind) const;
 
     Engine& engine_;
     const Clock& clock_;
@@ -233,13 +225,8 @@ private:
     unsigned long long userStops_ = 0;  // how often Escape was pressed
     MoveQueue moveQueue_;
 
-    struct OpenSession {
-        int id;
-        ModeLocks locks;
-    };
-    std::vector<OpenSession> sessions_;
-    int lastSessionId_ = 0;
-    std::array<std::vector<LockTarget>, kControlKinds> lockTargets_{};
+    // The modes' sessions and the controls behind each kind they lock (menu items included).
+    SessionLocks locks_{[this](Control kind) { return historyEntryControls(kind); }};
 
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;
@@ -251,8 +238,6 @@ private:
     QPushButton* autoSolveButton_ = nullptr;  // cmdJidou "自動解法"
     QPushButton* pauseButton_ = nullptr;      // cmdStSt "停止／再開" of a solve
     QPushButton* stopButton_ = nullptr;       // cmdTYUSI "中止" of a solve
-    // The controls behind each kind a mode can lock (menu items included).
-    std::array<std::vector<QObject*>, kControlKinds> controls_{};
     ModeList modes_;
     // What the modes put into the settings lines at shut-down.
     std::vector<std::function<void(SettingsLines&)>> shutDownWriters_;
