@@ -11,7 +11,6 @@ namespace tavio::support {
 inline constexpr std::string_view kShowInstruction = "次の式の通り回してください。";
 inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
 inline constexpr std::string_view kWrongEntry = "入力が違います｡もう一度回してください｡ ";
-inline constexpr std::string_view kConfirmTitle = "確認";
 // The picture slots of the support window: no shown formula has more moves.
 inline constexpr int kMovePictureSlots = 20;
 

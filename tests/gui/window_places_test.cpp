@@ -117,7 +117,7 @@ TEST_F(ModeWindowPlaceTest, ChallengeWindowWithoutAKeptPlaceOpensClearOfTheMenus
         if (QApplication::activeModalWidget() || !mode || !mode->waitingForUser() || !placed.isNull()) return;
         placed = mode->window()->frameGeometry();
         menus = menusAndLabel();  // with the mode's caption in the label
-        clickControl(mode->window()->command3());  // "やめる"
+        clickControl(mode->window()->quitButton());  // "やめる"
     });
     user.start(1);
     control<QAction>("mnuPuzzle")->trigger();

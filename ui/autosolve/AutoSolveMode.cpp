@@ -2,13 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <charconv>
 
 #include "engine/Engine.h"
 #include "solver/SolveDriver.h"
 #include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
@@ -57,7 +56,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
     Engine& engine = host_.engine();
     {
         ModeSession session(host_, kAutoSolveLocks);
-        confirmSteps_ = confirmEachStep ? 1 : -1;
+        confirmSteps_ = confirmEachStep ? StepConfirmation::EveryStep : StepConfirmation::None;
         solver::beginSolve(engine);  // counting from zero, nothing to undo
         stopRequested_ = false;
         host_.clearHistory();
@@ -75,7 +74,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         lastEnding_ = run.ending();
     }  // every control, lock and the caption as before the solve
     engine.hooks().waitMs(engine.turnDelayMs);
-    confirmSteps_ = 0;
+    confirmSteps_ = StepConfirmation::NoSolve;
     stopRequested_ = false;
     running_ = false;
     emit solveEnded(lastEnding_);
@@ -100,18 +99,12 @@ void AutoSolveMode::requestStop() {
 void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(qtText(caption)); }
 
 void AutoSolveMode::confirmStep(std::string_view text) {
-    if (confirmSteps_ == 1) showConfirmation(text);
+    if (confirmSteps_ == StepConfirmation::EveryStep) showConfirmation(text);
 }
 
 void AutoSolveMode::failureReport(std::string_view text) { showConfirmation(text); }
 
-void AutoSolveMode::platformMessage(std::string_view text) {
-    if (host_.closing()) return;
-    host_.showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qtText(text), QMessageBox::Ok,
-                    &host_.mainWidget());
-    box.exec();
-}
+void AutoSolveMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
 
 void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 

@@ -19,7 +19,6 @@ namespace tavio::ui {
 inline constexpr std::string_view kAutoMode = "自動モード";
 inline constexpr std::string_view kSolvedCaption = "六面完成";
 inline constexpr std::string_view kSolvedMessage = "六面が完成しました。";
-inline constexpr std::string_view kConfirmTitle = "確認";
 
 // While a solve runs nothing but the solve turns the cube: the turn controls
 // and holds are hidden, the invisible zones and the keys refused, the history
@@ -39,6 +38,13 @@ inline constexpr ModeLocks kAutoSolveLocks{
 // "-0.5") cut to its first six characters (" 12.34").
 std::string completionTimeText(double seconds);
 
+// Whether a solve asks for a confirmation after each step.
+enum class StepConfirmation {
+    NoSolve,    // no solve runs
+    EveryStep,  // "手順ごとに確認" was ticked when the solve began
+    None,       // it was clear
+};
+
 class AutoSolveMode : public QObject, public solver::SolverServices {
     Q_OBJECT
 public:
@@ -55,8 +61,7 @@ public:
     void requestStop();
 
     bool running() const { return running_; }
-    // 1 while a solve runs with "手順ごとに確認" ticked, -1 with it clear, 0 otherwise.
-    int confirmSteps() const { return confirmSteps_; }
+    StepConfirmation confirmSteps() const { return confirmSteps_; }
     bool notPaused() const { return notPaused_; }
     // How the last solve ended (Running also when no method was chosen).
     solver::Ending lastEnding() const { return lastEnding_; }
@@ -87,7 +92,7 @@ private:
     ModeHost& host_;
     bool running_ = false;
     bool stopRequested_ = false;
-    int confirmSteps_ = 0;
+    StepConfirmation confirmSteps_ = StepConfirmation::NoSolve;
     bool notPaused_ = true;
     // The time of day the solve started, with its fraction: the final time is
     // measured from here, not from the whole second the ticking clock uses.

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/Text.h"
 #include "ui/challenge/Puzzlefm.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/common/WindowPlaces.h"
 #include "ui/main/SettingsFile.h"
 #include "ui/main/Twips.h"
@@ -24,7 +25,7 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const QString kChallengeTitle = QStringLiteral("確認");
+const QString kChallengeTitle = qs(kConfirmTitle);
 
 QString levelWord(int level) { return QStringLiteral("kyu=") + qs(numberText(level)); }
 
@@ -108,7 +109,7 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
             if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, counter_.moveCount)) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
-                window_->label7()->setText(levelWord(challengeLevel_));
+                window_->levelWordLabel()->setText(levelWord(challengeLevel_));
                 host_.showMessage(QStringLiteral("正解です。次へ進みます。 "), kChallengeTitle, false);
             } else {
                 host_.showMessage(QStringLiteral("残念です。もう一度挑戦してください。 "), kChallengeTitle, true);
@@ -138,23 +139,23 @@ void ChallengeMode::poseProblem() {
     // placeholders never show, not even behind the message at the master level.
     if (problemLeft) {
         challenge::loadProblem(currentProblem_ + 1, problem_, counter_);
-        window_->label4()->setText(qs(challenge::levelName(currentProblem_)));
-        window_->lblNo()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
+        window_->levelNameLabel()->setText(qs(challenge::levelName(currentProblem_)));
+        window_->problemNumberLabel()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
         window_->setProblemText(qs(problem_.problemText));
-        window_->label5()->setText(qs(numberText(counter_.moveLimit)));
+        window_->limitLabel()->setText(qs(numberText(counter_.moveLimit)));
     } else {
         // No problem is posed: nothing to count, judge or restart until the
         // user chooses one in the list.
-        window_->label4()->setText(qs(challenge::kMasterEntry));
-        window_->lblNo()->clear();
+        window_->levelNameLabel()->setText(qs(challenge::kMasterEntry));
+        window_->problemNumberLabel()->clear();
         window_->setProblemText(QString());
-        window_->label5()->clear();
+        window_->limitLabel()->clear();
         setMasterEntryShown(true);
         // The solved cube stands in for a set-up: the last problem's moves are
         // out of undo's reach as well.
         engine.flags.undo.clear();
     }
-    window_->lblNyuryok()->clear();
+    window_->countedMovesLabel()->clear();
     selectCurrentEntry();
     showLevel();
     counter_.active = problemLeft;
@@ -175,25 +176,25 @@ void ChallengeMode::enableControls() {
     // running mode; the list and やめる always answer, also after the mode
     // ended with the last problem in view.
     const bool posed = running_ && currentProblem_ < challenge::kMasterIndex;
-    window_->command1()->setEnabled(posed);
-    window_->command2()->setEnabled(posed);
-    window_->mnuCLR()->setEnabled(running_);
-    window_->combo1()->setEnabled(true);
-    window_->command3()->setEnabled(true);
+    window_->judgeButton()->setEnabled(posed);
+    window_->retryButton()->setEnabled(posed);
+    window_->clearLevelItem()->setEnabled(running_);
+    window_->problemList()->setEnabled(true);
+    window_->quitButton()->setEnabled(true);
 }
 
 void ChallengeMode::loadWindow() {
     const SettingsLines& lines = host_.settingsLines();
     window_->move(modeWindowPlace(lines, kChallengeLeft, kChallengeTop, window_->size(), &host_.mainWidget()));
-    QComboBox* list = window_->combo1();
+    QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     list->clear();
     for (int index = 0; index < challenge::kProblemCount; ++index) list->addItem(qs(challenge::listEntry(index)));
     if (challengeLevel_ >= 20)
-        window_->label4()->setText(QStringLiteral("上級"));
+        window_->levelNameLabel()->setText(QStringLiteral("上級"));
     else if (challengeLevel_ >= 10)
-        window_->label4()->setText(QStringLiteral("中級"));
-    window_->label7()->setText(levelWord(challengeLevel_));
+        window_->levelNameLabel()->setText(QStringLiteral("中級"));
+    window_->levelWordLabel()->setText(levelWord(challengeLevel_));
     if (challengeLevel_ == challenge::kMasterIndex) setMasterEntryShown(true);
     list->setCurrentIndex(challengeLevel_);
     loaded_ = true;
@@ -213,10 +214,10 @@ void ChallengeMode::unloadWindow(bool resetCube) {
     }
 }
 
-void ChallengeMode::showLevel() { window_->lblLV()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
+void ChallengeMode::showLevel() { window_->levelReachedLabel()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
 
 void ChallengeMode::setMasterEntryShown(bool shown) {
-    QComboBox* list = window_->combo1();
+    QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     const bool present = list->count() > challenge::kMasterIndex;
     if (shown && !present) list->addItem(qs(challenge::kMasterEntry));
@@ -224,8 +225,8 @@ void ChallengeMode::setMasterEntryShown(bool shown) {
 }
 
 void ChallengeMode::selectCurrentEntry() {
-    const QSignalBlocker quiet(window_->combo1());
-    window_->combo1()->setCurrentIndex(currentProblem_);
+    const QSignalBlocker quiet(window_->problemList());
+    window_->problemList()->setCurrentIndex(currentProblem_);
 }
 
 void ChallengeMode::request(challenge::ChallengeRequest what) {
@@ -262,7 +263,7 @@ void ChallengeMode::clearLevel() {
     challengeLevel_ = 0;
     currentProblem_ = 0;
     if (window_) {
-        window_->label7()->setText(levelWord(challengeLevel_));
+        window_->levelWordLabel()->setText(levelWord(challengeLevel_));
         setMasterEntryShown(false);
     }
     request(challenge::ChallengeRequest::Restart);
@@ -282,7 +283,7 @@ void ChallengeMode::quit() {
 }
 
 void ChallengeMode::appendCountedMove(std::string_view token) {
-    if (window_) window_->lblNyuryok()->setText(window_->lblNyuryok()->text() + qs(token));
+    if (window_) window_->countedMovesLabel()->setText(window_->countedMovesLabel()->text() + qs(token));
     formulaEnd_.start(0);
 }
 

@@ -29,7 +29,6 @@ constexpr QSize kNetClientSize{540, 372};
 constexpr Colour kNetBackground = 0x00FFFFC0;
 
 constexpr std::string_view kConfirmText = "この配色でよいですか？";
-constexpr std::string_view kNetConfirmTitle = "確認";
 constexpr std::string_view kWarningTitle = "警告";
 // A painting no real cube can have: what is wrong, and the choice between
 // loading it as painted (the solvers then report the colours) and repainting.
@@ -38,7 +37,6 @@ constexpr std::string_view kLoadAnywayQuestion = "このまま読み込みます
 constexpr std::string_view kLoadAnyway = "このまま読み込む";
 constexpr std::string_view kRepaint = "戻って塗り直す";
 // Escape with a painting on the net.
-constexpr std::string_view kLeaveTitle = "確認";
 constexpr std::string_view kLeaveQuestion = "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？";
 constexpr std::string_view kLeave = "閉じる";
 constexpr std::string_view kKeepPainting = "塗り続ける";
@@ -267,7 +265,7 @@ void ColourInputWindow::paintTarget(int target) {
 }
 
 bool ColourInputWindow::userConfirms() {
-    return confirmOkCancel(this, qtText(kConfirmText), qtText(kNetConfirmTitle));
+    return confirmOkCancel(this, qtText(kConfirmText), qtText(kConfirmTitle));
 }
 
 bool ColourInputWindow::confirmPainting() {
@@ -312,7 +310,7 @@ bool ColourInputWindow::acceptDespiteCheck() {
 }
 
 void ColourInputWindow::reject() {
-    if (input_.hasPainting() && !askKeepingThePainting(this, kLeaveTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
+    if (input_.hasPainting() && !askKeepingThePainting(this, kConfirmTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
         return;
     QDialog::reject();
 }

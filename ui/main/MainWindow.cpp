@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -435,6 +437,13 @@ bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCa
 
 void MainWindow::setDialogCancelled(bool cancelled) { messageDialog().setDialogCancelled(cancelled); }
 
+void MainWindow::showPlatformMessage(const QString& text) {
+    if (closing()) return;
+    showCurrentDrawing();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.exec();
+}
+
 // ---- manual controls ----
 
 void MainWindow::sendUserFormula(Control source, std::string_view formula) {
@@ -537,7 +546,7 @@ void MainWindow::toggleStopwatch() {
     }
 }
 
-void MainWindow::Shokika2(const CubeState& written) {
+void MainWindow::replaceCube(const CubeState& written) {
     engine_.cube = written;
     engine_.cube.refreshSideStrips();
     engine_.cube.takeSnapshot();

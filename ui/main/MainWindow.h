@@ -86,9 +86,6 @@ public:
     // The user's moves and undos, held while a move is under way.
     MoveQueue& moveQueue() { return moveQueue_; }
 
-    // Finishes loading a state written without moves (the colour input, the
-    // state file): the new cube, its strips and snapshots, drawn anew.
-    void Shokika2(const CubeState& written);
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -158,7 +155,8 @@ private:
     void showMessage(const QString& text, const QString& title, bool withCancel) override;
     bool dialogCancelled() const override;
     void setDialogCancelled(bool cancelled) override;
-    void replaceCube(const CubeState& written) override { Shokika2(written); }
+    void showPlatformMessage(const QString& text) override;
+    void replaceCube(const CubeState& written) override;
     void setRepaintsDeferred(bool deferred) override;
     void showCurrentDrawing() override;
     int openSession(const ModeLocks& locks) override;

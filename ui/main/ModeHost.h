@@ -106,11 +106,14 @@ public:
     // showMessage and its answer dialogCancelled; nothing while closing.
     virtual void showMessage(const QString& text, const QString& title, bool withCancel) = 0;
     virtual bool dialogCancelled() const = 0;
+    // The platform's plain message box, titled with the program's name, with an
+    // OK button, over the cube as it stands; nothing while closing.
+    virtual void showPlatformMessage(const QString& text) = 0;
     // A window of the mode's own answered with Cancel (or not): dialogCancelled() says so from now on.
     virtual void setDialogCancelled(bool cancelled) = 0;
 
-    // The cube replaced by one written without moves (a painted cube): its
-    // strips and snapshots made, drawn anew.
+    // The cube replaced by one written without moves (a painted cube, the
+    // state file): its strips and snapshots made, drawn anew.
     virtual void replaceCube(const CubeState& written) = 0;
 
     // While deferred, a move drawn at speed 0 repaints nothing; switching back

@@ -15,6 +15,7 @@
 #include "ui/autosolve/AutoSolveMode.h"
 #include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
@@ -106,7 +107,7 @@ void ShortestSolveMode::solve() {
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
-        host_.showMessage(qtText(report.text()), qtText(kImpossibleTitle), false);
+        host_.showMessage(qtText(report.text()), qtText(kConfirmTitle), false);
         return;
     }
     running_ = true;
@@ -139,7 +140,7 @@ void ShortestSolveMode::solve() {
             bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
             if (play && stopRequested_) {
                 host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
-                                  qtText(kImpossibleTitle), true);
+                                  qtText(kConfirmTitle), true);
                 play = !host_.dialogCancelled() && !host_.closing();
                 stopRequested_ = false;
             }
@@ -159,7 +160,7 @@ void ShortestSolveMode::solve() {
                 host_.stopClock(qtText(completionTimeText(elapsed)));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
                     host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
-                                      qtText(kImpossibleTitle), false);
+                                      qtText(kConfirmTitle), false);
             }
         }
     }  // every control, lock and the caption as before

@@ -2,14 +2,13 @@
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QWidget>
 
 #include "engine/Engine.h"
 #include "support/SupportRun.h"
 #include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/SettingsFile.h"
 #include "view/Wait.h"
 
@@ -46,7 +45,7 @@ SupportWindow& SupportMode::openWindow() {
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     Engine& engine = host_.engine();
-    host_.showMessage(qtText(support::kStartQuestion), qtText(support::kConfirmTitle), true);
+    host_.showMessage(qtText(support::kStartQuestion), qtText(kConfirmTitle), true);
     if (host_.closing()) return;
     if (host_.dialogCancelled()) {
         recorder_.state = support::EntryState::Idle;
@@ -135,16 +134,10 @@ void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qtTe
 void SupportMode::showMessage(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    host_.showMessage(qtText(text), qtText(support::kConfirmTitle), false);
+    host_.showMessage(qtText(text), qtText(kConfirmTitle), false);
 }
 
-void SupportMode::platformMessage(std::string_view text) {
-    if (host_.closing()) return;
-    host_.showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qtText(text), QMessageBox::Ok,
-                    &host_.mainWidget());
-    box.exec();
-}
+void SupportMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 
