@@ -32,7 +32,7 @@ std::string completionTimeText(double seconds) {
     return text;
 }
 
-AutoSolveMode::AutoSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+AutoSolveMode::AutoSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host), pause_(host.wait()) {}
 
 void setUpAutoSolveMode(ModeSetup& setup) {
     ModeHost& host = setup.host();
@@ -63,7 +63,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         host_.startClock();
         startSeconds_ = host_.clock().secondsSinceMidnight();
         host_.clearTimeAndCount();
-        notPaused_ = true;
+        pause_.reset();
         session.setCaption(qtText(kAutoMode));
         host_.setRepaintsDeferred(true);
         emit solveStarted();
@@ -81,15 +81,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
 }
 
 void AutoSolveMode::pauseOrResume() {
-    if (!running_) return;
-    notPaused_ = !notPaused_;
-    if (notPaused_) {
-        host_.wait().notify();  // the pausing click below us looks again
-        return;
-    }
-    // The solve below this handler cannot go on until it returns; the click
-    // that resumes runs inside this wait and ends it.
-    host_.wait().waitUntil([this] { return notPaused_; });
+    if (running_) pause_.click();
 }
 
 void AutoSolveMode::requestStop() {

@@ -13,6 +13,7 @@
 #include "solver/SolverServices.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/ModeRegistry.h"
+#include "ui/main/SolvePause.h"
 
 namespace tavio::ui {
 
@@ -62,7 +63,7 @@ public:
 
     bool running() const { return running_; }
     StepConfirmation confirmSteps() const { return confirmSteps_; }
-    bool notPaused() const { return notPaused_; }
+    bool notPaused() const { return !pause_.paused(); }
     // How the last solve ended (Running also when no method was chosen).
     solver::Ending lastEnding() const { return lastEnding_; }
 
@@ -93,7 +94,7 @@ private:
     bool running_ = false;
     bool stopRequested_ = false;
     StepConfirmation confirmSteps_ = StepConfirmation::NoSolve;
-    bool notPaused_ = true;
+    SolvePause pause_;
     // The time of day the solve started, with its fraction: the final time is
     // measured from here, not from the whole second the ticking clock uses.
     double startSeconds_ = 0;

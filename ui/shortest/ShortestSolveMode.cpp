@@ -38,7 +38,8 @@ QString shortestStoppedText(int moves) {
     return QStringLiteral("探すのを中止しました。\r\nそれまでに見つかった %1 手の手順で解きますか？").arg(moves);
 }
 
-ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent)
+    : QObject(parent), host_(host), pause_(host.wait()) {}
 
 void setUpShortestSolveMode(ModeSetup& setup) {
     ModeHost& host = setup.host();
@@ -112,7 +113,7 @@ void ShortestSolveMode::solve() {
     }
     running_ = true;
     stopRequested_ = false;
-    notPaused_ = true;
+    pause_.reset();
     bool solved = false;
     {
         ModeSession session(host_, kShortestLocks);
@@ -176,13 +177,7 @@ void ShortestSolveMode::requestStop() {
 }
 
 void ShortestSolveMode::pauseOrResume() {
-    if (!running_) return;
-    notPaused_ = !notPaused_;
-    if (notPaused_) {
-        host_.wait().notify();
-        return;
-    }
-    host_.wait().waitUntil([this] { return notPaused_ || stopRequested_; });
+    if (running_) pause_.click([this] { return stopRequested_; });
 }
 
 bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {

@@ -19,6 +19,7 @@
 #include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/ModeRegistry.h"
+#include "ui/main/SolvePause.h"
 
 namespace tavio::ui {
 
@@ -88,7 +89,7 @@ private:
     std::unique_ptr<shortest::TwoPhaseTables> tables_;
     bool running_ = false;
     bool stopRequested_ = false;
-    bool notPaused_ = true;
+    SolvePause pause_;
     std::atomic<bool> searchStop_{false};
     std::string lastFormula_;
 };
