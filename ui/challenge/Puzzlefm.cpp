@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "ui/common/PlacedControls.h"
 #include "ui/main/Twips.h"
 
 namespace tavio::ui {
@@ -41,10 +42,9 @@ constexpr TwipRect kCommand2{5280, 2760, 1500, 450};
 constexpr TwipRect kCommand3{6960, 2760, 1500, 450};
 constexpr TwipRect kLabel7{240, 4200, 1200, 300};  // below what the window shows
 
+// Captions show as written, never as rich text.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(toPixels(place));
+    QLabel* l = placedLabel(parent, name, caption, place);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -55,13 +55,6 @@ void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) 
     p.setColor(QPalette::WindowText, text);
     l->setPalette(p);
     l->setAutoFillBackground(true);
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(toPixels(place));
-    return b;
 }
 
 }  // namespace
@@ -112,9 +105,9 @@ Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
     problemList_ = new QComboBox(client);
     problemList_->setObjectName(QStringLiteral("Combo1"));
     problemList_->setGeometry(toPixels(kCombo1));
-    judgeButton_ = button(client, "Command1", QStringLiteral("判定する"), kCommand1);
-    retryButton_ = button(client, "Command2", QStringLiteral("やり直す"), kCommand2);
-    quitButton_ = button(client, "Command3", QStringLiteral("やめる"), kCommand3);
+    judgeButton_ = placedButton(client, "Command1", QStringLiteral("判定する"), kCommand1);
+    retryButton_ = placedButton(client, "Command2", QStringLiteral("やり直す"), kCommand2);
+    quitButton_ = placedButton(client, "Command3", QStringLiteral("やめる"), kCommand3);
     levelWordLabel_ = label(client, "Label7", QStringLiteral("Label7"), kLabel7);
 
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());

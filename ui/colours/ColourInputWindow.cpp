@@ -16,6 +16,7 @@
 #include "engine/Engine.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
+#include "ui/common/SurfaceView.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ModeHost.h"
 
@@ -65,19 +66,14 @@ constexpr QSize kPaletteBox{36, 28};
 // keeps what the user has painted. A click inside a sticker's outline, pressed
 // and released in the same sticker, is a click on that sticker; the hand
 // cursor shows where one lands.
-class NetSurface : public QWidget {
+class NetSurface : public SurfaceView {
 public:
     NetSurface(const view::CubeDrawing& drawing, std::function<void(int)> stickerClicked, QWidget* parent)
-        : QWidget(parent), drawing_(drawing), stickerClicked_(std::move(stickerClicked)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        : SurfaceView(drawing, parent), stickerClicked_(std::move(stickerClicked)) {
         setMouseTracking(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.drawImage(event->rect(), drawing_.surface(), event->rect());
-    }
     void mousePressEvent(QMouseEvent* event) override {
         pressedOn_ = event->button() == Qt::LeftButton ? stickerAt(event->position()) : -1;
         event->accept();
@@ -100,7 +96,6 @@ private:
         return colours::targetAt({static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))});
     }
 
-    const view::CubeDrawing& drawing_;
     std::function<void(int)> stickerClicked_;
     int pressedOn_ = -1;
 };

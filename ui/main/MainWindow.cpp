@@ -31,7 +31,9 @@
 #include "engine/Scramble.h"
 #include "engine/Text.h"
 #include "model/Turns.h"
+#include "ui/common/PlacedControls.h"
 #include "ui/common/QtText.h"
+#include "ui/common/SurfaceView.h"
 #include "ui/common/WindowPlaces.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
@@ -51,21 +53,11 @@ namespace tavio::ui {
 namespace {
 
 // The client area shows the persistent drawing surface; the controls lie on it.
-class ClientArea : public QWidget {
+class ClientArea : public SurfaceView {
 public:
-    ClientArea(const view::CubeDrawing& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+    ClientArea(const view::CubeDrawing& drawing, QWidget* parent) : SurfaceView(drawing, parent) {
         setFixedSize(kClientSize);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.drawImage(event->rect(), drawing_.surface(), event->rect());
-    }
-
-private:
-    const view::CubeDrawing& drawing_;
 };
 
 // The other controls of the window, at their designed places.
@@ -90,24 +82,6 @@ constexpr TwipRect kCmdTYUSI{480, 4320, 975, 495};
 constexpr int kTimer1IntervalMs = 1000;
 
 constexpr std::array<std::string_view, 3> kMethodCaptions{"解法１", "解法２", "解法３"};
-
-QPushButton* button(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* b = new QPushButton(qtText(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(toPixels(place));
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* l = new QLabel(qtText(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(toPixels(place).topLeft());
-    if (place.width > 0)
-        l->setGeometry(toPixels(place));
-    else
-        l->adjustSize();
-    return l;
-}
 
 void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
@@ -228,7 +202,7 @@ void MainWindow::writeAtShutDown(std::function<void(SettingsLines&)> write) {
 }
 
 void MainWindow::buildControls(QWidget* client) {
-    lblJidou_ = label(client, "lblJidou", kManualMode, kLblJidou);
+    lblJidou_ = placedLabel(client, "lblJidou", qtText(kManualMode), kLblJidou);
     QFont modeFont = font();
     modeFont.setPointSizeF(11.25);
     lblJidou_->setFont(modeFont);
@@ -238,13 +212,13 @@ void MainWindow::buildControls(QWidget* client) {
     buildTurnControls(client);
     buildHoldFrame(client);
 
-    QPushButton* start = button(client, "cmdSTART", "ON/OFF", kCmdSTART);
-    label(client, "Label13", "タイマー", kLabel13);
-    label(client, "Label4", "時間", kLabel4);
-    lblJIKAN_ = label(client, "lblJIKAN", "", kLblJIKAN);
+    QPushButton* start = placedButton(client, "cmdSTART", QStringLiteral("ON/OFF"), kCmdSTART);
+    placedLabel(client, "Label13", QStringLiteral("タイマー"), kLabel13);
+    placedLabel(client, "Label4", QStringLiteral("時間"), kLabel4);
+    lblJIKAN_ = placedLabel(client, "lblJIKAN", QString(), kLblJIKAN);
     giveBorder(lblJIKAN_);
-    label(client, "Label5", "手数", kLabel5);
-    lblTESUU_ = label(client, "lblTESUU", "", kLblTESUU);
+    placedLabel(client, "Label5", QStringLiteral("手数"), kLabel5);
+    lblTESUU_ = placedLabel(client, "lblTESUU", QString(), kLblTESUU);
     giveBorder(lblTESUU_);
 
     chkRIREKI_ = new QCheckBox(QStringLiteral("回転式表示"), client);
@@ -253,12 +227,12 @@ void MainWindow::buildControls(QWidget* client) {
     chkRIREKI_->setChecked(true);
     chkRIREKI_->adjustSize();
 
-    QPushButton* undo = button(client, "cmdModosi", "１手戻す", kCmdModosi);
-    QPushButton* reset = button(client, "cmdHYOUJI", "初期化", kCmdHYOUJI);
-    QPushButton* scrambleButton = button(client, "cmdRND", "崩す", kCmdRND);
-    QPushButton* quit = button(client, "cmdEND", "終了(&Q)", kCmdEND);
+    QPushButton* undo = placedButton(client, "cmdModosi", QStringLiteral("１手戻す"), kCmdModosi);
+    QPushButton* reset = placedButton(client, "cmdHYOUJI", QStringLiteral("初期化"), kCmdHYOUJI);
+    QPushButton* scrambleButton = placedButton(client, "cmdRND", QStringLiteral("崩す"), kCmdRND);
+    QPushButton* quit = placedButton(client, "cmdEND", QStringLiteral("終了(&Q)"), kCmdEND);
 
-    QPushButton* jidou = button(client, "cmdJidou", "自動解法", kCmdJidou);
+    QPushButton* jidou = placedButton(client, "cmdJidou", QStringLiteral("自動解法"), kCmdJidou);
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(qtText(kMethodCaptions[i]), client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -272,9 +246,9 @@ void MainWindow::buildControls(QWidget* client) {
     confirmEachStep_->setObjectName(QStringLiteral("Check1"));
     confirmEachStep_->move(toPixels(kCheck1).topLeft());
     confirmEachStep_->adjustSize();
-    QPushButton* pause = button(client, "cmdStSt", "停止／再開", kCmdStSt);
+    QPushButton* pause = placedButton(client, "cmdStSt", QStringLiteral("停止／再開"), kCmdStSt);
     pause->hide();
-    QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
+    QPushButton* stop = placedButton(client, "cmdTYUSI", QStringLiteral("中止"), kCmdTYUSI);
     stop->hide();
     autoSolveButton_ = jidou;
     pauseButton_ = pause;
