@@ -27,11 +27,9 @@ void Engine::removeObserver(MoveObserver& observer) { std::erase(observers_.list
 
 template <typename Call>
 void Engine::tellObservers(Call call) {
-    // A copy: an observer may come or go while the windows run events inside a call.
-    const std::vector<MoveObserver*> observers = observers_.list;
-    const std::vector<MoveObserver*>& now = observers_.list;
-    for (MoveObserver* observer : observers)
-        if (std::find(now.begin(), now.end(), observer) != now.end()) call(*observer);
+    // Observers only note what happened (they run no events), so none comes or
+    // goes during a call; the list is read as it stands, without a copy per token.
+    for (std::size_t i = 0; i < observers_.list.size(); ++i) call(*observers_.list[i]);
 }
 
 void Engine::Shokika() {

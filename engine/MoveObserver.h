@@ -1,6 +1,7 @@
 // What the executor tells whoever follows the moves as they run: the support
 // mode's entry recorder and the challenge's counter keep their own state from
-// it. An observer only reads what happened; it never draws, waits or turns.
+// it. An observer only notes what happened: it never draws, waits, turns or
+// lets events run.
 #pragma once
 
 #include "engine/UndoRecord.h"
