@@ -21,11 +21,12 @@
 #include "LongSession.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
-#include "solver/shortest/Shortest.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/ShortestSolveMode.h"
-#include "ui/main/MessageDialog.h"
 #include "model/Turns.h"
+#include "solver/shortest/Shortest.h"
+#include "ui/autosolve/AutoSolveMode.h"
+#include "ui/main/MainWindow.h"
+#include "ui/main/MessageDialog.h"
+#include "ui/shortest/ShortestSolveMode.h"
 #include "view/CubeDrawing.h"
 #include "view/TurnAnimation.h"
 #include "view/Wait.h"
@@ -119,7 +120,7 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
             totalMs += ms;
             result.maxMs = std::max(result.maxMs, ms);
             totalMoves += static_cast<double>(engine.flags.moveCount);
-            if (window.autoSolve().lastEnding() == tavio::solver::Ending::Completed &&
+            if (window.mode<tavio::ui::AutoSolveMode>().lastEnding() == tavio::solver::Ending::Completed &&
                 tavio::allFacesUniform(engine.cube))
                 ++result.completed;
             ++result.solves;
@@ -160,7 +161,7 @@ double shortestStallMs(int solves, std::mt19937_64& rng) {
             lastTick = now;
         });
         tick.start();
-        QObject::connect(&window.shortestSolve(), &tavio::ui::ShortestSolveMode::searchStarted, [&] {
+        QObject::connect(&window.mode<tavio::ui::ShortestSolveMode>(), &tavio::ui::ShortestSolveMode::searchStarted, [&] {
             measuring = true;
             lastTick = Clock::now();
         });

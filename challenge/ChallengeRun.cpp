@@ -23,9 +23,9 @@ void poseSetup(Engine& engine, std::string_view setup) {
     engine.flags.undo.clear();
 }
 
-void startCounting(SharedFlags& flags) {
-    flags.challengeMoveCount = 0;
-    flags.challengeRequest = 0;
+void startCounting(MoveCounter& counter) {
+    counter.moveCount = 0;
+    counter.request = ChallengeRequest::None;
 }
 
 bool judgeAttempt(int number, const CubeState& cube, long long movesUsed) {
@@ -39,12 +39,14 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
     engine.Shokika();
     engine.flags.timerRunning = true;
     engine.flags.moveCount = 0;
-    engine.flags.challengeActive = true;
-    loadProblem(number, problem, engine.flags);
+    MoveCounter counter(engine);
+    counter.active = true;
+    loadProblem(number, problem, counter);
     poseSetup(engine, problem.problemSetup);
-    startCounting(engine.flags);
+    startCounting(counter);
 
     result = JudgeResult{};
+    counter.moveCounted = [&result](std::string_view move) { result.entered += move; };
     for (std::string_view formula : formulas) {
         // As the history window takes a typed entry: trimmed, a blank one
         // ignored, the rest rewritten two characters a token.
@@ -53,14 +55,13 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
         if (trimmed.empty()) continue;
         engine.Shikiset(std::u32string_view(formulaText(tokenizeFormula(trimmed))));
         ++result.formulasApplied;
-        if (engine.flags.challengeRequest == -1) {
+        if (counter.request == ChallengeRequest::Judge) {
             result.limitReached = true;
             break;
         }
     }
-    result.moves = engine.flags.challengeMoveCount;
+    result.moves = counter.moveCount;
     result.solved = judgeAttempt(number, engine.cube, result.moves);
-    engine.flags.challengeActive = false;
     return true;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
+#include "challenge/MoveCounter.h"
 #include "challenge/ProblemCatalogue.h"
 #include "engine/Engine.h"
 
@@ -22,7 +24,7 @@ void executeQuietly(Engine& engine, std::string_view formula);
 void poseSetup(Engine& engine, std::string_view setup);
 
 // A problem starts counting from nothing and waits for the user.
-void startCounting(SharedFlags& flags);
+void startCounting(MoveCounter& counter);
 
 // Whether a problem is passed: its goal is met, and with no more moves than
 // its limit. A formula typed in one entry is judged only when it ends, so the
@@ -31,9 +33,10 @@ bool judgeAttempt(int number, const CubeState& cube, long long movesUsed);
 
 struct JudgeResult {
     bool solved = false;
-    long long moves = 0;        // challengeMoveCount when judged
+    long long moves = 0;        // the counted moves when judged
     bool limitReached = false;  // judged because the limit was reached
     int formulasApplied = 0;
+    std::string entered;        // the counted moves as the challenge window lists them
 };
 
 // From the solved cube: poses problem `number` (poseSetup), then executes

@@ -50,12 +50,12 @@ std::string problemText(const Problem& problem) {
     return text;
 }
 
-bool loadProblem(int number, LoadedProblem& current, SharedFlags& flags) {
+bool loadProblem(int number, LoadedProblem& current, MoveCounter& counter) {
     const Problem* problem = findProblem(number);
     if (!problem) return false;
     current.problemText = problemText(*problem);
     current.problemSetup = std::string(problem->setup);
-    flags.challengeMoveLimit = problem->limit;
+    counter.moveLimit = problem->limit;
     return true;
 }
 

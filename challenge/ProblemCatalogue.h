@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/Engine.h"
+#include "challenge/MoveCounter.h"
 #include "model/CubeState.h"
 
 namespace tavio::challenge {
@@ -77,9 +77,9 @@ struct LoadedProblem {
     std::string problemSetup;  // the set-up formula
 };
 
-// For 1..30 sets the text, the set-up and flags.challengeMoveLimit from the
+// For 1..30 sets the text, the set-up and the counter's move limit from the
 // catalogue and returns true; any other number changes nothing.
-bool loadProblem(int number, LoadedProblem& current, SharedFlags& flags);
+bool loadProblem(int number, LoadedProblem& current, MoveCounter& counter);
 
 // The task text as loadProblem makes it.
 std::string problemText(const Problem& problem);

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
+
 #include "engine/Formula.h"
 #include "text/Text.h"
 #include "model/Turns.h"
@@ -14,6 +16,20 @@ std::string UndoRecord::text() const {
         appendUtf8(out, it->suffix);
     }
     return out;
+}
+
+void Engine::addObserver(MoveObserver& observer) {
+    std::vector<MoveObserver*>& list = observers_.list;
+    if (std::find(list.begin(), list.end(), &observer) == list.end()) list.push_back(&observer);
+}
+
+void Engine::removeObserver(MoveObserver& observer) { std::erase(observers_.list, &observer); }
+
+template <typename Call>
+void Engine::tellObservers(Call call) {
+    // Observers only note what happened (they run no events), so none comes or
+    // goes during a call; the list is read as it stands, without a copy per token.
+    for (std::size_t i = 0; i < observers_.list.size(); ++i) call(*observers_.list[i]);
 }
 
 void Engine::Shokika() {
@@ -41,18 +57,9 @@ void Engine::Shikiset(std::u32string_view formula, const FormulaStop& stop) {
             if (stop && stop()) break;
         }
         pos = readToken(text, pos, token);
-        const bool echoed = flags.supportState == -1;
-        if (echoed) {
-            flags.supportEntered.push_back(token.letter);
-            flags.supportEntered.push_back(token.suffix);
-            hooks_->showSupportEntered(encodeUtf8(flags.supportEntered));
-        }
+        tellObservers([&](MoveObserver& o) { o.tokenStarting(token); });
         hooks_->moveStarted();
         const MoveToken made = executeToken(token, stop);
-        if (echoed && made != token && !flags.supportEntered.empty()) {
-            flags.supportEntered.back() = made.suffix;
-            hooks_->showSupportEntered(encodeUtf8(flags.supportEntered));
-        }
         appendUtf8(history, made.letter);
         appendUtf8(history, made.suffix);
         history.push_back(' ');
@@ -61,11 +68,7 @@ void Engine::Shikiset(std::u32string_view formula, const FormulaStop& stop) {
         hooks_->moveEnded();
     }
 
-    if (flags.supportState == -1 && flags.supportEntered.size() == flags.supportFormula.size())
-        flags.supportState = 1;
-    if (flags.supportState == 0) flags.supportEntered.clear();
-    if (flags.challengeActive && flags.challengeMoveCount >= flags.challengeMoveLimit)
-        flags.challengeRequest = -1;
+    tellObservers([](MoveObserver& o) { o.formulaFinished(); });
     if (!flags.quietMode) hooks_->listIn(history);
 }
 
@@ -83,6 +86,7 @@ void Engine::turnOnce(char32_t letter, char32_t suffix, bool rotation) {
 }
 
 MoveToken Engine::executeToken(MoveToken token, const FormulaStop& stop) {
+    const MoveToken asked = token;
     const bool rotation = isRotationLetter(token.letter);
     if (token.suffix == U'2') {
         turnOnce(token.letter, U'+', rotation);
@@ -98,23 +102,17 @@ MoveToken Engine::executeToken(MoveToken token, const FormulaStop& stop) {
         turnOnce(token.letter, token.suffix, rotation);
         wait();
     }
-    if (!rotation) count(token);
+    count(asked, token, rotation);
     return token;
 }
 
-void Engine::count(MoveToken token) {
-    if (!flags.timerRunning) return;
-    if (!flags.quietMode) {
-        ++flags.moveCount;
-        if (flags.challengeActive) {
-            ++flags.challengeMoveCount;
-            std::string move;
-            appendUtf8(move, token.letter);
-            appendUtf8(move, token.suffix);
-            hooks_->appendChallengeMove(move);
-        }
-    }
-    hooks_->showMoveCount(blankSignedNumber(flags.moveCount));
+void Engine::count(MoveToken asked, MoveToken made, bool rotation) {
+    // Whole-cube turns are never moves; quiet moves (set-ups) leave the count,
+    // but the label is refreshed while the timer runs.
+    const bool counted = !rotation && flags.timerRunning && !flags.quietMode;
+    if (counted) ++flags.moveCount;
+    tellObservers([&](MoveObserver& o) { o.tokenExecuted(asked, made, counted); });
+    if (!rotation && flags.timerRunning) hooks_->showMoveCount(blankSignedNumber(flags.moveCount));
 }
 
 }  // namespace tavio

@@ -6,8 +6,10 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Hooks.h"
+#include "engine/MoveObserver.h"
 #include "engine/UndoRecord.h"
 #include "model/CubeState.h"
 #include "model/Palette.h"
@@ -21,15 +23,6 @@ struct SharedFlags {
     bool timerRunning = false;  // moves are counted only while set
     long long moveCount = 0;
     UndoRecord undo;
-
-    bool challengeActive = false;
-    long long challengeMoveCount = 0;
-    long long challengeMoveLimit = 0;
-    int challengeRequest = 0;  // 0 waiting, -1 judge now, 1 restart
-
-    int supportState = 0;  // -1 while the user performs the shown formula
-    std::u32string supportEntered;
-    std::u32string supportFormula;
 };
 
 inline constexpr int kDefaultTurnDelayMs = 100;
@@ -50,12 +43,17 @@ public:
     void setHooks(EngineHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
     EngineHooks& hooks() { return *hooks_; }
 
+    // Observers hear of every token and formula from the next token on; each
+    // is added once and removed before it goes away.
+    void addObserver(MoveObserver& observer);
+    void removeObserver(MoveObserver& observer);
+
     // Executes a formula text (UTF-8) token by token.
     void Shikiset(std::string_view formula);
     void Shikiset(std::u32string_view formula);
     // The same, ending between two quarter turns once `stop` says so. The cube
-    // keeps the turns made, and the count, the undo record, the support echo
-    // and the history hold exactly those: a half turn stopped half way stands
+    // keeps the turns made, and the count, the undo record, what the observers
+    // hear and the history hold exactly those: a half turn stopped half way stands
     // everywhere as the quarter turn it made.
     void Shikiset(std::u32string_view formula, const FormulaStop& stop);
 
@@ -68,9 +66,21 @@ private:
     MoveToken executeToken(MoveToken token, const FormulaStop& stop);
     void turnOnce(char32_t letter, char32_t suffix, bool rotation);
     void wait();
-    void count(MoveToken token);
+    void count(MoveToken asked, MoveToken made, bool rotation);
+    template <typename Call>
+    void tellObservers(Call call);
+
+    // The observers watch this engine: a copy starts without any, and an
+    // engine assigned to keeps its own.
+    struct Observers {
+        std::vector<MoveObserver*> list;
+        Observers() = default;
+        Observers(const Observers&) {}
+        Observers& operator=(const Observers&) { return *this; }
+    };
 
     EngineHooks noHooks_;
+    Observers observers_;
     EngineHooks* hooks_ = &noHooks_;
 };
 

@@ -21,10 +21,6 @@ public:
     virtual void listIn(std::string_view /*historyText*/) {}
     // The move-count label of the main window (lblTESUU).
     virtual void showMoveCount(std::string_view /*caption*/) {}
-    // The caption of the support window's entry label (Label4).
-    virtual void showSupportEntered(std::string_view /*caption*/) {}
-    // Appends one counted move to the challenge window's input label (lblNyuryok).
-    virtual void appendChallengeMove(std::string_view /*token*/) {}
     // Shokika's redraw: computeFillPoints, drawOutlines, fillStickers.
     virtual void resetView() {}
     // Shokika's last step: show the history window when its option is ticked.

@@ -4,12 +4,12 @@
 
 #include <string_view>
 
+#include "solver/RunServices.h"
+
 namespace tavio::solver {
 
-class SolverServices {
+class SolverServices : public RunServices {
 public:
-    virtual ~SolverServices() = default;
-
     // The mode label shows the stage being worked on.
     virtual void stageCaption(std::string_view /*caption*/) {}
     // An explanatory message at a stage boundary; shown only while the solve
@@ -17,19 +17,10 @@ public:
     virtual void confirmStep(std::string_view /*text*/) {}
     // A message shown whatever the confirmation setting; the method then ends.
     virtual void failureReport(std::string_view /*text*/) {}
-    // The platform's plain message box with an OK button; the method goes on.
-    virtual void platformMessage(std::string_view /*text*/) {}
-    // An empty line between groups of formulas in the history list.
-    virtual void historySeparator() {}
     // Whether "中止" was pressed; a method that sees it ends without a message.
     virtual bool stopRequested() { return false; }
-    // Lets pending user-interface events run (a loop that must stay stoppable).
-    virtual void processEvents() {}
     // The completion's caption, clock and message, before the final rotation.
     virtual void completion() {}
-    // Every non-empty formula the solve hands to the executor, in order, just
-    // before it runs (the command-line tool and the tests keep the trace).
-    virtual void formulaExecuted(std::string_view /*formula*/) {}
 };
 
 }  // namespace tavio::solver

@@ -5,7 +5,7 @@
 namespace tavio::support {
 
 bool ExactUser::waitForEntry() {
-    const std::string entry = encodeUtf8(engine_.flags.supportFormula);
+    const std::string entry = encodeUtf8(recorder.formula);
     sequence.push_back(entry);
     engine_.Shikiset(entry);
     return true;
@@ -14,8 +14,8 @@ bool ExactUser::waitForEntry() {
 SupportOutcome runWithExactUser(Engine& engine, ExactUser& user) {
     engine.flags.timerRunning = true;
     engine.flags.moveCount = 0;
-    engine.flags.supportState = -1;
-    return runSupportMode(engine, user);
+    user.recorder.state = EntryState::Recording;
+    return runSupportMode(engine, user.recorder, user);
 }
 
 }  // namespace tavio::support

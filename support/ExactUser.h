@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "support/EntryRecorder.h"
 #include "support/SupportHooks.h"
 #include "support/SupportRun.h"
 
@@ -14,7 +15,7 @@ namespace tavio::support {
 
 class ExactUser : public SupportHooks {
 public:
-    explicit ExactUser(Engine& engine) : engine_(engine) {}
+    explicit ExactUser(Engine& engine) : recorder(engine), engine_(engine) {}
 
     void showFormula(std::string_view formula) override { shown.emplace_back(formula); }
     void stageText(std::string_view text) override { stageTexts.emplace_back(text); }
@@ -33,6 +34,8 @@ public:
     // The user turns the cube by the shown formula; the executor records the moves.
     bool waitForEntry() override;
 
+    // What the user enters, as the executor reports it.
+    EntryRecorder recorder;
     std::vector<std::string> shown, executed, messages, stageTexts;
     // Every formula applied to the cube in the order applied, the user's
     // entries and the program's own turns: replayed on the cube the run

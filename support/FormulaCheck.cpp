@@ -8,7 +8,7 @@ namespace tavio::support {
 namespace {
 
 // The program turns the cube itself; not recorded as the user's entry, since
-// supportState is not -1 while this runs.
+// the recorder is not Recording while this runs.
 void execute(Engine& engine, SupportHooks& hooks, std::string_view formula) {
     if (formula.empty()) return;
     hooks.formulaExecuted(formula);
@@ -17,46 +17,45 @@ void execute(Engine& engine, SupportHooks& hooks, std::string_view formula) {
 
 }  // namespace
 
-void awaitUserFormula(Engine& engine, SupportHooks& hooks, std::string_view formula) {
+void awaitUserFormula(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks, std::string_view formula) {
     if (formula.empty()) return;
-    SharedFlags& flags = engine.flags;
     // The entry counts from now on: the program's own turns before are not part of it.
-    flags.supportFormula = decodeUtf8(formula);
-    flags.supportEntered.clear();
+    recorder.formula = decodeUtf8(formula);
+    recorder.entered.clear();
     hooks.showEntered("");
-    flags.supportState = -1;
+    recorder.state = EntryState::Recording;
     hooks.showFormula(formula);
 
     for (;;) {
         hooks.processEvents();
         hooks.showMovePictures(formula);
-        while (flags.supportState == -1) {
-            if (!hooks.waitForEntry()) flags.supportState = 0;
+        while (recorder.state == EntryState::Recording) {
+            if (!hooks.waitForEntry()) recorder.state = EntryState::Idle;
         }
-        if (flags.supportState == 0) return;  // "やめる"
-        if (flags.supportState == 2) {
-            if (flags.supportEntered.empty()) {  // "任せる" before any move
+        if (recorder.state == EntryState::Idle) return;  // "やめる"
+        if (recorder.state == EntryState::LeaveIt) {
+            if (recorder.entered.empty()) {  // "任せる" before any move
                 execute(engine, hooks, formula);
                 hooks.showEntered(formula);
-                flags.supportEntered.clear();
+                recorder.entered.clear();
                 return;
             }
             // "任せる" once moves were entered is not acted on: the entry
             // goes on being recorded.
-            flags.supportState = -1;
+            recorder.state = EntryState::Recording;
             continue;
         }
-        // supportState 1: the entry is complete or "次の式" was pressed.
-        if (flags.supportEntered == flags.supportFormula) {
-            flags.supportEntered.clear();
+        // Judge: the entry is complete or "次の式" was pressed.
+        if (recorder.entered == recorder.formula) {
+            recorder.entered.clear();
             return;
         }
-        execute(engine, hooks, encodeUtf8(invertFormula(flags.supportEntered)));
+        execute(engine, hooks, encodeUtf8(invertFormula(recorder.entered)));
         hooks.showMessage(kWrongEntry);
         // The wrong moves are undone: the entry starts afresh, on screen too.
-        flags.supportEntered.clear();
+        recorder.entered.clear();
         hooks.showEntered("");
-        flags.supportState = -1;
+        recorder.state = EntryState::Recording;
     }
 }
 

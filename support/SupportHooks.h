@@ -6,22 +6,21 @@
 
 #include <string_view>
 
+#include "solver/RunServices.h"
+
 namespace tavio::support {
 
 inline constexpr std::string_view kShowInstruction = "次の式の通り回してください。";
 inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
 inline constexpr std::string_view kWrongEntry = "入力が違います｡もう一度回してください｡ ";
-inline constexpr std::string_view kConfirmTitle = "確認";
 // The picture slots of the support window: no shown formula has more moves.
 inline constexpr int kMovePictureSlots = 20;
 
 // How a run ended.
 enum class SupportEnding { AlreadySolved, Completed, Failed, Quit };
 
-class SupportHooks {
+class SupportHooks : public solver::RunServices {
 public:
-    virtual ~SupportHooks() = default;
-
     // The support window shows a new formula: the instruction in Label1, the
     // formula in lblSHIKI, an empty entry in Label4.
     virtual void showFormula(std::string_view /*formula*/) {}
@@ -29,9 +28,7 @@ public:
     virtual void showEntered(std::string_view /*entry*/) {}
     // The twenty picture slots for a formula.
     virtual void showMovePictures(std::string_view /*formula*/) {}
-    // Lets pending user-interface events run once.
-    virtual void processEvents() {}
-    // Waits, letting events run, until the shared supportState is no longer -1
+    // Waits, letting events run, until the entry recorder is no longer Recording
     // (the entry is complete, "次の式", "任せる" or "やめる"). Returns false
     // when nothing can change it any more (the windows are going away); the
     // run then ends as if the user had quit.
@@ -43,12 +40,6 @@ public:
     virtual void modeCaption(std::string_view /*text*/) {}
     // The message dialog with the title "確認" and only an OK button.
     virtual void showMessage(std::string_view /*text*/) {}
-    // The platform's plain message box with an OK button.
-    virtual void platformMessage(std::string_view /*text*/) {}
-    // An empty line between groups of formulas in the history list.
-    virtual void historySeparator() {}
-    // A formula the program executes itself, just before it runs.
-    virtual void formulaExecuted(std::string_view /*formula*/) {}
     // The end of a completed run: the clock stops, lblSHIKI is emptied and
     // Label1 shows "CONGRATULATIONS!" (the stage text is set before).
     virtual void completion() {}

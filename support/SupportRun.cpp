@@ -70,7 +70,8 @@ std::string holdsFor(const CubeState& cube, Stance stance) {
 
 class Run {
 public:
-    Run(Engine& engine, SupportHooks& hooks) : engine_(engine), hooks_(hooks) {}
+    Run(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks)
+        : engine_(engine), recorder_(recorder), hooks_(hooks) {}
 
     SupportOutcome run();
 
@@ -87,8 +88,8 @@ private:
     // empty formula is not shown at all.
     bool show(std::string_view formula) {
         if (formula.empty()) return true;
-        awaitUserFormula(engine_, hooks_, formula);
-        if (engine_.flags.supportState != 0) return true;
+        awaitUserFormula(engine_, recorder_, hooks_, formula);
+        if (recorder_.state != EntryState::Idle) return true;
         outcome_.ending = SupportEnding::Quit;
         return false;
     }
@@ -121,6 +122,7 @@ private:
     void complete();
 
     Engine& engine_;
+    EntryRecorder& recorder_;
     SupportHooks& hooks_;
     SupportOutcome outcome_;
 };
@@ -364,12 +366,14 @@ void Run::complete() {
     hooks_.stageText("六面が完成しました。");
     hooks_.completion();
     execute("Y-Y-X-");  // white side up again
-    engine_.flags.supportState = 0;
+    recorder_.state = EntryState::Idle;
     outcome_.ending = SupportEnding::Completed;
 }
 
 }  // namespace
 
-SupportOutcome runSupportMode(Engine& engine, SupportHooks& hooks) { return Run(engine, hooks).run(); }
+SupportOutcome runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks) {
+    return Run(engine, recorder, hooks).run();
+}
 
 }  // namespace tavio::support

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/Engine.h"
+#include "support/EntryRecorder.h"
 #include "support/SupportHooks.h"
 
 namespace tavio::support {
@@ -39,8 +40,8 @@ struct SupportOutcome {
 };
 
 // Runs the stages on the engine's cube until it is solved, a failure is
-// reported or the user quits. The caller has set supportState to -1 and
-// started the clock; at a completion supportState is 0 again.
-SupportOutcome runSupportMode(Engine& engine, SupportHooks& hooks);
+// reported or the user quits. The caller has set the recorder Recording and
+// started the clock; at a completion the recorder is Idle again.
+SupportOutcome runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks);
 
 }  // namespace tavio::support

@@ -100,10 +100,11 @@ TEST_P(EveryProblem, SetupBreaksTheGoalAndUndoingItMeetsItWhereASolvedCubeDoes) 
 TEST_P(EveryProblem, LoadProblemTakesTheEntry) {
     const int number = GetParam();
     const Problem& problem = *findProblem(number);
-    SharedFlags flags;
+    Engine engine;
+    MoveCounter counter(engine);
     LoadedProblem loaded;
-    ASSERT_TRUE(loadProblem(number, loaded, flags));
-    EXPECT_EQ(flags.challengeMoveLimit, problem.limit);
+    ASSERT_TRUE(loadProblem(number, loaded, counter));
+    EXPECT_EQ(counter.moveLimit, problem.limit);
     EXPECT_EQ(loaded.problemSetup, problem.setup);
     const std::string expected = problem.line2.empty() ? std::string(problem.line1)
                                                        : std::string(problem.line1) + "\r\n" + std::string(problem.line2);
@@ -120,9 +121,10 @@ TEST(ProblemCatalogue, TextsKeepTheirPunctuationBlanksAndLineBreaks) {
         EXPECT_EQ(findProblem(number)->line1.ends_with("\xEF\xBD\xA1 "), number >= 7 && number <= 12) << number;
     EXPECT_EQ(findProblem(7)->line1,
               "\xEF\xBC\x92つのコーナーキューブを入れて\xEF\xBD\xA4上段を完成させてください\xEF\xBD\xA1 ");
-    SharedFlags flags;
+    Engine engine;
+    MoveCounter counter(engine);
     LoadedProblem loaded;
-    loadProblem(11, loaded, flags);
+    loadProblem(11, loaded, counter);
     EXPECT_EQ(loaded.problemText,
               "白のエッジキューブを４つ入れ､上段に白の十字を完成させてください｡ \r\n"
               "ただし、センターキューブに色を揃えること。");
@@ -132,15 +134,16 @@ TEST(ProblemCatalogue, TextsKeepTheirPunctuationBlanksAndLineBreaks) {
 }
 
 TEST(ProblemCatalogue, NumbersOutsideTheCatalogueChangeNothingAndNeverPass) {
-    SharedFlags flags;
+    Engine counted;
+    MoveCounter counter(counted);
     LoadedProblem loaded;
-    ASSERT_TRUE(loadProblem(30, loaded, flags));
+    ASSERT_TRUE(loadProblem(30, loaded, counter));
     const LoadedProblem before = loaded;
     for (int number : {0, 31, -1, 32767}) {
-        EXPECT_FALSE(loadProblem(number, loaded, flags));
+        EXPECT_FALSE(loadProblem(number, loaded, counter));
         EXPECT_EQ(loaded.problemText, before.problemText);
         EXPECT_EQ(loaded.problemSetup, before.problemSetup);
-        EXPECT_EQ(flags.challengeMoveLimit, 16);
+        EXPECT_EQ(counter.moveLimit, 16);
         EXPECT_FALSE(judgeProblem(number, cubeAfter("")));
         Engine engine;
         JudgeResult result;
@@ -205,13 +208,6 @@ TEST(GoalRules, TopCornersOutOfCycleDoNotMeetTheGoal) {
     EXPECT_FALSE(judgeProblem(20, cube));
 }
 
-// Records what the challenge window's input label would show.
-class InputLabel : public EngineHooks {
-public:
-    void appendChallengeMove(std::string_view token) override { shown += token; }
-    std::string shown;
-};
-
 struct LimitCase {
     const char* name;
     std::vector<std::string_view> formulas;
@@ -236,14 +232,13 @@ class MoveLimit : public ::testing::TestWithParam<LimitCase> {};
 
 TEST_P(MoveLimit, JudgesAfterTheFormulaThatReachesIt) {
     const LimitCase& c = GetParam();
-    InputLabel label;
-    Engine engine(&label);
+    Engine engine;
     JudgeResult result;
     ASSERT_TRUE(playProblem(engine, 1, c.formulas, result));
     EXPECT_EQ(result.moves, c.moves);
     EXPECT_EQ(result.limitReached, c.limitReached);
     EXPECT_EQ(result.formulasApplied, c.formulasApplied);
-    EXPECT_EQ(label.shown, c.shown);
+    EXPECT_EQ(result.entered, c.shown);
     EXPECT_FALSE(result.solved);
 }
 
@@ -309,7 +304,8 @@ TEST(PoseSetup, LeavesCountsAndLabelAloneAndPutsTheSetupBeyondUndo) {
     Engine engine(&label);
     engine.Shokika();
     engine.flags.timerRunning = true;
-    engine.flags.challengeActive = true;
+    MoveCounter counter(engine);
+    counter.active = true;
     engine.Shikiset("R+U-");  // moves of the user before the problem
     ASSERT_EQ(engine.flags.moveCount, 2);
     label.shown.clear();
@@ -318,6 +314,7 @@ TEST(PoseSetup, LeavesCountsAndLabelAloneAndPutsTheSetupBeyondUndo) {
     EXPECT_EQ(engine.cube, cubeAfter(std::string("R+U-") + std::string(findProblem(21)->setup)));
     EXPECT_TRUE(label.shown.empty()) << "the count label changed to " << label.shown.front();
     EXPECT_EQ(engine.flags.moveCount, 2);
+    EXPECT_EQ(counter.moveCount, 2);
     EXPECT_TRUE(engine.flags.timerRunning);
     EXPECT_FALSE(engine.flags.quietMode);
     EXPECT_TRUE(engine.flags.undo.empty());

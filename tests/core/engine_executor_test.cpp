@@ -1,30 +1,34 @@
-// The formula executor: grammar, counting, waits, undo record and history text.
+// The formula executor: grammar, counting, waits, undo record and history
+// text, and what its observers (the support entry, the challenge count) hear.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "challenge/MoveCounter.h"
 #include "engine/Engine.h"
 #include "text/Text.h"
 #include "model/Turns.h"
+#include "support/EntryRecorder.h"
 
 namespace tavio {
 namespace {
 
+using challenge::ChallengeRequest;
+using support::EntryState;
+
 class RecordingHooks : public EngineHooks {
 public:
-    explicit RecordingHooks(const Engine* engine) : engine_(engine) {}
+    RecordingHooks(const Engine* engine, const challenge::MoveCounter* counter) : engine_(engine), counter_(counter) {}
     void animateTurn(char32_t, char32_t) override { ++animations; }
     void redraw() override { ++redraws; }
     void waitMs(int ms) override {
         ++waits;
         lastDelay = ms;
-        if (engine_->flags.challengeRequest != 0) requestSeenDuringFormula = true;
+        if (counter_->request != ChallengeRequest::None) requestSeenDuringFormula = true;
     }
     void listIn(std::string_view text) override { histories.emplace_back(text); }
     void showMoveCount(std::string_view caption) override { countCaption.assign(caption); }
-    void showSupportEntered(std::string_view caption) override { supportCaption.assign(caption); }
-    void appendChallengeMove(std::string_view token) override { challengeInput += token; }
     // The brackets of each move, with the undo record's length at each: "[0]0 |1[1]1".
     void moveStarted() override { moves += "[" + std::to_string(engine_->flags.undo.size()); }
     void moveEnded() override { moves += "]" + std::to_string(engine_->flags.undo.size()); }
@@ -38,13 +42,18 @@ public:
 
 private:
     const Engine* engine_;
+    const challenge::MoveCounter* counter_;
 };
 
 struct Fixture {
     Engine engine;
-    RecordingHooks hooks{&engine};
+    support::EntryRecorder recorder{engine};
+    challenge::MoveCounter counter{engine};
+    RecordingHooks hooks{&engine, &counter};
     Fixture() {
         engine.setHooks(&hooks);
+        recorder.showEntered = [this](std::string_view caption) { hooks.supportCaption.assign(caption); };
+        counter.moveCounted = [this](std::string_view token) { hooks.challengeInput += token; };
         engine.Shokika();
         engine.flags.timerRunning = true;
     }
@@ -132,42 +141,84 @@ TEST(Executor, QuietModeTurnsAndRecordsButNeitherCountsNorLists) {
 TEST(Executor, StoppedTimerCountsNothingEvenInAChallenge) {
     Fixture f;
     f.engine.flags.timerRunning = false;
-    f.engine.flags.challengeActive = true;
-    f.engine.flags.challengeMoveLimit = 1;
-    f.engine.flags.challengeMoveCount = 0;
+    f.counter.active = true;
+    f.counter.moveLimit = 1;
+    f.counter.moveCount = 0;
     f.engine.Shikiset(std::string_view("R+"));
     EXPECT_EQ(f.engine.flags.moveCount, 0);
-    EXPECT_EQ(f.engine.flags.challengeMoveCount, 0);
+    EXPECT_EQ(f.counter.moveCount, 0);
     EXPECT_EQ(f.hooks.countCaption, "(untouched)");
-    EXPECT_EQ(f.engine.flags.challengeRequest, 0);
+    EXPECT_EQ(f.counter.request, ChallengeRequest::None);
 }
 
 TEST(Executor, ChallengeLimitIsJudgedAfterTheFormula) {
     Fixture f;
-    f.engine.flags.challengeActive = true;
-    f.engine.flags.challengeMoveLimit = 6;
-    f.engine.flags.challengeMoveCount = 5;
+    f.counter.active = true;
+    f.counter.moveLimit = 6;
+    f.counter.moveCount = 5;
     f.engine.Shikiset(std::string_view("R+U-"));
     EXPECT_FALSE(f.hooks.requestSeenDuringFormula);
-    EXPECT_EQ(f.engine.flags.challengeRequest, -1);
-    EXPECT_EQ(f.engine.flags.challengeMoveCount, 7);
+    EXPECT_EQ(f.counter.request, ChallengeRequest::Judge);
+    EXPECT_EQ(f.counter.moveCount, 7);
     EXPECT_EQ(f.hooks.challengeInput, "R+U-");
 }
 
 TEST(Executor, SupportEchoCompletesAtTheFormulaLength) {
     Fixture f;
-    f.engine.flags.supportState = -1;
-    f.engine.flags.supportFormula = U"R+U+";
+    f.recorder.state = EntryState::Recording;
+    f.recorder.formula = U"R+U+";
     f.engine.Shikiset(std::string_view("R"));
-    EXPECT_EQ(f.engine.flags.supportState, -1);
+    EXPECT_EQ(f.recorder.state, EntryState::Recording);
     EXPECT_EQ(f.hooks.supportCaption, "R+");
     f.engine.Shikiset(std::string_view("U"));
-    EXPECT_EQ(f.engine.flags.supportState, 1);
-    EXPECT_EQ(f.engine.flags.supportEntered, U"R+U+");
+    EXPECT_EQ(f.recorder.state, EntryState::Judge);
+    EXPECT_EQ(f.recorder.entered, U"R+U+");
 
-    f.engine.flags.supportState = 0;
+    f.recorder.state = EntryState::Idle;
     f.engine.Shikiset(std::string_view("D"));
-    EXPECT_TRUE(f.engine.flags.supportEntered.empty());
+    EXPECT_TRUE(f.recorder.entered.empty());
+}
+
+// The observers hear each token as asked and as made, whether it counted, and
+// the end of the formula before it is listed; a copy of the engine and an
+// observer removed hear nothing.
+class LoggingObserver : public MoveObserver {
+public:
+    explicit LoggingObserver(std::string& log) : log_(log) {}
+    void tokenStarting(MoveToken t) override { log_ += "<" + encodeUtf8(std::u32string{t.letter, t.suffix}); }
+    void tokenExecuted(MoveToken asked, MoveToken made, bool counted) override {
+        log_ += encodeUtf8(std::u32string{asked.letter, asked.suffix}) + "=" +
+                encodeUtf8(std::u32string{made.letter, made.suffix}) + (counted ? "c" : "") + ">";
+    }
+    void formulaFinished() override { log_ += " end"; }
+
+private:
+    std::string& log_;
+};
+
+TEST(Executor, ObserversHearEachTokenAsMadeAndTheEndOfTheFormula) {
+    Fixture f;
+    std::string log;
+    LoggingObserver observer(log);
+    f.engine.addObserver(observer);
+    f.engine.addObserver(observer);  // once only
+    f.engine.Shikiset(std::u32string_view(U"X-R2U"), [&] { return f.hooks.redraws >= 2; });
+    EXPECT_EQ(log, "<X-X-=X-><R2R2=R+c> end");  // the half turn stopped half way
+    EXPECT_EQ(f.hooks.histories.back(), "X- R+ ");
+
+    log.clear();
+    f.engine.flags.quietMode = true;
+    f.engine.Shikiset(std::string_view("F"));
+    f.engine.flags.quietMode = false;
+    EXPECT_EQ(log, "<F+F+=F+> end");
+
+    Engine copy = f.engine;
+    log.clear();
+    copy.Shikiset(std::string_view("F"));
+    EXPECT_EQ(log, "");
+    f.engine.removeObserver(observer);
+    f.engine.Shikiset(std::string_view("F"));
+    EXPECT_EQ(log, "");
 }
 
 TEST(Executor, CountsPastSixteenBits) {
@@ -223,8 +274,8 @@ TEST_P(StoppedFormulas, KeepTheTurnsMadeAndRecordJustThose) {
     const StopCase& c = GetParam();
     Fixture f;
     const CubeState expected = turned(f.engine, c.quarterTurns);
-    f.engine.flags.supportState = -1;
-    f.engine.flags.supportFormula = U"R+U+F+L+D+B+";
+    f.recorder.state = EntryState::Recording;
+    f.recorder.formula = U"R+U+F+L+D+B+";
     f.engine.Shikiset(std::u32string_view(decodeUtf8(c.formula)),
                       [&] { return f.hooks.redraws >= c.quarterTurnsBeforeStop; });
     EXPECT_EQ(f.engine.cube, expected);
@@ -237,7 +288,7 @@ TEST_P(StoppedFormulas, KeepTheTurnsMadeAndRecordJustThose) {
     const std::string_view undone = c.undo;
     std::string echoed;
     for (std::size_t i = undone.size(); i >= 2; i -= 2) echoed += undone.substr(i - 2, 2);
-    EXPECT_EQ(encodeUtf8(f.engine.flags.supportEntered), echoed);
+    EXPECT_EQ(encodeUtf8(f.recorder.entered), echoed);
     EXPECT_EQ(f.hooks.supportCaption, echoed);
 }
 

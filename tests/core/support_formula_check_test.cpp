@@ -26,7 +26,7 @@ const Act kQuit{Act::Quit, ""};
 
 class ScriptedUser : public SupportHooks {
 public:
-    explicit ScriptedUser(Engine& engine) : engine_(engine) {}
+    explicit ScriptedUser(Engine& engine) : recorder(engine), engine_(engine) {}
 
     bool waitForEntry() override {
         ++waits;
@@ -35,9 +35,9 @@ public:
         script.pop_front();
         switch (act.kind) {
             case Act::Turn: engine_.Shikiset(std::string_view(act.moves)); break;
-            case Act::Next: engine_.flags.supportState = 1; break;
-            case Act::LeaveIt: engine_.flags.supportState = 2; break;
-            case Act::Quit: engine_.flags.supportState = 0; break;
+            case Act::Next: recorder.state = EntryState::Judge; break;
+            case Act::LeaveIt: recorder.state = EntryState::LeaveIt; break;
+            case Act::Quit: recorder.state = EntryState::Idle; break;
         }
         return true;
     }
@@ -46,6 +46,7 @@ public:
     void showEntered(std::string_view entry) override { entered.emplace_back(entry); }
     void showFormula(std::string_view formula) override { shown.emplace_back(formula); }
 
+    EntryRecorder recorder;
     std::deque<Act> script;
     std::vector<std::string> messages, executed, entered, shown;
     int waits = 0;
@@ -60,27 +61,27 @@ struct CheckCase {
     std::vector<Act> script;
     std::vector<std::string> executedByProgram;  // undo and "任せる", in order
     int wrongMessages;
-    int endState;  // supportState afterwards
+    EntryState endState;  // the recorder's state afterwards
     const char* cubeMovesFromSolved;  // the formula the cube state equals afterwards
 };
 
 void PrintTo(const CheckCase& c, std::ostream* out) { *out << c.name; }
 
 const std::vector<CheckCase> kChecks = {
-    {"exactEntryAcceptedWithoutButton", "R+U-", {turn("R+"), turn("U-")}, {}, 0, 1, "R+U-"},
-    {"wrongEntryUndoneNewestFirst", "R+U-", {turn("R+U+"), turn("R+U-")}, {"U-R-"}, 1, 1, "R+U-"},
+    {"exactEntryAcceptedWithoutButton", "R+U-", {turn("R+"), turn("U-")}, {}, 0, EntryState::Judge, "R+U-"},
+    {"wrongEntryUndoneNewestFirst", "R+U-", {turn("R+U+"), turn("R+U-")}, {"U-R-"}, 1, EntryState::Judge, "R+U-"},
     // The first quarter turn already reaches the length of "U2": judged wrong
     // at once, and the second one again.
-    {"quarterTurnsForHalfTurnWrong", "U2", {turn("U+"), turn("U+"), turn("U2")}, {"U-", "U-"}, 2, 1, "U2"},
-    {"bareLetterEntersAsPlus", "R+", {turn("R")}, {}, 0, 1, "R+"},
-    {"nextWithPartialEntry", "R+U-F2", {turn("R+"), kNext, turn("R+U-F2")}, {"R-"}, 1, 1, "R+U-F2"},
-    {"nextWithEmptyEntry", "R+", {kNext, turn("R+")}, {}, 1, 1, "R+"},
-    {"leaveItBeforeAnyMove", "R+U-", {kLeaveIt}, {"R+U-"}, 0, 2, "R+U-"},
+    {"quarterTurnsForHalfTurnWrong", "U2", {turn("U+"), turn("U+"), turn("U2")}, {"U-", "U-"}, 2, EntryState::Judge, "U2"},
+    {"bareLetterEntersAsPlus", "R+", {turn("R")}, {}, 0, EntryState::Judge, "R+"},
+    {"nextWithPartialEntry", "R+U-F2", {turn("R+"), kNext, turn("R+U-F2")}, {"R-"}, 1, EntryState::Judge, "R+U-F2"},
+    {"nextWithEmptyEntry", "R+", {kNext, turn("R+")}, {}, 1, EntryState::Judge, "R+"},
+    {"leaveItBeforeAnyMove", "R+U-", {kLeaveIt}, {"R+U-"}, 0, EntryState::LeaveIt, "R+U-"},
     // Not acted on once moves were entered: the entry goes on.
-    {"leaveItAfterPartialEntry", "R+U-", {turn("R+"), kLeaveIt, turn("U-")}, {}, 0, 1, "R+U-"},
-    {"quitWhileShown", "R+U-", {turn("R+"), kQuit}, {}, 0, 0, "R+"},
-    {"windowsGone", "R+U-", {}, {}, 0, 0, ""},
-    {"wholeCubeRotationsEnteredAsShown", "X+R+Y-", {turn("X+R+Y-")}, {}, 0, 1, "X+R+Y-"},
+    {"leaveItAfterPartialEntry", "R+U-", {turn("R+"), kLeaveIt, turn("U-")}, {}, 0, EntryState::Judge, "R+U-"},
+    {"quitWhileShown", "R+U-", {turn("R+"), kQuit}, {}, 0, EntryState::Idle, "R+"},
+    {"windowsGone", "R+U-", {}, {}, 0, EntryState::Idle, ""},
+    {"wholeCubeRotationsEnteredAsShown", "X+R+Y-", {turn("X+R+Y-")}, {}, 0, EntryState::Judge, "X+R+Y-"},
 };
 
 class FormulaCheck : public ::testing::TestWithParam<CheckCase> {};
@@ -91,12 +92,12 @@ TEST_P(FormulaCheck, JudgesTheEntryAsText) {
     engine.Shokika();
     ScriptedUser user(engine);
     user.script.assign(c.script.begin(), c.script.end());
-    engine.flags.supportState = -1;
-    awaitUserFormula(engine, user, c.formula);
+    user.recorder.state = EntryState::Recording;
+    awaitUserFormula(engine, user.recorder, user, c.formula);
 
     EXPECT_EQ(user.executed, c.executedByProgram);
     EXPECT_EQ(user.messages, std::vector<std::string>(c.wrongMessages, std::string(kWrongEntry)));
-    EXPECT_EQ(engine.flags.supportState, c.endState);
+    EXPECT_EQ(user.recorder.state, c.endState);
     EXPECT_TRUE(user.script.empty()) << "the check returned before the user was done";
     EXPECT_EQ(user.shown, std::vector<std::string>{c.formula});
     Engine expected;
@@ -112,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(Entries, FormulaCheck, ::testing::ValuesIn(kChecks),
 TEST(FormulaCheck, EmptyFormulaChangesNothing) {
     Engine engine;
     ScriptedUser user(engine);
-    engine.flags.supportState = 1;
-    engine.flags.supportFormula = U"R+";
-    awaitUserFormula(engine, user, "");
-    EXPECT_EQ(engine.flags.supportState, 1);
-    EXPECT_EQ(engine.flags.supportFormula, U"R+");
+    user.recorder.state = EntryState::Judge;
+    user.recorder.formula = U"R+";
+    awaitUserFormula(engine, user.recorder, user, "");
+    EXPECT_EQ(user.recorder.state, EntryState::Judge);
+    EXPECT_EQ(user.recorder.formula, U"R+");
     EXPECT_EQ(user.waits, 0);
 }
 
@@ -125,10 +126,10 @@ TEST(FormulaCheck, EntryCountsFromTheMomentTheFormulaIsShown) {
     Engine engine;
     engine.Shokika();
     ScriptedUser user(engine);
-    engine.flags.supportState = -1;
+    user.recorder.state = EntryState::Recording;
     engine.Shikiset("Z2");
     user.script = {turn("R+")};
-    awaitUserFormula(engine, user, "R+");
+    awaitUserFormula(engine, user.recorder, user, "R+");
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(user.entered.front(), "");
 }
@@ -136,14 +137,6 @@ TEST(FormulaCheck, EntryCountsFromTheMomentTheFormulaIsShown) {
 // The entry line follows the moves as the executor echoes them; once a wrong
 // entry is undone it is empty again when the formula is asked anew.
 TEST(FormulaCheck, EntryLineEmptiedAfterAWrongEntryIsUndone) {
-    class EntryLine : public EngineHooks {
-    public:
-        explicit EntryLine(ScriptedUser& user) : user_(user) {}
-        void showSupportEntered(std::string_view caption) override { user_.showEntered(caption); }
-
-    private:
-        ScriptedUser& user_;
-    };
     class WatchingUser : public ScriptedUser {
     public:
         using ScriptedUser::ScriptedUser;
@@ -156,14 +149,13 @@ TEST(FormulaCheck, EntryLineEmptiedAfterAWrongEntryIsUndone) {
     Engine engine;
     engine.Shokika();
     WatchingUser user(engine);
-    EntryLine line(user);
-    engine.setHooks(&line);
+    user.recorder.showEntered = [&user](std::string_view caption) { user.showEntered(caption); };
     user.script = {turn("R+"), turn("U+"), turn("R+U-")};
-    engine.flags.supportState = -1;
-    awaitUserFormula(engine, user, "R+U-");
+    user.recorder.state = EntryState::Recording;
+    awaitUserFormula(engine, user.recorder, user, "R+U-");
     EXPECT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.lineWhenAsked, (std::vector<std::string>{"", "R+", ""}));
-    EXPECT_EQ(engine.flags.supportState, 1);
+    EXPECT_EQ(user.recorder.state, EntryState::Judge);
 }
 
 }  // namespace

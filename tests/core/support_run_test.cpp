@@ -59,7 +59,7 @@ TEST(SupportRun, ScrambledCubesEndSolvedWhiteUp) {
         // The program's only own turn is the final rotation, white side up.
         ASSERT_EQ(s.user.executed, std::vector<std::string>{"Y-Y-X-"});
         ASSERT_EQ(s.engine.cube.centerLabel(cU), "W");
-        ASSERT_EQ(s.engine.flags.supportState, 0);
+        ASSERT_EQ(s.user.recorder.state, EntryState::Idle);
         ASSERT_EQ(s.user.stageTexts.back(), "六面が完成しました。");
         for (const auto& f : s.user.shown) longest = std::max(longest, tokenCount(f));
         // Replaying the shown formulas on the scrambled cube solves it too.
@@ -305,12 +305,11 @@ TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
         using ExactUser::ExactUser;
         bool waitForEntry() override {
             if (shown.size() == 3) {
-                engine().flags.supportState = 0;
+                recorder.state = EntryState::Idle;
                 return true;
             }
             return ExactUser::waitForEntry();
         }
-        Engine& engine() { return engine_; }
     };
     Engine engine;
     solver::testing::setUpQuietly(engine, "R+U-F2L+D-B2");

@@ -17,17 +17,17 @@
 #include <map>
 #include <random>
 
+#include "colours/NetInput.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "text/Text.h"
-#include "colours/NetInput.h"
+#include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "solver/SolveDriver.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/AutoSolveMode.h"
-#include "main_test_clicks.h"
-#include "gui_test_support.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ protected:
     }
     void TearDown() override { window.reset(); }
 
-    AutoSolveMode& driver() { return window->autoSolve(); }
+    AutoSolveMode& driver() { return window->mode<tavio::ui::AutoSolveMode>(); }
     template <typename W = QWidget>
     W* control(const QString& name) {
         auto* w = window->findChild<W*>(name);
@@ -154,7 +154,7 @@ protected:
         EXPECT_FALSE(control("cmdStSt")->isVisible());
         EXPECT_FALSE(control("cmdTYUSI")->isVisible());
         EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
-        EXPECT_EQ(driver().confirmSteps(), 0);
+        EXPECT_EQ(driver().confirmSteps(), tavio::ui::StepConfirmation::NoSolve);
         EXPECT_FALSE(driver().stopRequested());
     }
 
@@ -267,7 +267,7 @@ TEST_F(AutoSolveModeTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButton
         EXPECT_TRUE(control("cmdStSt")->isVisible());
         EXPECT_TRUE(control("cmdTYUSI")->isVisible());
         EXPECT_EQ(caption("lblJidou"), stage);
-        EXPECT_EQ(driver().confirmSteps(), -1);
+        EXPECT_EQ(driver().confirmSteps(), tavio::ui::StepConfirmation::None);
         EXPECT_TRUE(driver().running());
         EXPECT_TRUE(window->secondsTimer()->isActive());
         EXPECT_TRUE(caption("lblJIKAN").isEmpty());
@@ -358,14 +358,15 @@ TEST_F(AutoSolveModeTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
             const HeadlessSolve reference = solveHeadless(engine.cube, method);
             chooseMethod(method);
             control<QCheckBox>("Check1")->setChecked(ticked);
-            int confirmStepsSeen = 0;
+            auto confirmStepsSeen = tavio::ui::StepConfirmation::NoSolve;
             auto seeSetting = QObject::connect(&driver(), &AutoSolveMode::solveStarted, window.get(),
                                                [&] { confirmStepsSeen = driver().confirmSteps(); });
             DialogAnswerer answerer;
             click("cmdJidou");
             QObject::disconnect(seeSetting);
 
-            EXPECT_EQ(confirmStepsSeen, ticked ? 1 : -1);
+            EXPECT_EQ(confirmStepsSeen,
+                      ticked ? tavio::ui::StepConfirmation::EveryStep : tavio::ui::StepConfirmation::None);
             std::vector<QString> expected;
             if (ticked)
                 for (QString text : reference.confirmations) expected.push_back(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));

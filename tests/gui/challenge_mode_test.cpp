@@ -27,7 +27,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/common/SettingsFile.h"
 #include "main_test_clicks.h"
 #include "gui_test_support.h"
 
@@ -103,12 +103,12 @@ CubeState setUpCube(int number) {
 // What the challenge window shows in place of a problem at the master level.
 void expectNoProblemShown(Puzzlefm* puzzle) {
     ASSERT_TRUE(puzzle->isVisible());
-    EXPECT_EQ(puzzle->label4()->text(), QStringLiteral("マスター級"));
-    EXPECT_EQ(puzzle->lblNo()->text(), QString());
-    EXPECT_EQ(puzzle->lblLV()->text(), QStringLiteral("マスター"));
-    EXPECT_EQ(puzzle->lblTOI()->text(), QString());
-    EXPECT_EQ(puzzle->label5()->text(), QString());
-    EXPECT_EQ(puzzle->lblNyuryok()->text(), QString());
+    EXPECT_EQ(puzzle->levelNameLabel()->text(), QStringLiteral("マスター級"));
+    EXPECT_EQ(puzzle->problemNumberLabel()->text(), QString());
+    EXPECT_EQ(puzzle->levelReachedLabel()->text(), QStringLiteral("マスター"));
+    EXPECT_EQ(puzzle->taskLabel()->text(), QString());
+    EXPECT_EQ(puzzle->limitLabel()->text(), QString());
+    EXPECT_EQ(puzzle->countedMovesLabel()->text(), QString());
 }
 
 class ChallengeModeTest : public ::testing::Test {
@@ -150,8 +150,8 @@ protected:
     Puzzlefm* puzzle() { return mode() ? mode()->window() : nullptr; }
     // A problem chosen in the window's list, as the user chooses it.
     void chooseInList(int index) {
-        puzzle()->combo1()->setCurrentIndex(index);
-        emit puzzle()->combo1()->activated(index);
+        puzzle()->problemList()->setCurrentIndex(index);
+        emit puzzle()->problemList()->activated(index);
     }
     QString puzzleCaption(QLabel* (Puzzlefm::*label)() const) { return (puzzle()->*label)()->text(); }
 
@@ -187,12 +187,12 @@ protected:
         user.setInterval(1);
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget()) return;
-            if (!mode() || !mode()->waitingForUser() || engine.flags.challengeRequest != 0) return;
+            if (!mode() || !mode()->waitingForUser() || mode()->counter().request != tavio::challenge::ChallengeRequest::None) return;
             if (next < steps.size()) {
                 steps[next++]();
             } else {
                 ADD_FAILURE() << "the script left the challenge mode running";
-                clickControl(puzzle()->command3());
+                clickControl(puzzle()->quitButton());
             }
         });
         answerer.start();
@@ -215,7 +215,7 @@ protected:
     void expectMainWindowGivenBack() {
         for (const char* name : kMainButtons) EXPECT_TRUE(control(name)->isEnabled()) << name;
         EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("手動モード"));
-        EXPECT_FALSE(engine.flags.challengeActive);
+        EXPECT_FALSE(mode()->counter().active);
         EXPECT_FALSE(engine.flags.timerRunning);
     }
 
@@ -238,17 +238,17 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
         [&] {
             EXPECT_TRUE(puzzle()->isVisible());
             EXPECT_EQ(puzzle()->windowTitle(), QStringLiteral("チャレンジモード"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("初級"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 1問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 0％"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label5), QStringLiteral(" 6"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblTOI),
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelNameLabel), QStringLiteral("初級"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 1問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 0％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::limitLabel), QStringLiteral(" 6"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::taskLabel),
                       QStringLiteral("「白橙緑」のキューブを入れて、上段を完成させてください。"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 0"));
-            EXPECT_EQ(puzzle()->combo1()->count(), 30);
-            EXPECT_EQ(puzzle()->combo1()->currentIndex(), 0);
-            EXPECT_EQ(puzzle()->combo1()->itemText(29), QStringLiteral("上級 10"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QString());
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelWordLabel), QStringLiteral("kyu= 0"));
+            EXPECT_EQ(puzzle()->problemList()->count(), 30);
+            EXPECT_EQ(puzzle()->problemList()->currentIndex(), 0);
+            EXPECT_EQ(puzzle()->problemList()->itemText(29), QStringLiteral("上級 10"));
             // The set-up shows at once and leaves no trace in the history or the count.
             EXPECT_EQ(engine.cube, setUpCube(1));
             EXPECT_EQ(window->historyWindow().lineCount(), 0);
@@ -260,7 +260,7 @@ TEST_F(ChallengeModeTest, FirstRunPosesTheFirstProblemQuietlyAndQuitGivesEveryth
             EXPECT_TRUE(control("cmdModosi")->isEnabled());
             enterFormula("R+U+");
         },
-        [&] { clickControl(puzzle()->command3()); },
+        [&] { clickControl(puzzle()->quitButton()); },
     });
     // The solved cube starts afresh: the problem's moves are not there to undo.
     EXPECT_TRUE(engine.flags.undo.empty());
@@ -282,7 +282,7 @@ TEST_F(ChallengeModeTest, TheWindowOpensWhereItWasLeftAndStoresItsPlaceWhenItClo
     play({[&] {
         EXPECT_EQ(puzzle()->pos(), QPoint(100, 60));
         puzzle()->move(120, 75);
-        clickControl(puzzle()->command3());
+        clickControl(puzzle()->quitButton());
     }});
     EXPECT_EQ(window->settingsLines().line(tavio::ui::kChallengeLeft), " 1800");
     EXPECT_EQ(window->settingsLines().line(tavio::ui::kChallengeTop), " 1125");
@@ -302,23 +302,23 @@ TEST_F(ChallengeModeTest, PassingMovesOnAndRaisesTheLevel) {
         // A solve of exactly the limit's six moves: judged at once, and passed.
         [&] { enterFormula(solutionOf(1) + "D+D-"); },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 1);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 1);
             EXPECT_EQ(mode()->currentProblem(), 1);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 2問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 10％"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 1"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
-            EXPECT_EQ(puzzle()->combo1()->currentIndex(), 1);
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 2問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 10％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelWordLabel), QStringLiteral("kyu= 1"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QString());
+            EXPECT_EQ(puzzle()->problemList()->currentIndex(), 1);
             EXPECT_EQ(engine.cube, setUpCube(2));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 0);
             enterFormula(solutionOf(2));  // five of nine moves: waits for 判定する
             EXPECT_EQ(mode()->currentProblem(), 1);
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 2);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 3問目"));
-            clickControl(puzzle()->command3());
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 2);
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 3問目"));
+            clickControl(puzzle()->quitButton());
         },
     });
     EXPECT_EQ(messages(), (std::vector<QString>{shown[0].text, kPassed, kPassed}));
@@ -329,26 +329,26 @@ TEST_F(ChallengeModeTest, ASolvedPositionWaitsForJudgeAndTheTenthProblemOpensThe
     startProgram(" 9");
     play({
         [&] {
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 10問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 90％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 10問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 90％"));
             enterFormula(solutionOf(10));  // 13 moves of a limit of 20
         },
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 9) << "judged before 判定する";
             EXPECT_EQ(shown.size(), 1u);
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             EXPECT_EQ(shown.back().text, kPassed);
-            EXPECT_EQ(window->challengeLevel(), 10);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 10);
             EXPECT_EQ(mode()->currentProblem(), 10);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 100％"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("中級"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 1問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblTOI),
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 100％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelNameLabel), QStringLiteral("中級"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 1問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::taskLabel),
                       QStringLiteral("白のエッジキューブを４つ入れ､上段に白の十字を完成させてください｡ \n"
                                      "ただし、センターキューブに色を揃えること。"));
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         },
     });
 }
@@ -358,11 +358,11 @@ TEST_F(ChallengeModeTest, TheSixthMoveJudgesAtOnceAndAFailureOffersAnotherTry) {
     play({
         [&] { for (int i = 0; i < 5; ++i) clickControl(control("imgPHOKO_0")); },  // U+ five times
         [&] {
-            EXPECT_EQ(engine.flags.challengeMoveCount, 5);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QStringLiteral("U+U+U+U+U+"));
+            EXPECT_EQ(mode()->counter().moveCount, 5);
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QStringLiteral("U+U+U+U+U+"));
             clickControl(control("imgKAITEN_4"));  // a whole-cube hold is free
-            EXPECT_EQ(engine.flags.challengeMoveCount, 5);
-            EXPECT_EQ(engine.flags.challengeRequest, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 5);
+            EXPECT_EQ(mode()->counter().request, tavio::challenge::ChallengeRequest::None);
             EXPECT_TRUE(shown.size() == 1);
             clickControl(control("imgPHOKO_1"));  // R+: the sixth move
         },
@@ -372,23 +372,23 @@ TEST_F(ChallengeModeTest, TheSixthMoveJudgesAtOnceAndAFailureOffersAnotherTry) {
             EXPECT_TRUE(shown.back().withCancel);
             EXPECT_EQ(mode()->currentProblem(), 0);
             EXPECT_EQ(engine.cube, setUpCube(1));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
+            EXPECT_EQ(mode()->counter().moveCount, 0);
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QString());
             EXPECT_EQ(engine.flags.moveCount, 6) << "the main count runs on for the whole mode";
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         },
     });
-    EXPECT_EQ(window->challengeLevel(), 0);
+    EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 0);
 }
 
 TEST_F(ChallengeModeTest, CancelAfterAFailureEndsTheModeAndLeavesTheProblemInView) {
     startProgram();
     cancelFor = [](const QString& text) { return text == kFailed; };
-    play({[&] { clickControl(puzzle()->command1()); }});  // judged on the set-up alone
+    play({[&] { clickControl(puzzle()->judgeButton()); }});  // judged on the set-up alone
     EXPECT_EQ(messages().back(), kFailed);
     expectMainWindowGivenBack();
     EXPECT_TRUE(puzzle()->isVisible());
-    EXPECT_FALSE(puzzle()->command1()->isEnabled());
+    EXPECT_FALSE(puzzle()->judgeButton()->isEnabled());
     EXPECT_EQ(engine.cube, setUpCube(1));
     // Closing it later puts the cube back to the solved state.
     puzzle()->close();
@@ -401,31 +401,31 @@ TEST_F(ChallengeModeTest, ChoosingAProblemBeyondTheLevelIsRefusedAndAnEarlierOne
     play({
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 2);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 3問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 20％"));
-            puzzle()->combo1()->setCurrentIndex(5);
-            emit puzzle()->combo1()->activated(5);
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 3問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 20％"));
+            puzzle()->problemList()->setCurrentIndex(5);
+            emit puzzle()->problemList()->activated(5);
         },
         [&] {
             EXPECT_EQ(shown.back().text, kTooHigh);
             EXPECT_FALSE(shown.back().withCancel);
             EXPECT_EQ(mode()->currentProblem(), 2);
-            EXPECT_EQ(puzzle()->combo1()->currentIndex(), 2);
+            EXPECT_EQ(puzzle()->problemList()->currentIndex(), 2);
             EXPECT_EQ(engine.cube, setUpCube(3));
-            puzzle()->combo1()->setCurrentIndex(0);
-            emit puzzle()->combo1()->activated(0);
+            puzzle()->problemList()->setCurrentIndex(0);
+            emit puzzle()->problemList()->activated(0);
         },
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 0);
             EXPECT_EQ(engine.cube, setUpCube(1));
             enterFormula(solutionOf(1));
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             // Passing an earlier problem moves on without lowering the level.
             EXPECT_EQ(mode()->currentProblem(), 1);
-            EXPECT_EQ(window->challengeLevel(), 2);
-            clickControl(puzzle()->command3());
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 2);
+            clickControl(puzzle()->quitButton());
         },
     });
 }
@@ -435,25 +435,25 @@ TEST_F(ChallengeModeTest, ClearingTheLevelStartsAgainAndIsSavedAtShutDown) {
     cancelFor = [this](const QString&) { return cancelNextClear; };
     play({
         [&] {
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("中級"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNo), QStringLiteral(" 3問目"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("中級 20％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelNameLabel), QStringLiteral("中級"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::problemNumberLabel), QStringLiteral(" 3問目"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("中級 20％"));
             cancelNextClear = true;
-            puzzle()->mnuCLR()->trigger();
+            puzzle()->clearLevelItem()->trigger();
         },
         [&] {
             EXPECT_EQ(shown.back().text, QStringLiteral("問題レベルを１問目に戻します。"));
-            EXPECT_EQ(window->challengeLevel(), 12);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 12);
             cancelNextClear = false;
-            puzzle()->mnuCLR()->trigger();
+            puzzle()->clearLevelItem()->trigger();
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 0);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 0);
             EXPECT_EQ(mode()->currentProblem(), 0);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("初級 0％"));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label4), QStringLiteral("初級"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("初級 0％"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelNameLabel), QStringLiteral("初級"));
             EXPECT_EQ(engine.cube, setUpCube(1));
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         },
     });
     window->close();
@@ -475,22 +475,22 @@ TEST_F(ChallengeModeTest, ALevelOutsideTheRangeIsReadLenientlyAndNeverPosesAMiss
         window.reset();
         QFile::remove(QStringLiteral("RCUBE.INI"));
         startProgram(c.line16);
-        EXPECT_EQ(window->challengeLevel(), c.level);
+        EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), c.level);
         play({[&] {
             if (c.level == 30) {
                 // Nothing left: the message, no problem posed, every problem open to choose.
                 EXPECT_EQ(shown.back().text, kMaster);
                 EXPECT_EQ(mode()->currentProblem(), 30);
-                EXPECT_EQ(puzzleCaption(&Puzzlefm::lblLV), QStringLiteral("マスター"));
-                EXPECT_EQ(puzzle()->combo1()->count(), 31);
-                EXPECT_EQ(puzzle()->combo1()->itemText(30), QStringLiteral("マスター級"));
+                EXPECT_EQ(puzzleCaption(&Puzzlefm::levelReachedLabel), QStringLiteral("マスター"));
+                EXPECT_EQ(puzzle()->problemList()->count(), 31);
+                EXPECT_EQ(puzzle()->problemList()->itemText(30), QStringLiteral("マスター級"));
                 EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
-                EXPECT_FALSE(engine.flags.challengeActive);
-                EXPECT_FALSE(puzzle()->command1()->isEnabled());
+                EXPECT_FALSE(mode()->counter().active);
+                EXPECT_FALSE(puzzle()->judgeButton()->isEnabled());
             } else {
                 EXPECT_EQ(engine.cube, setUpCube(c.level + 1));
             }
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         }});
         window->close();
         QFile file(QStringLiteral("RCUBE.INI"));
@@ -507,12 +507,12 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
     play({
         [&] {
             enterFormula(solutionOf(30));
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
-            EXPECT_EQ(window->challengeLevel(), 30);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 30);
             EXPECT_EQ(shown.back().text, kMaster);
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label7), QStringLiteral("kyu= 30"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::levelWordLabel), QStringLiteral("kyu= 30"));
             // The solve of problem 30 is out of undo's reach.
             clickControl(control("cmdModosi"));
             EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
@@ -521,20 +521,20 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelAnyProblemCanStillBePlayed) {
         },
         [&] {
             EXPECT_EQ(shown.back().text, kMaster);
-            puzzle()->combo1()->setCurrentIndex(17);
-            emit puzzle()->combo1()->activated(17);
+            puzzle()->problemList()->setCurrentIndex(17);
+            emit puzzle()->problemList()->activated(17);
         },
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 17);
             EXPECT_EQ(engine.cube, setUpCube(18));
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label5), QStringLiteral(" 12"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::limitLabel), QStringLiteral(" 12"));
             enterFormula(solutionOf(18) + "U+");  // corners in their cycle, turned a quarter
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             EXPECT_EQ(mode()->currentProblem(), 18);
-            EXPECT_EQ(window->challengeLevel(), 30);
-            clickControl(puzzle()->command3());
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 30);
+            clickControl(puzzle()->quitButton());
         },
     });
 }
@@ -550,11 +550,11 @@ TEST_F(ChallengeModeTest, TheCloseBoxEndsTheModeLikeQuit) {
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     expectMainWindowGivenBack();
     // Moves after the mode count for no challenge.
-    const long long counted = engine.flags.challengeMoveCount;
-    const QString input = puzzleCaption(&Puzzlefm::lblNyuryok);
+    const long long counted = mode()->counter().moveCount;
+    const QString input = puzzleCaption(&Puzzlefm::countedMovesLabel);
     clickControl(control("imgPHOKO_0"));
-    EXPECT_EQ(engine.flags.challengeMoveCount, counted);
-    EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), input);
+    EXPECT_EQ(mode()->counter().moveCount, counted);
+    EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), input);
 }
 
 TEST_F(ChallengeModeTest, ClosingTheMainWindowWhileTheModeWaitsEndsItAndKeepsTheLevel) {
@@ -573,11 +573,11 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
             // Pressed more often than the set-up has moves: nothing to undo.
             for (int i = 0; i < 12; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 0);
+            EXPECT_EQ(mode()->counter().moveCount, 0);
             EXPECT_EQ(window->historyWindow().lineCount(), 0) << "the answer shows in the history";
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QString());
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QString());
             EXPECT_EQ(control<QLabel>("lblTESUU")->text(), QString());
-            clickControl(puzzle()->command1());
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             EXPECT_EQ(shown.back().text, kFailed) << "judged on the set-up alone";
@@ -586,24 +586,24 @@ TEST_F(ChallengeModeTest, UndoNeverReachesTheSetupOnlyTheUsersOwnMoves) {
             clickControl(control("imgPHOKO_1"));  // R+
             for (int i = 0; i < 5; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 4) << "two moves and two undos";
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::lblNyuryok), QStringLiteral("U+R+R-U-"));
+            EXPECT_EQ(mode()->counter().moveCount, 4) << "two moves and two undos";
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::countedMovesLabel), QStringLiteral("U+R+R-U-"));
             ASSERT_EQ(window->historyWindow().lineCount(), 1);
             EXPECT_EQ(window->historyWindow().shownLine(0), QStringLiteral("U+ R+ R- U- "));
-            clickControl(puzzle()->command2());  // やり直す: the moves before it are out of reach too
+            clickControl(puzzle()->retryButton());  // やり直す: the moves before it are out of reach too
         },
         [&] {
             EXPECT_EQ(engine.cube, setUpCube(21));
             clickControl(control("imgPHOKO_5"));  // D+
             for (int i = 0; i < 3; ++i) clickControl(control("cmdModosi"));
             EXPECT_EQ(engine.cube, setUpCube(21));
-            EXPECT_EQ(engine.flags.challengeMoveCount, 2);
-            clickControl(puzzle()->command1());
+            EXPECT_EQ(mode()->counter().moveCount, 2);
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             EXPECT_EQ(shown.back().text, kFailed);
-            EXPECT_EQ(window->challengeLevel(), 20);
-            clickControl(puzzle()->command3());
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 20);
+            clickControl(puzzle()->quitButton());
         },
     });
 }
@@ -612,7 +612,7 @@ TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
     startProgram(" 16");  // problem 17: the first two layers within 6 moves
     play({
         [&] {
-            EXPECT_EQ(puzzleCaption(&Puzzlefm::label5), QStringLiteral(" 6"));
+            EXPECT_EQ(puzzleCaption(&Puzzlefm::limitLabel), QStringLiteral(" 6"));
             enterFormula("R2u-R2u+U+U-U+");  // solves it, with 7 moves
         },
         [&] {
@@ -624,19 +624,19 @@ TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
         [&] {
             EXPECT_EQ(shown.back().text, kPassed);
             EXPECT_EQ(mode()->currentProblem(), 17);
-            EXPECT_EQ(window->challengeLevel(), 17);
+            EXPECT_EQ(window->mode<tavio::ui::ChallengeMode>().level(), 17);
             chooseInList(16);
         },
         [&] {
             enterFormula("R2u-R2u+U+");  // 5 moves: waits for 判定する
             EXPECT_EQ(mode()->currentProblem(), 16);
-            EXPECT_EQ(engine.flags.challengeRequest, 0);
-            clickControl(puzzle()->command1());
+            EXPECT_EQ(mode()->counter().request, tavio::challenge::ChallengeRequest::None);
+            clickControl(puzzle()->judgeButton());
         },
         [&] {
             EXPECT_EQ(shown.back().text, kPassed);
             EXPECT_EQ(mode()->currentProblem(), 17);
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         },
     });
     EXPECT_EQ(messages(), (std::vector<QString>{shown[0].text, kFailed, kPassed, kPassed}));
@@ -655,7 +655,7 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelNoPlaceholderShowsBehindTheMessage) {
     play({
         [&] {
             expectNoProblemShown(puzzle());
-            clickControl(puzzle()->command3());
+            clickControl(puzzle()->quitButton());
         },
     });
     EXPECT_EQ(looked, 1);
@@ -664,16 +664,16 @@ TEST_F(ChallengeModeTest, AtTheMasterLevelNoPlaceholderShowsBehindTheMessage) {
 TEST_F(ChallengeModeTest, AfterCancelTheListPosesAProblemAgainAndQuitStillCloses) {
     startProgram(" 2");
     cancelFor = [](const QString& text) { return text == kFailed; };
-    play({[&] { clickControl(puzzle()->command1()); }});  // problem 3 failed, then Cancel
+    play({[&] { clickControl(puzzle()->judgeButton()); }});  // problem 3 failed, then Cancel
     ASSERT_FALSE(mode()->running());
     expectMainWindowGivenBack();
     if (const char* out = std::getenv("TAVIO_GRAB_DIR"))
         puzzle()->grab().save(QString::fromLocal8Bit(out) + QStringLiteral("/challenge_after_cancel.png"));
-    EXPECT_FALSE(puzzle()->command1()->isEnabled());
-    EXPECT_FALSE(puzzle()->command2()->isEnabled());
-    EXPECT_FALSE(puzzle()->mnuCLR()->isEnabled());
-    EXPECT_TRUE(puzzle()->command3()->isEnabled());
-    EXPECT_TRUE(puzzle()->combo1()->isEnabled());
+    EXPECT_FALSE(puzzle()->judgeButton()->isEnabled());
+    EXPECT_FALSE(puzzle()->retryButton()->isEnabled());
+    EXPECT_FALSE(puzzle()->clearLevelItem()->isEnabled());
+    EXPECT_TRUE(puzzle()->quitButton()->isEnabled());
+    EXPECT_TRUE(puzzle()->problemList()->isEnabled());
 
     // A problem chosen in the list starts the mode there, without asking again.
     const std::size_t messagesBefore = shown.size();
@@ -684,10 +684,10 @@ TEST_F(ChallengeModeTest, AfterCancelTheListPosesAProblemAgainAndQuitStillCloses
                  EXPECT_EQ(engine.cube, setUpCube(2));
                  EXPECT_EQ(control<QLabel>("lblJidou")->text(), QStringLiteral("チャレンジモード"));
                  for (const char* name : kMainButtons) EXPECT_FALSE(control(name)->isEnabled()) << name;
-                 EXPECT_TRUE(puzzle()->command1()->isEnabled());
-                 EXPECT_TRUE(puzzle()->command2()->isEnabled());
-                 EXPECT_TRUE(puzzle()->mnuCLR()->isEnabled());
-                 clickControl(puzzle()->command1());
+                 EXPECT_TRUE(puzzle()->judgeButton()->isEnabled());
+                 EXPECT_TRUE(puzzle()->retryButton()->isEnabled());
+                 EXPECT_TRUE(puzzle()->clearLevelItem()->isEnabled());
+                 clickControl(puzzle()->judgeButton());
              },
          },
          [&] { chooseInList(1); });
@@ -698,10 +698,10 @@ TEST_F(ChallengeModeTest, AfterCancelTheListPosesAProblemAgainAndQuitStillCloses
     play({}, [&] { chooseInList(5); });
     EXPECT_EQ(shown.back().text, kTooHigh);
     EXPECT_FALSE(mode()->running());
-    EXPECT_EQ(puzzle()->combo1()->currentIndex(), 1);
+    EXPECT_EQ(puzzle()->problemList()->currentIndex(), 1);
     EXPECT_EQ(engine.cube, setUpCube(2));
 
-    clickControl(puzzle()->command3());
+    clickControl(puzzle()->quitButton());
     EXPECT_FALSE(puzzle()->isVisible());
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     expectMainWindowGivenBack();

@@ -17,6 +17,7 @@
 
 #include "colours/NetInput.h"
 #include "engine/Engine.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/MainWindow.h"
@@ -316,7 +317,7 @@ TEST_F(ColourInputWindowTest, APaintingThatNamesACubieTwiceLoadsAndTheSolversRep
         clickControl(window->findChild<QWidget*>(QStringLiteral("Option1_%1").arg(method - 1)));
         DialogAnswers answers;  // OK to every message of the solve
         clickControl(window->findChild<QWidget*>(QStringLiteral("cmdJidou")));
-        EXPECT_EQ(window->autoSolve().lastEnding(), tavio::solver::Ending::Failed) << method;
+        EXPECT_EQ(window->mode<tavio::ui::AutoSolveMode>().lastEnding(), tavio::solver::Ending::Failed) << method;
         ASSERT_FALSE(answers.shown.empty()) << method;
         EXPECT_EQ(answers.shown.back().text, QStringLiteral("面の色が正しくありません")) << method;
     }

@@ -24,11 +24,11 @@
 #include "engine/Scramble.h"
 #include "gui_test_support.h"
 #include "main_test_clicks.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMapDialog.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/AutoSolveMode.h"
 
 namespace {
 
@@ -152,7 +152,7 @@ bool solveScrambled(Side& side, unsigned seed, const std::function<void()>& atFi
     tavio::applyScramble(side.engine, rng);
     side.window.redraw();
     bool done = false;
-    QObject::connect(&side.window.autoSolve(), &AutoSolveMode::stageShown, &side.window, [&] {
+    QObject::connect(&side.window.mode<tavio::ui::AutoSolveMode>(), &AutoSolveMode::stageShown, &side.window, [&] {
         if (done) return;
         done = true;
         atFirstStage();
@@ -352,7 +352,7 @@ TEST_F(KeyboardTurningTest, EscapeDropsTheKeysHeldBehindTheTurn) {
 TEST_F(KeyboardTurningTest, EscapeStopsTheAutomaticSolveAsItsStopButtonDoes) {
     Side side(clock);
     EXPECT_TRUE(solveScrambled(side, 12, [&] { press(&side.window, kStopKey); }));
-    EXPECT_EQ(side.window.autoSolve().lastEnding(), tavio::solver::Ending::Stopped);
+    EXPECT_EQ(side.window.mode<tavio::ui::AutoSolveMode>().lastEnding(), tavio::solver::Ending::Stopped);
     EXPECT_FALSE(tavio::allFacesUniform(side.engine.cube));
     EXPECT_EQ(side.caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_TRUE(side.window.findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isHidden());

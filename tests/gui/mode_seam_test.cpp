@@ -1,6 +1,6 @@
 // The seam the modes borrow the main window through: a session's row of locks
 // takes effect at once and goes away with the session, a second session adds
-// to the first, the engine's mode hooks reach the running mode, and the wait
+// to the first, the modes' observers hear the moves whatever session is open, and the wait
 // of the window ends when the window closes.
 #include <gtest/gtest.h>
 
@@ -13,25 +13,26 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "challenge/MoveCounter.h"
 #include "engine/Engine.h"
+#include "main_test_clicks.h"
+#include "main_window_fixture.h"
+#include "support/EntryRecorder.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/challenge/ChallengeMode.h"
-#include "ui/main/AutoSolveMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeHost.h"
-#include "ui/main/ShortestSolveMode.h"
+#include "ui/shortest/ShortestSolveMode.h"
 #include "ui/support/SupportMode.h"
 #include "view/Wait.h"
-#include "main_test_clicks.h"
-#include "main_window_fixture.h"
 
 namespace {
 
 using tavio::Engine;
 using tavio::ui::Control;
 using tavio::ui::MainWindow;
-using tavio::ui::ModeEvents;
 using tavio::ui::ModeHost;
 using tavio::ui::ModeLocks;
 using tavio::ui::ModeSession;
@@ -41,7 +42,7 @@ using tavio::ui::ModeSession;
 constexpr ModeLocks kGuidedLocks{
     .hidden = {},
     .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
-                 Control::SupportMenu, Control::ChallengeMenu},
+                 Control::ModeMenus},
     .refused = {},
     .shown = {},
 };
@@ -70,12 +71,6 @@ const ModeRow kGuidedRows[] = {kModeRows[2], kModeRows[3]};
 // Every control that starts a mode or replaces the cube.
 constexpr const char* kModeStarterNames[] = {"cmdJidou", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN", "mnuRANDOM",
                                              "mnuMENSHITEI", "mnuCOLOR", "mnuLOAD", "mnuSAVE"};
-
-struct RecordingMode : ModeEvents {
-    void showSupportEntered(std::string_view caption) override { entered.emplace_back(caption); }
-    void appendChallengeMove(std::string_view token) override { moves.emplace_back(token); }
-    std::vector<std::string> entered, moves;
-};
 
 class ModeSeamTest : public MainWindowFixture {
 protected:
@@ -153,26 +148,35 @@ TEST_F(ModeSeamTest, ATypedFormulaIsRefusedWhileTheEntryIsLocked) {
     EXPECT_EQ(engine.flags.undo.size(), 0u);
 }
 
-TEST_F(ModeSeamTest, TheEnginesModeHooksReachTheInnermostModeThatListens) {
-    RecordingMode outer;
-    ModeSession first(host(), kGuidedLocks, &outer);
-    engine.flags.supportState = -1;
-    engine.flags.supportFormula = U"R+U+";
+// The support entry and the challenge count follow the engine, not the
+// sessions: a session opened on top of the mode changes nothing of what they hear.
+TEST_F(ModeSeamTest, TheModesObserversHearEveryMoveWhateverSessionIsOpen) {
+    using tavio::support::EntryState;
+    tavio::support::EntryRecorder recorder(engine);
+    tavio::challenge::MoveCounter counter(engine);
+    std::vector<std::string> entered, moves;
+    recorder.showEntered = [&](std::string_view caption) { entered.emplace_back(caption); };
+    counter.moveCounted = [&](std::string_view token) { moves.emplace_back(token); };
+    ModeSession first(host(), kGuidedLocks);
+    recorder.state = EntryState::Recording;
+    recorder.formula = U"R+U+";
     engine.Shikiset("R+");
     {
-        RecordingMode inner;
-        ModeSession second(host(), {}, &inner);
+        ModeSession second(host(), {});
         engine.flags.timerRunning = true;
-        engine.flags.challengeActive = true;
-        engine.flags.challengeMoveLimit = 10;
+        counter.active = true;
+        counter.moveLimit = 10;
         engine.Shikiset("U-");
-        EXPECT_EQ(inner.moves, std::vector<std::string>{"U-"});
-        EXPECT_EQ(inner.entered, std::vector<std::string>{"R+U-"});
+        EXPECT_EQ(moves, std::vector<std::string>{"U-"});
+        EXPECT_EQ(entered, (std::vector<std::string>{"R+", "R+U-"}));
+        EXPECT_EQ(recorder.state, EntryState::Judge);
     }
-    engine.flags.supportState = 0;
+    recorder.state = EntryState::Idle;
     engine.Shikiset("F2");
-    EXPECT_EQ(outer.entered, std::vector<std::string>{"R+"});
-    EXPECT_EQ(outer.moves, std::vector<std::string>{"F2"});
+    EXPECT_EQ(entered.size(), 2u);
+    EXPECT_TRUE(recorder.entered.empty());
+    EXPECT_EQ(moves, (std::vector<std::string>{"U-", "F2"}));
+    EXPECT_EQ(counter.moveCount, 2);
 }
 
 // A mode waiting for the user: the wait sleeps until its state word changes
@@ -213,7 +217,7 @@ TEST_F(ModeSeamTest, EveryModeGreysWhatWouldStartAnotherMode) {
             menuItem("mnuRANDOM")->trigger();
             menuItem("mnuSAITAN")->trigger();
             EXPECT_EQ(engine.cube, before);
-            EXPECT_FALSE(window->shortestSolve().running());
+            EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
         }
         for (const char* name : kModeStarterNames) EXPECT_TRUE(starterEnabled(name)) << name;
     }

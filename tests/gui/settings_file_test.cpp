@@ -12,9 +12,10 @@
 #include <random>
 
 #include "engine/Engine.h"
+#include "ui/challenge/ChallengeMode.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/common/SettingsFile.h"
 #include "gui_test_support.h"
 
 namespace {
@@ -151,7 +152,7 @@ TEST_F(SettingsTest, MethodSevenSelectsTheThirdAndIsWrittenBackAsThree) {
         EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("Option1_2"))->isChecked());
         EXPECT_FALSE(window.findChild<QCheckBox*>(QStringLiteral("chkRIREKI"))->isChecked());
         EXPECT_EQ(engine.turnDelayMs, 50);
-        EXPECT_EQ(window.challengeLevel(), 2);
+        EXPECT_EQ(window.mode<tavio::ui::ChallengeMode>().level(), 2);
     });
     const QList<QByteArray> lines = readRaw().split('\n');
     ASSERT_EQ(lines.size(), 19);  // eighteen lines and nothing after the last line end

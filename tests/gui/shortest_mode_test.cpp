@@ -10,12 +10,13 @@
 #include <QTimer>
 #include <memory>
 
+#include "dialog_answers.h"
 #include "engine/Engine.h"
+#include "main_window_fixture.h"
 #include "solver/shortest/Shortest.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
-#include "dialog_answers.h"
-#include "main_window_fixture.h"
+#include "ui/shortest/ShortestSolveMode.h"
 
 namespace {
 
@@ -49,13 +50,13 @@ TEST_F(ShortestModeTest, SolvesTheCubeAsHeldCountingEveryMoveAndGivesTheControls
     bool lockedWhileRunning = false;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] {
-        if (window->shortestSolve().running() && !enabled("cmdRND") && !enabled("cmdJidou")) lockedWhileRunning = true;
+        if (window->mode<tavio::ui::ShortestSolveMode>().running() && !enabled("cmdRND") && !enabled("cmdJidou")) lockedWhileRunning = true;
     });
     probe.start(0);
     engine.turnDelayMs = 1;  // the events (and the probe) run between the moves
     trigger("mnuSAITAN");
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
-    const std::string formula = window->shortestSolve().lastFormula();
+    const std::string formula = window->mode<tavio::ui::ShortestSolveMode>().lastFormula();
     EXPECT_GT(formula.size(), 0u);
     EXPECT_LE(formula.size(), 2u * 21);
     EXPECT_EQ(engine.flags.moveCount, static_cast<long long>(formula.size() / 2));
@@ -78,7 +79,7 @@ TEST_F(ShortestModeTest, PlaysTheProvenShortestAndSaysSo) {
     setUp("R+U+");
     DialogAnswers answers;  // OK to every message
     trigger("mnuSAITAN");
-    EXPECT_EQ(window->shortestSolve().lastFormula(), "U-R-");
+    EXPECT_EQ(window->mode<tavio::ui::ShortestSolveMode>().lastFormula(), "U-R-");
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_EQ(answers.shown[0].text, QStringLiteral("最短 2 手で解きました。"));
@@ -106,7 +107,7 @@ TEST_F(ShortestModeTest, StopEndsTheSolutionBetweenTwoMoves) {
     });
     trigger("mnuSAITAN");
     EXPECT_FALSE(tavio::allFacesUniform(engine.cube));
-    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_TRUE(enabled("cmdRND"));
 }
@@ -122,7 +123,7 @@ TEST_F(ShortestModeTest, StopDuringTheSearchPlaysNothingAndResetsNothing) {
     const int lines = window->historyWindow().lineCount();
     const long long moves = engine.flags.moveCount;
     int searches = 0;
-    QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchStarted, window.get(), [&] {
+    QObject::connect(&window->mode<tavio::ui::ShortestSolveMode>(), &tavio::ui::ShortestSolveMode::searchStarted, window.get(), [&] {
         ++searches;
         window->findChild<QPushButton*>(QStringLiteral("cmdTYUSI"))->click();
     });
@@ -131,7 +132,7 @@ TEST_F(ShortestModeTest, StopDuringTheSearchPlaysNothingAndResetsNothing) {
     EXPECT_EQ(engine.cube, before);
     EXPECT_EQ(window->historyWindow().lineCount(), lines);
     EXPECT_EQ(engine.flags.moveCount, moves);
-    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     EXPECT_TRUE(enabled("cmdRND"));
     EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("cmdTYUSI"))->isHidden());
@@ -150,7 +151,7 @@ TEST_F(ShortestModeTest, StopAfterASolutionWasFoundAsksWhetherToPlayIt) {
         setUp("U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2");
         const tavio::CubeState before = engine.cube;
         int heard = 0;
-        const auto connection = QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchImproved,
+        const auto connection = QObject::connect(&window->mode<tavio::ui::ShortestSolveMode>(), &tavio::ui::ShortestSolveMode::searchImproved,
                                                  window.get(), [&](int moves) {
                                                      EXPECT_GE(moves, 20);
                                                      if (heard++ == 0)
@@ -166,13 +167,13 @@ TEST_F(ShortestModeTest, StopAfterASolutionWasFoundAsksWhetherToPlayIt) {
         EXPECT_EQ(answers.shown[0].buttons, 2);  // OK and Cancel
         EXPECT_EQ(tavio::allFacesUniform(engine.cube), c.played);
         if (c.played) {
-            const int moves = static_cast<int>(window->shortestSolve().lastFormula().size() / 2);
+            const int moves = static_cast<int>(window->mode<tavio::ui::ShortestSolveMode>().lastFormula().size() / 2);
             EXPECT_EQ(answers.shown[0].text, shownAs(tavio::ui::shortestStoppedText(moves)));
             EXPECT_EQ(answers.shown[1].text, shownAs(tavio::ui::shortestResultText(moves, false)));
         } else {
             EXPECT_EQ(engine.cube, before);
         }
-        EXPECT_FALSE(window->shortestSolve().running());
+        EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
         EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
         engine.Shokika();
     }
@@ -185,7 +186,7 @@ TEST_F(ShortestModeTest, ClosingDuringTheSearchEndsItCleanly) {
     const tavio::CubeState before = engine.cube;
     DialogAnswers answers;
     bool closed = false;
-    QObject::connect(&window->shortestSolve(), &tavio::ui::ShortestSolveMode::searchImproved, window.get(), [&] {
+    QObject::connect(&window->mode<tavio::ui::ShortestSolveMode>(), &tavio::ui::ShortestSolveMode::searchImproved, window.get(), [&] {
         if (closed) return;
         closed = true;
         window->close();
@@ -193,7 +194,7 @@ TEST_F(ShortestModeTest, ClosingDuringTheSearchEndsItCleanly) {
     trigger("mnuSAITAN");
     EXPECT_TRUE(closed);
     EXPECT_TRUE(window->ended());
-    EXPECT_FALSE(window->shortestSolve().running());
+    EXPECT_FALSE(window->mode<tavio::ui::ShortestSolveMode>().running());
     EXPECT_EQ(engine.cube, before);
     for (const ShownBox& box : answers.shown)  // at most the settings' own word at shut-down
         EXPECT_FALSE(box.text.startsWith(QStringLiteral("探すのを中止しました。"))) << box.text.toStdString();
@@ -201,7 +202,7 @@ TEST_F(ShortestModeTest, ClosingDuringTheSearchEndsItCleanly) {
 
 TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCountedOrToUndo) {
     trigger("mnuRANDOM");
-    const std::string formula = window->shortestSolve().lastFormula();
+    const std::string formula = window->mode<tavio::ui::ShortestSolveMode>().lastFormula();
     ASSERT_FALSE(formula.empty());
     EXPECT_LE(formula.size(), 2u * 21);
     EXPECT_FALSE(tavio::allFacesUniform(engine.cube));

@@ -20,7 +20,7 @@
 #include "engine/Engine.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/common/SettingsFile.h"
 #include "main_test_clicks.h"
 #include "gui_test_support.h"
 

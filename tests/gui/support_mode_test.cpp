@@ -98,7 +98,7 @@ protected:
                 shown.push_back({box->windowTitle(), box->text()});
                 box->button(QMessageBox::Ok)->click();
             }
-        } else if (mode().running() && engine.flags.supportState == -1 && support()) {
+        } else if (mode().running() && mode().recorder().state == tavio::support::EntryState::Recording && support()) {
             // The formula shown when the user acts.
             formulas.push_back(support()->formulaLabel()->text());
             if (!acts.empty()) {
@@ -162,7 +162,7 @@ TEST_F(SupportModeTest, CancelledConfirmationStartsNothing) {
     EXPECT_EQ(shown[0].title, QStringLiteral("確認"));
     EXPECT_EQ(shown[0].text, kStart);
     EXPECT_EQ(support(), nullptr);  // never opened
-    EXPECT_EQ(engine.flags.supportState, 0);
+    EXPECT_EQ(mode().recorder().state, tavio::support::EntryState::Idle);
     for (const char* name : kLockedButtons) EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
 }
 
@@ -297,13 +297,13 @@ TEST_F(SupportModeTest, QuitRestoresTheMainWindow) {
         EXPECT_TRUE(support() == nullptr || !support()->isVisible());
         for (const char* name : kLockedButtons) EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
         EXPECT_EQ(modeCaption(), QStringLiteral("手動モード"));
-        EXPECT_EQ(engine.flags.supportState, 0);
-        EXPECT_TRUE(engine.flags.supportEntered.empty());
-        EXPECT_TRUE(engine.flags.supportFormula.empty());
+        EXPECT_EQ(mode().recorder().state, tavio::support::EntryState::Idle);
+        EXPECT_TRUE(mode().recorder().entered.empty());
+        EXPECT_TRUE(mode().recorder().formula.empty());
         EXPECT_TRUE(window->secondsTimer()->isActive());  // the clock goes on
         // Later moves are no longer recorded.
         enter(QStringLiteral("U+"));
-        EXPECT_TRUE(engine.flags.supportEntered.empty());
+        EXPECT_TRUE(mode().recorder().entered.empty());
     }
 }
 
@@ -313,7 +313,7 @@ TEST_F(SupportModeTest, ClosingTheMainWindowEndsTheRun) {
     acts = {type("R+"), [this] { window->close(); }};
     run();
     EXPECT_FALSE(mode().running());
-    EXPECT_EQ(engine.flags.supportState, 0);
+    EXPECT_EQ(mode().recorder().state, tavio::support::EntryState::Idle);
     EXPECT_EQ(texts(), std::vector<QString>{kStart});
     for (const char* name : kLockedButtons) EXPECT_TRUE(mainButton(name)->isEnabled()) << name;
 }

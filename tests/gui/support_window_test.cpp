@@ -9,7 +9,7 @@
 #include <QPushButton>
 
 #include "gui_test_support.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/common/SettingsFile.h"
 #include "ui/support/MovePictures.h"
 #include "ui/support/SupportWindow.h"
 

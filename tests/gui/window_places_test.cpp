@@ -15,9 +15,9 @@
 #include "main_window_fixture.h"
 #include "ui/challenge/ChallengeMode.h"
 #include "ui/challenge/Puzzlefm.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/SettingsFile.h"
-#include "ui/main/WindowPlaces.h"
+#include "ui/common/SettingsFile.h"
 #include "ui/support/SupportWindow.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(ModeWindowPlaceTest, ChallengeWindowWithoutAKeptPlaceOpensClearOfTheMenus
         if (QApplication::activeModalWidget() || !mode || !mode->waitingForUser() || !placed.isNull()) return;
         placed = mode->window()->frameGeometry();
         menus = menusAndLabel();  // with the mode's caption in the label
-        clickControl(mode->window()->command3());  // "やめる"
+        clickControl(mode->window()->quitButton());  // "やめる"
     });
     user.start(1);
     control<QAction>("mnuPuzzle")->trigger();

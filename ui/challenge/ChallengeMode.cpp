@@ -1,5 +1,6 @@
 #include "ui/challenge/ChallengeMode.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -12,9 +13,10 @@
 #include "engine/Engine.h"
 #include "text/Text.h"
 #include "ui/challenge/Puzzlefm.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/SettingsFile.h"
-#include "ui/main/Twips.h"
+#include "ui/common/StandardBoxes.h"
+#include "ui/common/WindowPlaces.h"
+#include "ui/common/SettingsFile.h"
+#include "ui/common/Twips.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
@@ -23,14 +25,24 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const QString kChallengeTitle = QStringLiteral("確認");
+const QString kChallengeTitle = qs(kConfirmTitle);
 
 QString levelWord(int level) { return QStringLiteral("kyu=") + qs(numberText(level)); }
 
 }  // namespace
 
-ChallengeMode::ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent)
-    : QObject(parent), host_(host), challengeLevel_(challengeLevel) {
+void setUpChallengeMode(ModeSetup& setup) {
+    auto* mode = new ChallengeMode(setup.host(), &setup.host().mainWidget());
+    QObject::connect(&setup.menuItem("mnuPuzzle"), &QAction::triggered, mode, &ChallengeMode::start);
+    setup.writeAtShutDown([mode](SettingsLines& lines) { lines.setLine(kChallengeLevel, numberText(mode->level())); });
+}
+
+ChallengeMode::ChallengeMode(ModeHost& host, QObject* parent)
+    : QObject(parent),
+      host_(host),
+      challengeLevel_(interpretSettings(host.settingsLines()).challengeLevel),
+      counter_(host.engine()) {
+    counter_.moveCounted = [this](std::string_view token) { appendCountedMove(token); };
     formulaEnd_.setSingleShot(true);
     connect(&formulaEnd_, &QTimer::timeout, this, &ChallengeMode::notifyAfterFormula);
 }
@@ -41,7 +53,7 @@ void ChallengeMode::start() {
     if (!canStart()) return;
     host_.showMessage(QStringLiteral("チャレンジモードを開始します。よろしいですか？"), kChallengeTitle, true);
     if (!host_.dialogCancelled() && !host_.closing()) run(std::nullopt);
-    host_.engine().flags.challengeActive = false;
+    counter_.active = false;
 }
 
 bool ChallengeMode::canStart() const {
@@ -53,10 +65,10 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
     // The caption the mode gives back when it ends, whatever showed before.
     host_.setModeCaption(qs(kManualMode));
     {
-        ModeSession session(host_, kChallengeLocks, this);
+        ModeSession session(host_, kChallengeLocks);
         running_ = true;
         quitRequested_ = false;
-        engine.flags.challengeActive = true;
+        counter_.active = true;
         engine.flags.timerRunning = true;
         engine.flags.moveCount = 0;
         // Moves are counted, time is not: a running stopwatch stops showing seconds.
@@ -77,12 +89,12 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
         }
         if (!host_.closing()) host_.clearTimeAndCount();
     }
-    engine.flags.challengeActive = false;
+    counter_.active = false;
 }
 
 void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
-    engine.flags.challengeActive = true;
+    counter_.active = true;
     challengeLevel_ = challenge::clampLevel(challengeLevel_);
     currentProblem_ = chosenProblem.value_or(challengeLevel_);
     while (!host_.closing()) {
@@ -90,21 +102,21 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
         if (host_.closing() || quitRequested_) return;
         // Sleeps until a button, the list, the menu item or the limit asks for something.
         waitingForUser_ = true;
-        const bool asked = host_.wait().waitUntil([&] { return engine.flags.challengeRequest != 0 || quitRequested_; });
+        const bool asked = host_.wait().waitUntil([&] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
         waitingForUser_ = false;
         if (!asked || quitRequested_ || host_.closing()) return;
-        if (engine.flags.challengeRequest == -1 && currentProblem_ < challenge::kMasterIndex) {
-            if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, engine.flags.challengeMoveCount)) {
+        if (counter_.request == challenge::ChallengeRequest::Judge && currentProblem_ < challenge::kMasterIndex) {
+            if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, counter_.moveCount)) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
-                window_->label7()->setText(levelWord(challengeLevel_));
+                window_->levelWordLabel()->setText(levelWord(challengeLevel_));
                 host_.showMessage(QStringLiteral("正解です。次へ進みます。 "), kChallengeTitle, false);
             } else {
                 host_.showMessage(QStringLiteral("残念です。もう一度挑戦してください。 "), kChallengeTitle, true);
                 if (host_.closing() || host_.dialogCancelled()) return;
             }
         }
-        // Request 1: the current problem (the chosen one, or the same) again.
+        // Restart: the current problem (the chosen one, or the same) again.
     }
 }
 
@@ -114,8 +126,8 @@ void ChallengeMode::poseProblem() {
     const bool problemLeft = currentProblem_ < challenge::kMasterIndex;
     if (!window_) {
         window_ = new Puzzlefm(&host_.mainWidget());
-        connect(window_, &Puzzlefm::judgeClicked, this, [this] { request(-1); });
-        connect(window_, &Puzzlefm::retryClicked, this, [this] { request(1); });
+        connect(window_, &Puzzlefm::judgeClicked, this, [this] { request(challenge::ChallengeRequest::Judge); });
+        connect(window_, &Puzzlefm::retryClicked, this, [this] { request(challenge::ChallengeRequest::Restart); });
         connect(window_, &Puzzlefm::quitClicked, this, &ChallengeMode::quit);
         connect(window_, &Puzzlefm::closeBoxClicked, this, &ChallengeMode::quit);
         connect(window_, &Puzzlefm::problemChosen, this, &ChallengeMode::chooseProblem);
@@ -126,27 +138,27 @@ void ChallengeMode::poseProblem() {
     // Every caption is written before the window shows, so the design's
     // placeholders never show, not even behind the message at the master level.
     if (problemLeft) {
-        challenge::loadProblem(currentProblem_ + 1, problem_, engine.flags);
-        window_->label4()->setText(qs(challenge::levelName(currentProblem_)));
-        window_->lblNo()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
+        challenge::loadProblem(currentProblem_ + 1, problem_, counter_);
+        window_->levelNameLabel()->setText(qs(challenge::levelName(currentProblem_)));
+        window_->problemNumberLabel()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
         window_->setProblemText(qs(problem_.problemText));
-        window_->label5()->setText(qs(numberText(engine.flags.challengeMoveLimit)));
+        window_->limitLabel()->setText(qs(numberText(counter_.moveLimit)));
     } else {
         // No problem is posed: nothing to count, judge or restart until the
         // user chooses one in the list.
-        window_->label4()->setText(qs(challenge::kMasterEntry));
-        window_->lblNo()->clear();
+        window_->levelNameLabel()->setText(qs(challenge::kMasterEntry));
+        window_->problemNumberLabel()->clear();
         window_->setProblemText(QString());
-        window_->label5()->clear();
+        window_->limitLabel()->clear();
         setMasterEntryShown(true);
         // The solved cube stands in for a set-up: the last problem's moves are
         // out of undo's reach as well.
         engine.flags.undo.clear();
     }
-    window_->lblNyuryok()->clear();
+    window_->countedMovesLabel()->clear();
     selectCurrentEntry();
     showLevel();
-    engine.flags.challengeActive = problemLeft;
+    counter_.active = problemLeft;
     enableControls();
     window_->show();
 
@@ -156,7 +168,7 @@ void ChallengeMode::poseProblem() {
         host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
         if (host_.closing()) return;
     }
-    challenge::startCounting(engine.flags);
+    challenge::startCounting(counter_);
 }
 
 void ChallengeMode::enableControls() {
@@ -164,25 +176,25 @@ void ChallengeMode::enableControls() {
     // running mode; the list and やめる always answer, also after the mode
     // ended with the last problem in view.
     const bool posed = running_ && currentProblem_ < challenge::kMasterIndex;
-    window_->command1()->setEnabled(posed);
-    window_->command2()->setEnabled(posed);
-    window_->mnuCLR()->setEnabled(running_);
-    window_->combo1()->setEnabled(true);
-    window_->command3()->setEnabled(true);
+    window_->judgeButton()->setEnabled(posed);
+    window_->retryButton()->setEnabled(posed);
+    window_->clearLevelItem()->setEnabled(running_);
+    window_->problemList()->setEnabled(true);
+    window_->quitButton()->setEnabled(true);
 }
 
 void ChallengeMode::loadWindow() {
     const SettingsLines& lines = host_.settingsLines();
     window_->move(modeWindowPlace(lines, kChallengeLeft, kChallengeTop, window_->size(), &host_.mainWidget()));
-    QComboBox* list = window_->combo1();
+    QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     list->clear();
     for (int index = 0; index < challenge::kProblemCount; ++index) list->addItem(qs(challenge::listEntry(index)));
     if (challengeLevel_ >= 20)
-        window_->label4()->setText(QStringLiteral("上級"));
+        window_->levelNameLabel()->setText(QStringLiteral("上級"));
     else if (challengeLevel_ >= 10)
-        window_->label4()->setText(QStringLiteral("中級"));
-    window_->label7()->setText(levelWord(challengeLevel_));
+        window_->levelNameLabel()->setText(QStringLiteral("中級"));
+    window_->levelWordLabel()->setText(levelWord(challengeLevel_));
     if (challengeLevel_ == challenge::kMasterIndex) setMasterEntryShown(true);
     list->setCurrentIndex(challengeLevel_);
     loaded_ = true;
@@ -202,10 +214,10 @@ void ChallengeMode::unloadWindow(bool resetCube) {
     }
 }
 
-void ChallengeMode::showLevel() { window_->lblLV()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
+void ChallengeMode::showLevel() { window_->levelReachedLabel()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
 
 void ChallengeMode::setMasterEntryShown(bool shown) {
-    QComboBox* list = window_->combo1();
+    QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     const bool present = list->count() > challenge::kMasterIndex;
     if (shown && !present) list->addItem(qs(challenge::kMasterEntry));
@@ -213,13 +225,13 @@ void ChallengeMode::setMasterEntryShown(bool shown) {
 }
 
 void ChallengeMode::selectCurrentEntry() {
-    const QSignalBlocker quiet(window_->combo1());
-    window_->combo1()->setCurrentIndex(currentProblem_);
+    const QSignalBlocker quiet(window_->problemList());
+    window_->problemList()->setCurrentIndex(currentProblem_);
 }
 
-void ChallengeMode::request(int value) {
+void ChallengeMode::request(challenge::ChallengeRequest what) {
     if (!running_) return;
-    host_.engine().flags.challengeRequest = value;
+    counter_.request = what;
     host_.wait().notify();
 }
 
@@ -232,7 +244,7 @@ void ChallengeMode::chooseProblem(int index) {
     }
     if (running_) {
         currentProblem_ = index;
-        request(1);
+        request(challenge::ChallengeRequest::Restart);
         return;
     }
     // The mode ended with its last problem in view: the chosen problem starts
@@ -251,16 +263,16 @@ void ChallengeMode::clearLevel() {
     challengeLevel_ = 0;
     currentProblem_ = 0;
     if (window_) {
-        window_->label7()->setText(levelWord(challengeLevel_));
+        window_->levelWordLabel()->setText(levelWord(challengeLevel_));
         setMasterEntryShown(false);
     }
-    request(1);
+    request(challenge::ChallengeRequest::Restart);
 }
 
 void ChallengeMode::quit() {
     if (running_) {
         // やめる and the close box alike: the loop ends, then the window unloads.
-        host_.engine().flags.challengeActive = false;
+        counter_.active = false;
         quitRequested_ = true;
         host_.wait().notify();
     } else if (window_ && loaded_) {
@@ -270,8 +282,8 @@ void ChallengeMode::quit() {
     }
 }
 
-void ChallengeMode::appendChallengeMove(std::string_view token) {
-    if (window_) window_->lblNyuryok()->setText(window_->lblNyuryok()->text() + qs(token));
+void ChallengeMode::appendCountedMove(std::string_view token) {
+    if (window_) window_->countedMovesLabel()->setText(window_->countedMovesLabel()->text() + qs(token));
     formulaEnd_.start(0);
 }
 

@@ -11,9 +11,11 @@
 #include <optional>
 #include <string_view>
 
+#include "challenge/MoveCounter.h"
 #include "challenge/ProblemCatalogue.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 
 namespace tavio::ui {
 
@@ -29,12 +31,12 @@ inline constexpr ModeLocks kChallengeLocks{
 
 inline constexpr std::string_view kChallengeCaption = "チャレンジモード";
 
-class ChallengeMode : public QObject, public ModeEvents {
+class ChallengeMode : public QObject {
     Q_OBJECT
 public:
-    // challengeLevel: the level the main window reads from and writes to the
-    // settings file; the mode raises and clears it.
-    ChallengeMode(ModeHost& host, int& challengeLevel, QObject* parent = nullptr);
+    // The level reached is read from the settings lines; the mode raises and
+    // clears it, and it is written back at shut-down.
+    explicit ChallengeMode(ModeHost& host, QObject* parent = nullptr);
     ~ChallengeMode() override;
 
     // The menu item "チャレンジモード": confirms, then runs the mode until the
@@ -42,6 +44,8 @@ public:
     void start();
 
     bool running() const { return running_; }
+    // The level reached: the index of the first problem not yet cleared.
+    int level() const { return challengeLevel_; }
     // The loop sleeps until the user asks for something.
     bool waitingForUser() const { return waitingForUser_; }
     // The index of the problem being played; kMasterIndex when none is left.
@@ -49,8 +53,8 @@ public:
     // The window, once it has been shown.
     Puzzlefm* window() const { return window_; }
 
-    // ModeEvents: one counted move for lblNyuryok.
-    void appendChallengeMove(std::string_view token) override;
+    // The moves counted against the posed problem's limit, and what the loop is asked.
+    const challenge::MoveCounter& counter() const { return counter_; }
 
 private:
     bool canStart() const;
@@ -70,7 +74,7 @@ private:
     void selectCurrentEntry();
 
     // What the window's controls ask for.
-    void request(int value);
+    void request(challenge::ChallengeRequest what);
     void chooseProblem(int index);
     void clearLevel();
     void quit();
@@ -78,9 +82,12 @@ private:
     // A formula that counted moves may have reached the limit when it ends;
     // the loop looks once the formula no longer waits between its moves.
     void notifyAfterFormula();
+    // One counted move for lblNyuryok.
+    void appendCountedMove(std::string_view token);
 
     ModeHost& host_;
-    int& challengeLevel_;
+    int challengeLevel_ = 0;
+    challenge::MoveCounter counter_;
     QPointer<Puzzlefm> window_;
     bool loaded_ = false;
     bool running_ = false;
@@ -90,5 +97,10 @@ private:
     challenge::LoadedProblem problem_;
     QTimer formulaEnd_;
 };
+
+inline constexpr ModeMenuItem kChallengeMenuItems[]{{ModeMenu::File, "mnuPuzzle", kChallengeCaption}};
+void setUpChallengeMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kChallengeMode{"challenge", kChallengeMenuItems, &kChallengeLocks,
+                                                &setUpChallengeMode};
 
 }  // namespace tavio::ui

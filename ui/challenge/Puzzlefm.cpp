@@ -8,7 +8,8 @@
 #include <QPushButton>
 
 #include "ui/common/Fonts.h"
-#include "ui/main/Twips.h"
+#include "ui/common/PlacedControls.h"
+#include "ui/common/Twips.h"
 
 namespace tavio::ui {
 
@@ -42,10 +43,9 @@ constexpr TwipRect kCommand2{5280, 2760, 1500, 450};
 constexpr TwipRect kCommand3{6960, 2760, 1500, 450};
 constexpr TwipRect kLabel7{240, 4200, 1200, 300};  // below what the window shows
 
+// Captions show as written, never as rich text.
 QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(toPixels(place));
+    QLabel* l = placedLabel(parent, name, caption, place);
     l->setTextFormat(Qt::PlainText);
     return l;
 }
@@ -58,13 +58,6 @@ void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) 
     l->setAutoFillBackground(true);
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(toPixels(place));
-    return b;
-}
-
 }  // namespace
 
 Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
@@ -75,63 +68,63 @@ Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
     background.setColor(QPalette::Window, kBackground);
     setPalette(background);
 
-    mnuCLR_ = menuBar()->addAction(QStringLiteral("レベルのクリア"));
-    mnuCLR_->setObjectName(QStringLiteral("mnuCLR"));
+    clearLevelItem_ = menuBar()->addAction(QStringLiteral("レベルのクリア"));
+    clearLevelItem_->setObjectName(QStringLiteral("mnuCLR"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    label4_ = label(client, "Label4", QStringLiteral("初級"), kLabel4);
+    levelNameLabel_ = label(client, "Label4", QStringLiteral("初級"), kLabel4);
     QFont levelFont = font();
     levelFont.setPointSizeF(12);
     levelFont.setBold(true);
-    label4_->setFont(levelFont);
-    label4_->setAlignment(Qt::AlignCenter);
-    paint(label4_, kLightYellow, kLevelRed);
-    lblNo_ = label(client, "lblNo", QStringLiteral("No."), kLblNo);
+    levelNameLabel_->setFont(levelFont);
+    levelNameLabel_->setAlignment(Qt::AlignCenter);
+    paint(levelNameLabel_, kLightYellow, kLevelRed);
+    problemNumberLabel_ = label(client, "lblNo", QStringLiteral("No."), kLblNo);
     label(client, "Label10", QStringLiteral("現在のレベル"), kLabel10);
-    lblLV_ = label(client, "lblLV", QStringLiteral("No."), kLblLV);
-    lblLV_->setAlignment(Qt::AlignCenter);
-    paint(lblLV_, kLightYellow);
+    levelReachedLabel_ = label(client, "lblLV", QStringLiteral("No."), kLblLV);
+    levelReachedLabel_->setAlignment(Qt::AlignCenter);
+    paint(levelReachedLabel_, kLightYellow);
     label(client, "Label2", QStringLiteral("問題"), kLabel2);
-    lblTOI_ = label(client, "lblTOI", QStringLiteral("monndai"), kLblTOI);
-    lblTOI_->setWordWrap(true);
-    lblTOI_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    lblTOI_->setIndent(4);
-    paint(lblTOI_, kLightYellow);
+    taskLabel_ = label(client, "lblTOI", QStringLiteral("monndai"), kLblTOI);
+    taskLabel_->setWordWrap(true);
+    taskLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    taskLabel_->setIndent(4);
+    paint(taskLabel_, kLightYellow);
     label(client, "Label1", QStringLiteral("手数"), kLabel1);
-    label5_ = label(client, "Label5", QStringLiteral("L5"), kLabel5);
+    limitLabel_ = label(client, "Label5", QStringLiteral("L5"), kLabel5);
     label(client, "Label6", QStringLiteral("手以下で"), kLabel6);
     label(client, "Label3", QStringLiteral("入力した式"), kLabel3);
-    lblNyuryok_ = label(client, "lblNyuryok", QStringLiteral("式"), kLblNyuryok);
-    lblNyuryok_->setWordWrap(true);
-    lblNyuryok_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblNyuryok_->setIndent(4);
-    paint(lblNyuryok_, kInputWhite);
+    countedMovesLabel_ = label(client, "lblNyuryok", QStringLiteral("式"), kLblNyuryok);
+    countedMovesLabel_->setWordWrap(true);
+    countedMovesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    countedMovesLabel_->setIndent(4);
+    paint(countedMovesLabel_, kInputWhite);
     label(client, "Label9", QStringLiteral("No. 選択"), kLabel9);
-    combo1_ = new QComboBox(client);
-    combo1_->setObjectName(QStringLiteral("Combo1"));
-    combo1_->setGeometry(toPixels(kCombo1));
-    command1_ = button(client, "Command1", QStringLiteral("判定する"), kCommand1);
-    command2_ = button(client, "Command2", QStringLiteral("やり直す"), kCommand2);
-    command3_ = button(client, "Command3", QStringLiteral("やめる"), kCommand3);
-    label7_ = label(client, "Label7", QStringLiteral("Label7"), kLabel7);
+    problemList_ = new QComboBox(client);
+    problemList_->setObjectName(QStringLiteral("Combo1"));
+    problemList_->setGeometry(toPixels(kCombo1));
+    judgeButton_ = placedButton(client, "Command1", QStringLiteral("判定する"), kCommand1);
+    retryButton_ = placedButton(client, "Command2", QStringLiteral("やり直す"), kCommand2);
+    quitButton_ = placedButton(client, "Command3", QStringLiteral("やめる"), kCommand3);
+    levelWordLabel_ = label(client, "Label7", QStringLiteral("Label7"), kLabel7);
 
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
 
-    connect(command1_, &QPushButton::clicked, this, &Puzzlefm::judgeClicked);
-    connect(command2_, &QPushButton::clicked, this, &Puzzlefm::retryClicked);
-    connect(command3_, &QPushButton::clicked, this, &Puzzlefm::quitClicked);
+    connect(judgeButton_, &QPushButton::clicked, this, &Puzzlefm::judgeClicked);
+    connect(retryButton_, &QPushButton::clicked, this, &Puzzlefm::retryClicked);
+    connect(quitButton_, &QPushButton::clicked, this, &Puzzlefm::quitClicked);
     // Only a choice of the user: selecting an entry by program says nothing.
-    connect(combo1_, &QComboBox::activated, this, &Puzzlefm::problemChosen);
-    connect(mnuCLR_, &QAction::triggered, this, &Puzzlefm::clearLevelClicked);
+    connect(problemList_, &QComboBox::activated, this, &Puzzlefm::problemChosen);
+    connect(clearLevelItem_, &QAction::triggered, this, &Puzzlefm::clearLevelClicked);
 }
 
 void Puzzlefm::setProblemText(const QString& text) {
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    lblTOI_->setText(shown);
+    taskLabel_->setText(shown);
 }
 
 void Puzzlefm::closeEvent(QCloseEvent* event) {

@@ -20,18 +20,18 @@ class Puzzlefm : public QMainWindow {
 public:
     explicit Puzzlefm(QWidget* mainWindow);
 
-    QLabel* label4() const { return label4_; }          // level name of the problem
-    QLabel* lblNo() const { return lblNo_; }            // " 3問目"
-    QLabel* lblLV() const { return lblLV_; }            // level reached
-    QLabel* lblTOI() const { return lblTOI_; }          // the task text
-    QLabel* label5() const { return label5_; }          // the limit
-    QLabel* lblNyuryok() const { return lblNyuryok_; }  // the counted moves
-    QLabel* label7() const { return label7_; }          // "kyu=" and the level, out of sight
-    QComboBox* combo1() const { return combo1_; }
-    QPushButton* command1() const { return command1_; }  // "判定する"
-    QPushButton* command2() const { return command2_; }  // "やり直す"
-    QPushButton* command3() const { return command3_; }  // "やめる"
-    QAction* mnuCLR() const { return mnuCLR_; }          // "レベルのクリア"
+    QLabel* levelNameLabel() const { return levelNameLabel_; }          // level name of the problem
+    QLabel* problemNumberLabel() const { return problemNumberLabel_; }            // " 3問目"
+    QLabel* levelReachedLabel() const { return levelReachedLabel_; }            // level reached
+    QLabel* taskLabel() const { return taskLabel_; }          // the task text
+    QLabel* limitLabel() const { return limitLabel_; }          // the limit
+    QLabel* countedMovesLabel() const { return countedMovesLabel_; }  // the counted moves
+    QLabel* levelWordLabel() const { return levelWordLabel_; }          // "kyu=" and the level, out of sight
+    QComboBox* problemList() const { return problemList_; }
+    QPushButton* judgeButton() const { return judgeButton_; }  // "判定する"
+    QPushButton* retryButton() const { return retryButton_; }  // "やり直す"
+    QPushButton* quitButton() const { return quitButton_; }  // "やめる"
+    QAction* clearLevelItem() const { return clearLevelItem_; }          // "レベルのクリア"
 
     // The task text: lines joined by CR LF show as lines.
     void setProblemText(const QString& text);
@@ -49,18 +49,18 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    QLabel* label4_ = nullptr;
-    QLabel* lblNo_ = nullptr;
-    QLabel* lblLV_ = nullptr;
-    QLabel* lblTOI_ = nullptr;
-    QLabel* label5_ = nullptr;
-    QLabel* lblNyuryok_ = nullptr;
-    QLabel* label7_ = nullptr;
-    QComboBox* combo1_ = nullptr;
-    QPushButton* command1_ = nullptr;
-    QPushButton* command2_ = nullptr;
-    QPushButton* command3_ = nullptr;
-    QAction* mnuCLR_ = nullptr;
+    QLabel* levelNameLabel_ = nullptr;
+    QLabel* problemNumberLabel_ = nullptr;
+    QLabel* levelReachedLabel_ = nullptr;
+    QLabel* taskLabel_ = nullptr;
+    QLabel* limitLabel_ = nullptr;
+    QLabel* countedMovesLabel_ = nullptr;
+    QLabel* levelWordLabel_ = nullptr;
+    QComboBox* problemList_ = nullptr;
+    QPushButton* judgeButton_ = nullptr;
+    QPushButton* retryButton_ = nullptr;
+    QPushButton* quitButton_ = nullptr;
+    QAction* clearLevelItem_ = nullptr;
 };
 
 }  // namespace tavio::ui

@@ -13,11 +13,13 @@
 #include <utility>
 
 #include "colours/CubeCheck.h"
+#include "engine/Engine.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
+#include "ui/common/SurfaceView.h"
 #include "ui/main/ClickLabel.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/ModeHost.h"
 
 namespace tavio::ui {
 
@@ -29,7 +31,6 @@ constexpr QSize kNetClientSize{540, 372};
 constexpr Colour kNetBackground = 0x00FFFFC0;
 
 constexpr std::string_view kConfirmText = "この配色でよいですか？";
-constexpr std::string_view kNetConfirmTitle = "確認";
 constexpr std::string_view kWarningTitle = "警告";
 // A painting no real cube can have: what is wrong, and the choice between
 // loading it as painted (the solvers then report the colours) and repainting.
@@ -38,7 +39,6 @@ constexpr std::string_view kLoadAnywayQuestion = "このまま読み込みます
 constexpr std::string_view kLoadAnyway = "このまま読み込む";
 constexpr std::string_view kRepaint = "戻って塗り直す";
 // Escape with a painting on the net.
-constexpr std::string_view kLeaveTitle = "確認";
 constexpr std::string_view kLeaveQuestion = "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？";
 constexpr std::string_view kLeave = "閉じる";
 constexpr std::string_view kKeepPainting = "塗り続ける";
@@ -67,19 +67,14 @@ constexpr QSize kPaletteBox{36, 28};
 // keeps what the user has painted. A click inside a sticker's outline, pressed
 // and released in the same sticker, is a click on that sticker; the hand
 // cursor shows where one lands.
-class NetSurface : public QWidget {
+class NetSurface : public SurfaceView {
 public:
     NetSurface(const view::CubeDrawing& drawing, std::function<void(int)> stickerClicked, QWidget* parent)
-        : QWidget(parent), drawing_(drawing), stickerClicked_(std::move(stickerClicked)) {
-        setAttribute(Qt::WA_OpaquePaintEvent);
+        : SurfaceView(drawing, parent), stickerClicked_(std::move(stickerClicked)) {
         setMouseTracking(true);
     }
 
 protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.drawImage(event->rect(), drawing_.surface(), event->rect());
-    }
     void mousePressEvent(QMouseEvent* event) override {
         pressedOn_ = event->button() == Qt::LeftButton ? stickerAt(event->position()) : -1;
         event->accept();
@@ -102,7 +97,6 @@ private:
         return colours::targetAt({static_cast<int>(std::floor(position.x())), static_cast<int>(std::floor(position.y()))});
     }
 
-    const view::CubeDrawing& drawing_;
     std::function<void(int)> stickerClicked_;
     int pressedOn_ = -1;
 };
@@ -130,9 +124,9 @@ QFont gothic(double points, bool bold = false) { return gothicFont(points, bold)
 
 }  // namespace
 
-ColourInputWindow::ColourInputWindow(MainWindow& main)
-    : QDialog(&main, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      main_(main),
+ColourInputWindow::ColourInputWindow(ModeHost& host)
+    : QDialog(&host.mainWidget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      host_(host),
       drawing_(kNetClientSize) {
     setObjectName(QStringLiteral("Colsen2"));
     setWindowTitle(QStringLiteral("色入力"));
@@ -204,14 +198,14 @@ ColourInputWindow::ColourInputWindow(MainWindow& main)
     // "戻る" is the user's own choice to leave: no question. Hidden, not destroyed.
     connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
 
-    main_.engine().updateColorNames();
+    host_.engine().updateColorNames();
 }
 
 void ColourInputWindow::setNetFromCube() {
     // The names again too: the face colours may have changed since the window
     // was first shown.
-    main_.engine().updateColorNames();
-    input_.setFromCube(main_.engine().cube, main_.engine().faceColors);
+    host_.engine().updateColorNames();
+    input_.setFromCube(host_.engine().cube, host_.engine().faceColors);
     for (int i = 0; i < kFaceCount; ++i) fillWith(palette_[static_cast<std::size_t>(i)], input_.paletteColour(i));
     drawNet();
 }
@@ -225,8 +219,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 }
 
 void ColourInputWindow::warnOfFacesSharingAColour() {
-    const std::string warning = colours::sameColourWarning(main_.engine().faceColors);
-    if (!warning.empty()) static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
+    const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
+    if (!warning.empty()) host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -248,7 +242,7 @@ void ColourInputWindow::NURI1(colours::NetPoint p, Colour colour) {
 }
 
 void ColourInputWindow::pickPalette(int slot) {
-    const std::string name = input_.pickPalette(slot, main_.engine().faceColors);
+    const std::string name = input_.pickPalette(slot, host_.engine().faceColors);
     chosen_->setText(qtText(name));
     fillWith(chosen_, input_.selectedColor());
 }
@@ -262,22 +256,22 @@ void ColourInputWindow::paintTarget(int target) {
 }
 
 bool ColourInputWindow::userConfirms() {
-    return confirmOkCancel(this, qtText(kConfirmText), qtText(kNetConfirmTitle));
+    return confirmOkCancel(this, qtText(kConfirmText), qtText(kConfirmTitle));
 }
 
 bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
-    const colours::NetConfirmation result = input_.confirm(main_.engine().faceColors);
+    const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
         std::string warning = result.warning;
         // The count cannot come right by repainting when faces share a colour.
-        if (const std::string shared = colours::facesSharingAColour(main_.engine().faceColors); !shared.empty())
+        if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
             warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
-        static_cast<ModeHost&>(main_).showMessage(qtText(warning), qtText(kWarningTitle), false);
+        host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;
-    main_.Shokika2(*result.cube);
+    host_.replaceCube(*result.cube);
     accept();
     setObjectName(QString());  // no longer found by the menu
     deleteLater();  // unloaded: the next showing starts afresh
@@ -285,7 +279,7 @@ bool ColourInputWindow::confirmPainting() {
 }
 
 bool ColourInputWindow::acceptDespiteCheck() {
-    const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), main_.engine().faceColors);
+    const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), host_.engine().faceColors);
     if (report.valid()) return true;
     // Each fault with its stickers, and those stickers crossed out on the net
     // while the question is open.
@@ -307,7 +301,7 @@ bool ColourInputWindow::acceptDespiteCheck() {
 }
 
 void ColourInputWindow::reject() {
-    if (input_.hasPainting() && !askKeepingThePainting(this, kLeaveTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
+    if (input_.hasPainting() && !askKeepingThePainting(this, kConfirmTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
         return;
     QDialog::reject();
 }
@@ -321,9 +315,10 @@ void ColourInputWindow::markSticker(int code) {
     drawing_.setLineWidth(view::kOutlineWidth);
 }
 
-void openColourInput(MainWindow& main) {
-    auto* window = main.findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
-    if (!window) window = new ColourInputWindow(main);
+void openColourInput(ModeHost& host) {
+    auto* window =
+        host.mainWidget().findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
+    if (!window) window = new ColourInputWindow(host);
     window->setNetFromCube();
     window->exec();
 }

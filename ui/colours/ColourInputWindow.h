@@ -15,13 +15,13 @@ class QPushButton;
 
 namespace tavio::ui {
 
-class MainWindow;
 class ClickLabel;
+class ModeHost;
 
 class ColourInputWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit ColourInputWindow(MainWindow& main);
+    explicit ColourInputWindow(ModeHost& host);
 
     // Shows the cube's current colours on the net and on the palette
     // (every showing, and "初期色").
@@ -54,7 +54,7 @@ private:
     void pickPalette(int slot);
     void paintTarget(int target);
 
-    MainWindow& main_;
+    ModeHost& host_;
     colours::ColourInput input_;
     view::CubeDrawing drawing_;
     QWidget* surfaceWidget_ = nullptr;
@@ -64,6 +64,6 @@ private:
 
 // The menu item "キューブの色を入れる": shows the window (created on first use,
 // hidden by "戻る", gone once a painting is loaded).
-void openColourInput(MainWindow& main);
+void openColourInput(ModeHost& host);
 
 }  // namespace tavio::ui

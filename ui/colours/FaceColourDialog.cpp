@@ -8,12 +8,13 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "text/LineRules.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/main/ModeHost.h"
+#include "ui/common/SettingsFile.h"
 #include "view/CubeDrawing.h"
 
 namespace tavio::ui {
@@ -135,15 +136,15 @@ void FaceColourDialog::restoreDefaults() {
     accept();
 }
 
-void openFaceColours(MainWindow& main) {
-    main.messageDialog().setDialogCancelled(false);
-    FaceColourDialog dialog(main.engine().faceColors.colors, &main);
+void openFaceColours(ModeHost& host) {
+    host.setDialogCancelled(false);
+    FaceColourDialog dialog(host.engine().faceColors.colors, &host.mainWidget());
     const bool chosen = dialog.exec() == QDialog::Accepted;
-    main.messageDialog().setDialogCancelled(!chosen);
-    if (!chosen || main.ended()) return;
-    main.engine().faceColors.colors = dialog.chosenColours();
-    writeColourLines(main.settingsLines(), dialog.chosenColours());
-    main.engine().Shokika();
+    host.setDialogCancelled(!chosen);
+    if (!chosen || host.closing()) return;
+    host.engine().faceColors.colors = dialog.chosenColours();
+    writeColourLines(host.settingsLines(), dialog.chosenColours());
+    host.engine().Shokika();
 }
 
 }  // namespace tavio::ui

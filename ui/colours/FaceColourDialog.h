@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace tavio::ui {
 
-class MainWindow;
+class ModeHost;
 class SettingsLines;
 
 // The faces of the boxes txtCOL(0..5).
@@ -49,6 +49,6 @@ private:
 
 // The menu item "面の色設定": on "決定(&K)" or "初期値&S)" the new colours go to
 // the engine and settings lines 5 to 10 and the cube is reset in them.
-void openFaceColours(MainWindow& main);
+void openFaceColours(ModeHost& host);
 
 }  // namespace tavio::ui

@@ -3,10 +3,15 @@
 #pragma once
 
 #include <QString>
+#include <string_view>
 
 class QWidget;
 
 namespace tavio::ui {
+
+// The title of the program's confirmations and notes, in the message dialog
+// and in the standard box alike.
+inline constexpr std::string_view kConfirmTitle = "確認";
 
 // True when OK is chosen; Cancel, Escape and closing the box are all "no".
 bool confirmOkCancel(QWidget* parent, const QString& text, const QString& title);

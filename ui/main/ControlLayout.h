@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "ui/main/Twips.h"
+#include "ui/common/Twips.h"
 
 namespace tavio::ui {
 

@@ -13,7 +13,7 @@
 #include "engine/Formula.h"
 #include "text/Text.h"
 #include "ui/common/Fonts.h"
-#include "ui/main/Twips.h"
+#include "ui/common/Twips.h"
 
 namespace tavio::ui {
 

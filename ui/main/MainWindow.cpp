@@ -1,5 +1,6 @@
 #include "ui/main/MainWindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
@@ -10,12 +11,15 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,11 +31,11 @@
 #include "engine/Scramble.h"
 #include "text/Text.h"
 #include "model/Turns.h"
-#include "ui/challenge/ChallengeMode.h"
-#include "ui/colours/ColourInputWindow.h"
-#include "ui/colours/FaceColourDialog.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/PlacedControls.h"
 #include "ui/common/QtText.h"
+#include "ui/common/SurfaceView.h"
+#include "ui/common/WindowPlaces.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/ControlLayout.h"
@@ -40,8 +44,7 @@
 #include "ui/main/KeyMapDialog.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/StateFileMenu.h"
-#include "ui/main/Twips.h"
-#include "ui/support/SupportMode.h"
+#include "ui/common/Twips.h"
 #include "ui/speed/SpeedDialog.h"
 #include "view/TurnAnimation.h"
 #include "view/Wait.h"
@@ -51,21 +54,11 @@ namespace tavio::ui {
 namespace {
 
 // The client area shows the persistent drawing surface; the controls lie on it.
-class ClientArea : public QWidget {
+class ClientArea : public SurfaceView {
 public:
-    ClientArea(const view::CubeDrawing& drawing, QWidget* parent) : QWidget(parent), drawing_(drawing) {
+    ClientArea(const view::CubeDrawing& drawing, QWidget* parent) : SurfaceView(drawing, parent) {
         setFixedSize(kClientSize);
-        setAttribute(Qt::WA_OpaquePaintEvent);
     }
-
-protected:
-    void paintEvent(QPaintEvent* event) override {
-        QPainter painter(this);
-        painter.drawImage(event->rect(), drawing_.surface(), event->rect());
-    }
-
-private:
-    const view::CubeDrawing& drawing_;
 };
 
 // The other controls of the window, at their designed places.
@@ -91,30 +84,12 @@ constexpr int kTimer1IntervalMs = 1000;
 
 constexpr std::array<std::string_view, 3> kMethodCaptions{"解法１", "解法２", "解法３"};
 
-QPushButton* button(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* b = new QPushButton(qtText(caption), parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(toPixels(place));
-    return b;
-}
-
-QLabel* label(QWidget* parent, const char* name, std::string_view caption, TwipRect place) {
-    auto* l = new QLabel(qtText(caption), parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->move(toPixels(place).topLeft());
-    if (place.width > 0)
-        l->setGeometry(toPixels(place));
-    else
-        l->adjustSize();
-    return l;
-}
-
 void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
 }  // namespace
 
-MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize) {
+MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, ModeList modes)
+    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize), modes_(modes) {
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
@@ -125,13 +100,6 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     client_ = new ClientArea(drawing_, this);
     setCentralWidget(client_);
-    autoSolve_ = new AutoSolveMode(*this, this);
-    // The stage captions go to the mode label; the last picture of a solve
-    // drawn at speed 0 is shown once it has ended.
-    connect(autoSolve_, &AutoSolveMode::stageShown, this, &MainWindow::setModeCaption);
-    connect(autoSolve_, &AutoSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
-    shortest_ = new ShortestSolveMode(*this, this);
-    connect(shortest_, &ShortestSolveMode::solveEnded, this, &MainWindow::showCurrentDrawing);
     buildMenus();
     buildControls(client_);
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());
@@ -143,6 +111,8 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent)
 
     engine_.setHooks(this);
     restoreSettings();
+    // The modes read their settings lines as they set themselves up.
+    for (const ModeDeclaration* mode : modes_) mode->setUp(*this);
     inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
     input_ = readInputSettings(inputSettingsPath_);
     qApp->installEventFilter(this);
@@ -168,44 +138,25 @@ void MainWindow::buildMenus() {
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    auto lockable = [this](Control kind, QAction* action) {
-        controls_[static_cast<int>(kind)].push_back(action);
-        return action;
-    };
     QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    QAction* load = lockable(Control::LoadMenu, add(file, "mnuLOAD", "読み出し"));
+    QAction* load = add(file, "mnuLOAD", "読み出し");
     connect(load, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::LoadMenu)) loadStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) loadStateFromMenu(*this);
     });
-    QAction* save = lockable(Control::SaveMenu, add(file, "mnuSAVE", "状態保存"));
+    QAction* save = add(file, "mnuSAVE", "状態保存");
     connect(save, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::SaveMenu)) saveStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) saveStateFromMenu(*this);
     });
+    locks_.addControl(Control::ModeMenus, load);
+    locks_.addControl(Control::ModeMenus, save);
     file->addSeparator();
-    QAction* support = lockable(Control::SupportMenu, add(file, "mnuSHIEN", "支援モード"));
-    connect(support, &QAction::triggered, new SupportMode(*this, this), &SupportMode::start);
-    QAction* puzzle = lockable(Control::ChallengeMenu, add(file, "mnuPuzzle", "チャレンジモード"));
-    auto* challenge = new ChallengeMode(*this, challengeLevel_, this);
-    connect(puzzle, &QAction::triggered, challenge, &ChallengeMode::start);
-    QAction* shortestSolve = lockable(Control::ShortestMenu, add(file, "mnuSAITAN", kShortestMenu));
-    connect(shortestSolve, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ShortestMenu)) shortest_->solve();
-    });
-    QAction* randomState = lockable(Control::RandomStateMenu, add(file, "mnuRANDOM", kRandomStateMenu));
-    connect(randomState, &QAction::triggered, this, &MainWindow::scrambleToRandomState);
+    addModeItems(file, ModeMenu::File);
     file->addSeparator();
     QAction* end = add(file, "mnuEND", "終了");
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
     QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
-    QAction* colours = lockable(Control::FaceColourMenu, add(settings, "mnuCOLOR", "面の色設定"));
-    connect(colours, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::FaceColourMenu)) openFaceColours(*this);
-    });
-    QAction* paint = lockable(Control::ColourInputMenu, add(settings, "mnuMENSHITEI", "キューブの色を入れる"));
-    connect(paint, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ColourInputMenu)) openColourInput(*this);
-    });
+    addModeItems(settings, ModeMenu::Settings);
     settings->addSeparator();
     QAction* speed = add(settings, "mnuANIME", "回転スピード");
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
@@ -219,8 +170,40 @@ void MainWindow::buildMenus() {
     connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
+void MainWindow::addModeItems(QMenu* menu, ModeMenu place) {
+    for (const ModeDeclaration* mode : modes_) {
+        for (const ModeMenuItem& item : mode->menuItems) {
+            if (item.menu != place) continue;
+            QAction* action = menu->addAction(qtText(item.caption));
+            action->setObjectName(QString::fromLatin1(item.objectName));
+            locks_.addControl(Control::ModeMenus, action);
+        }
+    }
+}
+
+QAction& MainWindow::menuItem(const char* objectName) {
+    auto* action = menuBar()->findChild<QAction*>(QString::fromLatin1(objectName));
+    Q_ASSERT_X(action, "MainWindow::menuItem", "a mode asked for an item it did not declare");
+    return *action;
+}
+
+QAbstractButton& MainWindow::windowButton(WindowButton which) {
+    switch (which) {
+        case WindowButton::AutoSolve: return *autoSolveButton_;
+        case WindowButton::Pause: return *pauseButton_;
+        case WindowButton::Stop: break;
+    }
+    return *stopButton_;
+}
+
+bool MainWindow::confirmEachStep() const { return confirmEachStep_->isChecked(); }
+
+void MainWindow::writeAtShutDown(std::function<void(SettingsLines&)> write) {
+    shutDownWriters_.push_back(std::move(write));
+}
+
 void MainWindow::buildControls(QWidget* client) {
-    lblJidou_ = label(client, "lblJidou", kManualMode, kLblJidou);
+    lblJidou_ = placedLabel(client, "lblJidou", qtText(kManualMode), kLblJidou);
     QFont modeFont = font();
     modeFont.setPointSizeF(11.25);
     lblJidou_->setFont(modeFont);
@@ -230,13 +213,13 @@ void MainWindow::buildControls(QWidget* client) {
     buildTurnControls(client);
     buildHoldFrame(client);
 
-    QPushButton* start = button(client, "cmdSTART", "ON/OFF", kCmdSTART);
-    label(client, "Label13", "タイマー", kLabel13);
-    label(client, "Label4", "時間", kLabel4);
-    lblJIKAN_ = label(client, "lblJIKAN", "", kLblJIKAN);
+    QPushButton* start = placedButton(client, "cmdSTART", QStringLiteral("ON/OFF"), kCmdSTART);
+    placedLabel(client, "Label13", QStringLiteral("タイマー"), kLabel13);
+    placedLabel(client, "Label4", QStringLiteral("時間"), kLabel4);
+    lblJIKAN_ = placedLabel(client, "lblJIKAN", QString(), kLblJIKAN);
     giveBorder(lblJIKAN_);
-    label(client, "Label5", "手数", kLabel5);
-    lblTESUU_ = label(client, "lblTESUU", "", kLblTESUU);
+    placedLabel(client, "Label5", QStringLiteral("手数"), kLabel5);
+    lblTESUU_ = placedLabel(client, "lblTESUU", QString(), kLblTESUU);
     giveBorder(lblTESUU_);
 
     chkRIREKI_ = new QCheckBox(QStringLiteral("回転式表示"), client);
@@ -245,12 +228,12 @@ void MainWindow::buildControls(QWidget* client) {
     chkRIREKI_->setChecked(true);
     chkRIREKI_->adjustSize();
 
-    QPushButton* undo = button(client, "cmdModosi", "１手戻す", kCmdModosi);
-    QPushButton* reset = button(client, "cmdHYOUJI", "初期化", kCmdHYOUJI);
-    QPushButton* scrambleButton = button(client, "cmdRND", "崩す", kCmdRND);
-    QPushButton* quit = button(client, "cmdEND", "終了(&Q)", kCmdEND);
+    QPushButton* undo = placedButton(client, "cmdModosi", QStringLiteral("１手戻す"), kCmdModosi);
+    QPushButton* reset = placedButton(client, "cmdHYOUJI", QStringLiteral("初期化"), kCmdHYOUJI);
+    QPushButton* scrambleButton = placedButton(client, "cmdRND", QStringLiteral("崩す"), kCmdRND);
+    QPushButton* quit = placedButton(client, "cmdEND", QStringLiteral("終了(&Q)"), kCmdEND);
 
-    QPushButton* jidou = button(client, "cmdJidou", "自動解法", kCmdJidou);
+    QPushButton* jidou = placedButton(client, "cmdJidou", QStringLiteral("自動解法"), kCmdJidou);
     for (int i = 0; i < 3; ++i) {
         auto* option = new QRadioButton(qtText(kMethodCaptions[i]), client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
@@ -264,30 +247,27 @@ void MainWindow::buildControls(QWidget* client) {
     confirmEachStep_->setObjectName(QStringLiteral("Check1"));
     confirmEachStep_->move(toPixels(kCheck1).topLeft());
     confirmEachStep_->adjustSize();
-    QPushButton* pause = button(client, "cmdStSt", "停止／再開", kCmdStSt);
+    QPushButton* pause = placedButton(client, "cmdStSt", QStringLiteral("停止／再開"), kCmdStSt);
     pause->hide();
-    QPushButton* stop = button(client, "cmdTYUSI", "中止", kCmdTYUSI);
+    QPushButton* stop = placedButton(client, "cmdTYUSI", QStringLiteral("中止"), kCmdTYUSI);
     stop->hide();
+    autoSolveButton_ = jidou;
+    pauseButton_ = pause;
     stopButton_ = stop;
-    controls_[static_cast<int>(Control::Undo)] = {undo};
-    controls_[static_cast<int>(Control::Initialise)] = {reset};
-    controls_[static_cast<int>(Control::Scramble)] = {scrambleButton};
-    controls_[static_cast<int>(Control::Stopwatch)] = {start};
-    controls_[static_cast<int>(Control::AutoSolve)] = {jidou};
-    controls_[static_cast<int>(Control::SolveButtons)] = {pause, stop};
+    locks_.addControl(Control::Undo, undo);
+    locks_.addControl(Control::Initialise, reset);
+    locks_.addControl(Control::Scramble, scrambleButton);
+    locks_.addControl(Control::Stopwatch, start);
+    locks_.addControl(Control::AutoSolve, jidou);
+    locks_.addControl(Control::SolveButtons, pause);
+    locks_.addControl(Control::SolveButtons, stop);
 
     connect(start, &QPushButton::clicked, this, &MainWindow::toggleStopwatch);
     connect(undo, &QPushButton::clicked, this, [this] { requestUndo(Control::Undo); });
     connect(reset, &QPushButton::clicked, this, &MainWindow::initialise);
     connect(scrambleButton, &QPushButton::clicked, this, &MainWindow::scramble);
     connect(quit, &QPushButton::clicked, this, &MainWindow::close);
-    connect(jidou, &QPushButton::clicked, this, [this] {
-        if (!ended_ && !locked(Control::AutoSolve)) autoSolve_->solve(solvingMethod_, confirmEachStep_->isChecked());
-    });
-    connect(pause, &QPushButton::clicked, autoSolve_, &AutoSolveMode::pauseOrResume);
-    connect(stop, &QPushButton::clicked, autoSolve_, &AutoSolveMode::requestStop);
-    connect(pause, &QPushButton::clicked, shortest_, &ShortestSolveMode::pauseOrResume);
-    connect(stop, &QPushButton::clicked, shortest_, &ShortestSolveMode::requestStop);
+    // 自動解法, 停止／再開 and 中止 are answered by the modes that use them.
 
     // Last, so the invisible zones lie over everything on the cube.
     buildClickZones(client);
@@ -315,8 +295,7 @@ void MainWindow::buildTurnControls(QWidget* client) {
         minus->setGeometry(toPixels(c.minus));
         minus->setPixmap(arrowPicture(minus->size(), -plusDirection));
         connect(minus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "-"); });
-        controls_[static_cast<int>(Control::TurnControls)].insert(controls_[static_cast<int>(Control::TurnControls)].end(),
-                                                                  {face, plus, minus});
+        for (QObject* control : {face, plus, minus}) locks_.addControl(Control::TurnControls, control);
     }
 }
 
@@ -324,7 +303,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
     auto* frame = new QGroupBox(QStringLiteral("  面の持ち変え "), client);
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
-    controls_[static_cast<int>(Control::Holds)] = {frame};
+    locks_.addControl(Control::Holds, frame);
     for (const HoldControl& h : kHoldControls) {
         const QRect place = toPixels({h.left, h.top, kHoldW, kHoldH});
         auto* hold = new ClickLabel(frame);
@@ -354,7 +333,7 @@ void MainWindow::buildClickZones(QWidget* client) {
         const std::string formula(z.formula);
         // lblZ turn the whole cube; the others a layer.
         const Control kind = z.array == "lblZ" ? Control::RotationZones : Control::ClickZones;
-        controls_[static_cast<int>(kind)].push_back(zone);
+        locks_.addControl(kind, zone);
         connect(zone, &ClickLabel::clicked, this, [this, kind, formula] { sendUserFormula(kind, formula); });
     }
 }
@@ -368,7 +347,6 @@ void MainWindow::restoreSettings() {
         move(placeOnScreen(QPoint(twipsToPixels(s.mainLeftTwips), twipsToPixels(s.mainTopTwips)), outer));
         engine_.faceColors.colors = s.faceColors;
         engine_.turnDelayMs = s.turnDelayMs;
-        challengeLevel_ = s.challengeLevel;
         selectSolvingMethod(s.solvingMethod);
         chkRIREKI_->setChecked(s.historyShown);
     } else {
@@ -376,7 +354,6 @@ void MainWindow::restoreSettings() {
         move(placeOnScreen(QPoint(twipsToPixels(kDesignedLeftTwips), twipsToPixels(kDesignedTopTwips)), outer));
         engine_.faceColors.colors = kDefaultFaceColors;
         engine_.turnDelayMs = kDefaultTurnDelayMs;
-        challengeLevel_ = 0;
         selectSolvingMethod(1);
     }
 }
@@ -411,7 +388,7 @@ HistoryWindow& MainWindow::historyWindow() {
         connect(history_, &HistoryWindow::historyCleared, this, [this] { lblTESUU_->clear(); });
         history_->setFormulaSender(
             [this](std::u32string_view formula) { sendUserFormula(Control::HistoryEntry, formula); });
-        if (!sessions_.empty()) applyLocks();  // opened during a mode: its entry is locked too
+        if (locks_.anyOpen()) locks_.apply();  // opened during a mode: its entry is locked too
         history_->setNotation(input_.notation);
         connect(history_, &HistoryWindow::notationChosen, this, [this](FormulaNotation notation) {
             InputSettings changed = input_;
@@ -432,6 +409,15 @@ void MainWindow::showMessage(const QString& text, const QString& title, bool wit
 }
 
 bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCancelled(); }
+
+void MainWindow::setDialogCancelled(bool cancelled) { messageDialog().setDialogCancelled(cancelled); }
+
+void MainWindow::showPlatformMessage(const QString& text) {
+    if (closing()) return;
+    showCurrentDrawing();
+    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
+    box.exec();
+}
 
 // ---- manual controls ----
 
@@ -515,13 +501,6 @@ void MainWindow::scramble() {
     engine_.flags.quietMode = false;
 }
 
-void MainWindow::scrambleToRandomState() {
-    if (ended_ || locked(Control::RandomStateMenu)) return;
-    rng_.seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
-    resetCounters();
-    shortest_->scrambleToRandomState(rng_);
-}
-
 void MainWindow::initialise() {
     if (ended_ || locked(Control::Initialise)) return;
     resetCounters();
@@ -542,7 +521,7 @@ void MainWindow::toggleStopwatch() {
     }
 }
 
-void MainWindow::Shokika2(const CubeState& written) {
+void MainWindow::replaceCube(const CubeState& written) {
     engine_.cube = written;
     engine_.cube.refreshSideStrips();
     engine_.cube.takeSnapshot();
@@ -581,103 +560,20 @@ void MainWindow::clearTimeAndCount() {
     lblTESUU_->clear();
 }
 
-bool MainWindow::locked(Control kind) const { return combinedLocks().locked().contains(kind); }
+bool MainWindow::locked(Control kind) const { return locks_.locked(kind); }
 
-ModeLocks MainWindow::combinedLocks() const {
-    ModeLocks all;
-    for (const OpenSession& open : sessions_) {
-        all.hidden = all.hidden | open.locks.hidden;
-        all.disabled = all.disabled | open.locks.disabled;
-        all.refused = all.refused | open.locks.refused;
-        all.shown = all.shown | open.locks.shown;
-    }
-    return all;
+std::vector<QObject*> MainWindow::historyEntryControls(Control kind) const {
+    if (kind != Control::HistoryEntry || !history_) return {};
+    return {history_->formulaField(), history_->enterButton()};
 }
 
-std::vector<QObject*> MainWindow::controlsOf(Control kind) const {
-    std::vector<QObject*> objects = controls_[static_cast<int>(kind)];
-    if (kind == Control::HistoryEntry && history_)
-        {
-        objects.push_back(history_->formulaField());
-        objects.push_back(history_->enterButton());
-    }
-    return objects;
-}
+int MainWindow::openSession(const ModeLocks& locks) { return locks_.open(locks); }
 
-namespace {
-
-bool hiddenNow(const QObject* object) {
-    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isHidden();
-    if (auto* a = qobject_cast<const QAction*>(object)) return !a->isVisible();
-    return false;
-}
-
-bool enabledNow(const QObject* object) {
-    if (auto* w = qobject_cast<const QWidget*>(object)) return w->isEnabled();
-    if (auto* a = qobject_cast<const QAction*>(object)) return a->isEnabled();
-    return true;
-}
-
-void setShown(QObject* object, bool hidden, bool enabled) {
-    if (auto* w = qobject_cast<QWidget*>(object)) {
-        w->setHidden(hidden);
-        w->setEnabled(enabled);
-    } else if (auto* a = qobject_cast<QAction*>(object)) {
-        a->setVisible(!hidden);
-        a->setEnabled(enabled);
-    }
-}
-
-}  // namespace
-
-void MainWindow::applyLocks() {
-    const ModeLocks locks = combinedLocks();
-    for (int k = 0; k < kControlKinds; ++k) {
-        const auto kind = static_cast<Control>(k);
-        std::vector<LockTarget>& targets = lockTargets_[k];
-        if (sessions_.empty()) {
-            for (const LockTarget& t : targets)
-                if (t.object) setShown(t.object, t.hiddenBefore, t.enabledBefore);
-            targets.clear();
-            continue;
-        }
-        // Each control is remembered as it was when it first came under a lock.
-        for (QObject* object : controlsOf(kind)) {
-            const bool known = std::any_of(targets.begin(), targets.end(),
-                                           [object](const LockTarget& t) { return t.object == object; });
-            if (!known) targets.push_back({object, hiddenNow(object), enabledNow(object)});
-        }
-        const bool shown = locks.shown.contains(kind);
-        for (const LockTarget& t : targets) {
-            if (!t.object) continue;
-            const bool hidden = !shown && (t.hiddenBefore || locks.hidden.contains(kind));
-            setShown(t.object, hidden, t.enabledBefore && !locks.disabled.contains(kind));
-        }
-    }
-}
-
-int MainWindow::openSession(const ModeLocks& locks, ModeEvents* events) {
-    sessions_.push_back({++lastSessionId_, locks, events});
-    applyLocks();
-    return lastSessionId_;
-}
-
-void MainWindow::changeSessionLocks(int session, const ModeLocks& locks) {
-    for (OpenSession& open : sessions_)
-        if (open.id == session) open.locks = locks;
-    applyLocks();
-}
+void MainWindow::changeSessionLocks(int session, const ModeLocks& locks) { locks_.change(session, locks); }
 
 void MainWindow::closeSession(int session) {
-    std::erase_if(sessions_, [session](const OpenSession& open) { return open.id == session; });
-    applyLocks();
-    if (sessions_.empty()) setRepaintsDeferred(false);
-}
-
-ModeEvents* MainWindow::modeEvents() const {
-    for (auto it = sessions_.rbegin(); it != sessions_.rend(); ++it)
-        if (it->events) return it->events;
-    return nullptr;
+    locks_.close(session);
+    if (!locks_.anyOpen()) setRepaintsDeferred(false);
 }
 
 void MainWindow::setRepaintsDeferred(bool deferred) {
@@ -811,14 +707,6 @@ void MainWindow::betweenMoves() { moveQueue_.runWaiting(); }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
 
-void MainWindow::showSupportEntered(std::string_view caption) {
-    if (ModeEvents* events = modeEvents()) events->showSupportEntered(caption);
-}
-
-void MainWindow::appendChallengeMove(std::string_view token) {
-    if (ModeEvents* events = modeEvents()) events->appendChallengeMove(token);
-}
-
 void MainWindow::resetView() {
     drawing_.computeFillPoints();
     redraw();
@@ -846,7 +734,7 @@ void MainWindow::writeSettingsAtShutDown() {
     settingsLines_.setLine(kHistoryOption, chkRIREKI_->isChecked() ? "1" : "0");
     settingsLines_.setLine(kSolvingMethod, numberText(solvingMethod_));
     settingsLines_.setLine(kTurnDelay, numberText(engine_.turnDelayMs));
-    settingsLines_.setLine(kChallengeLevel, numberText(challengeLevel_));
+    for (const auto& write : shutDownWriters_) write(settingsLines_);
     settingsWriteOk_ = writeSettingsFile(settingsPath_, settingsLines_);
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 #include <array>
+#include <functional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -17,19 +18,20 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MessageDialog.h"
-#include "ui/main/MoveQueue.h"
-#include "ui/main/SettingsFile.h"
-#include "ui/main/AutoSolveMode.h"
-#include "ui/main/ShortestSolveMode.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
+#include "ui/main/MoveQueue.h"
+#include "ui/main/SessionLocks.h"
+#include "ui/common/SettingsFile.h"
 #include "ui/main/Stopwatch.h"
-#include "ui/main/WindowPlaces.h"
 #include "view/CubeDrawing.h"
 #include "view/Wait.h"
 
+class QAbstractButton;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QRadioButton;
 class QTimer;
@@ -44,14 +46,14 @@ inline constexpr QSize kClientSize{799, 531};
 // The designed place of the window when there is no settings file.
 inline constexpr int kDesignedLeftTwips = 120, kDesignedTopTwips = 3105;
 
-inline constexpr std::string_view kManualMode = "手動モード";
-
-class MainWindow : public QMainWindow, public EngineHooks, public ModeHost {
+class MainWindow : public QMainWindow, public EngineHooks, public ModeHost, private ModeSetup {
     Q_OBJECT
 public:
     // Start-up: reads "RCUBE.INI" from the current directory (or sets the
-    // defaults), restores the options and shows the solved cube.
-    explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr);
+    // defaults), restores the options, sets up the modes of the list and
+    // shows the solved cube.
+    explicit MainWindow(Engine& engine, const Clock& clock = systemClock(), QWidget* parent = nullptr,
+                        ModeList modes = registeredModes());
     ~MainWindow() override;
 
     Engine& engine() override { return engine_; }
@@ -64,11 +66,12 @@ public:
     // The tick of Timer1: the elapsed seconds in lblJIKAN.
     void showElapsedSeconds();
 
-    int solvingMethod() const { return solvingMethod_; }
-    int challengeLevel() const { return challengeLevel_; }
-    void setChallengeLevel(int level) { challengeLevel_ = level; }
-    AutoSolveMode& autoSolve() { return *autoSolve_; }
-    ShortestSolveMode& shortestSolve() { return *shortest_; }
+    int solvingMethod() const override { return solvingMethod_; }
+    // The mode object of type M that a mode of the list set up (for tests and benchmarks).
+    template <typename M>
+    M& mode() const {
+        return *findChild<M*>();
+    }
 
     // The mode label lblJidou, sized to its text.
     void setModeCaption(const QString& caption) override;
@@ -83,9 +86,6 @@ public:
     // The user's moves and undos, held while a move is under way.
     MoveQueue& moveQueue() { return moveQueue_; }
 
-    // Finishes loading a state written without moves (the colour input, the
-    // state file): the new cube, its strips and snapshots, drawn anew.
-    void Shokika2(const CubeState& written);
 
     // Ends the program: every wait returns, open dialogs close, the windows
     // hide and programEnded() tells the application to leave its loop. With
@@ -122,8 +122,6 @@ public:
     void waitMs(int milliseconds) override;
     void listIn(std::string_view historyText) override;
     void showMoveCount(std::string_view caption) override;
-    void showSupportEntered(std::string_view caption) override;
-    void appendChallengeMove(std::string_view token) override;
     void resetView() override;
     void showHistoryIfWanted() override;
     void moveStarted() override;
@@ -145,7 +143,7 @@ private:
     view::Wait& wait() override { return wait_; }
     bool closing() const override { return wait_.closed(); }
     bool formulaWaiting() const override { return formulaWaits_ > 0; }
-    bool modeRunning() const override { return !sessions_.empty(); }
+    bool modeRunning() const override { return locks_.anyOpen(); }
     bool locked(Control kind) const override;
     QString modeCaption() const override;
     void clearHistory() override;
@@ -153,15 +151,28 @@ private:
     void startClock() override;
     void stopClock(const QString& finalTime) override;
     void clearTimeAndCount() override;
+    void resetCounters() override;
     void showMessage(const QString& text, const QString& title, bool withCancel) override;
     bool dialogCancelled() const override;
+    void setDialogCancelled(bool cancelled) override;
+    void showPlatformMessage(const QString& text) override;
+    void replaceCube(const CubeState& written) override;
     void setRepaintsDeferred(bool deferred) override;
     void showCurrentDrawing() override;
-    int openSession(const ModeLocks& locks, ModeEvents* events) override;
+    int openSession(const ModeLocks& locks) override;
     void changeSessionLocks(int session, const ModeLocks& locks) override;
     void closeSession(int session) override;
 
+    // ModeSetup: what a mode of the list is given as it sets itself up.
+    ModeHost& host() override { return *this; }
+    QAction& menuItem(const char* objectName) override;
+    QAbstractButton& windowButton(WindowButton which) override;
+    bool confirmEachStep() const override;
+    void writeAtShutDown(std::function<void(SettingsLines&)> write) override;
+
     void buildMenus();
+    // The items the modes declare for `menu`, in the order of the list.
+    void addModeItems(QMenu* menu, ModeMenu place);
     void buildControls(QWidget* client);
     void buildTurnControls(QWidget* client);
     void buildHoldFrame(QWidget* client);
@@ -183,24 +194,12 @@ private:
     bool stopUserMoves();
     void scramble();
     // "ランダム状態に崩す".
-    void scrambleToRandomState();
     void initialise();
     void toggleStopwatch();
-    void resetCounters();
     void openSpeedDialog();
 
-    // The controls of one kind as the locks see them.
-    struct LockTarget {
-        QPointer<QObject> object;
-        bool hiddenBefore = false;   // as it was when the first session opened
-        bool enabledBefore = true;
-    };
-    std::vector<QObject*> controlsOf(Control kind) const;
-    ModeLocks combinedLocks() const;
-    // Shows every locked kind as the open sessions want it, or as it was
-    // before the first of them when none is open.
-    void applyLocks();
-    ModeEvents* modeEvents() const;
+    // The history window's entry, locked with Control::HistoryEntry once the window exists.
+    std::vector<QObject*> historyEntryControls(Control kind) const;
 
     Engine& engine_;
     const Clock& clock_;
@@ -213,7 +212,6 @@ private:
     std::mt19937_64 rng_;
 
     int solvingMethod_ = 1;
-    int challengeLevel_ = 0;
     bool ended_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
@@ -225,14 +223,8 @@ private:
     unsigned long long userStops_ = 0;  // how often Escape was pressed
     MoveQueue moveQueue_;
 
-    struct OpenSession {
-        int id;
-        ModeLocks locks;
-        ModeEvents* events;
-    };
-    std::vector<OpenSession> sessions_;
-    int lastSessionId_ = 0;
-    std::array<std::vector<LockTarget>, kControlKinds> lockTargets_{};
+    // The modes' sessions and the controls behind each kind they lock (menu items included).
+    SessionLocks locks_{[this](Control kind) { return historyEntryControls(kind); }};
 
     QLabel* lblJidou_ = nullptr;
     QLabel* lblJIKAN_ = nullptr;
@@ -241,11 +233,12 @@ private:
     QCheckBox* confirmEachStep_ = nullptr;  // Check1 "手順ごとに確認"
     std::array<QRadioButton*, 3> methodOptions_{};  // Option1 "解法１".."解法３"
     QTimer* secondsTimer_ = nullptr;
-    QPushButton* stopButton_ = nullptr;  // cmdTYUSI "中止" of a solve
-    // The controls behind each kind a mode can lock (menu items included).
-    std::array<std::vector<QObject*>, kControlKinds> controls_{};
-    AutoSolveMode* autoSolve_ = nullptr;
-    ShortestSolveMode* shortest_ = nullptr;
+    QPushButton* autoSolveButton_ = nullptr;  // cmdJidou "自動解法"
+    QPushButton* pauseButton_ = nullptr;      // cmdStSt "停止／再開" of a solve
+    QPushButton* stopButton_ = nullptr;       // cmdTYUSI "中止" of a solve
+    ModeList modes_;
+    // What the modes put into the settings lines at shut-down.
+    std::vector<std::function<void(SettingsLines&)>> shutDownWriters_;
     QPointer<HistoryWindow> history_;
     QPointer<MessageDialog> message_;
 

@@ -4,7 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "ui/main/Twips.h"
+#include "ui/common/Twips.h"
 
 namespace tavio::ui {
 

@@ -8,15 +8,15 @@
 //     // The mode's row: what it takes from the user while it runs.
 //     inline constexpr ModeLocks kSupportLocks{
 //         .disabled = {Control::AutoSolve, Control::Initialise, Control::Scramble, Control::Stopwatch,
-//                      Control::SupportMenu, Control::ChallengeMenu, Control::ColourInputMenu, ...},
+//                      Control::ModeMenus},
 //     };
 //
-//     class SupportMode : public ModeEvents {        // receives the engine's mode hooks
+//     class SupportMode {
 //     public:
 //         explicit SupportMode(ModeHost& host) : host_(host) {}
 //         void run() {
 //             if (host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
-//             ModeSession session(host_, kSupportLocks, this);   // locks applied
+//             ModeSession session(host_, kSupportLocks);   // locks applied
 //             session.setCaption(QStringLiteral("支援モード"));
 //             host_.clearHistory();
 //             ...
@@ -25,7 +25,6 @@
 //             if (!host_.wait().waitUntil([&] { return state_ != 0; })) return;
 //             ...
 //         }   // ~ModeSession: controls, caption, locks and deferred repaints as before
-//         void showSupportEntered(std::string_view caption) override { ... }
 //         // A button of the mode's own window changes the state word, then:
 //         void onButton() { state_ = 1; host_.wait().notify(); }
 //     private:
@@ -45,6 +44,7 @@
 class QWidget;
 
 namespace tavio {
+class CubeState;
 class Engine;
 }
 namespace tavio::view {
@@ -56,17 +56,8 @@ namespace tavio::ui {
 class Clock;
 class SettingsLines;
 
-// The engine's hooks meant for the running mode: the window passes them to the
-// mode of the innermost session that gave a ModeEvents, and drops them when
-// none did.
-class ModeEvents {
-public:
-    virtual ~ModeEvents() = default;
-    // The support window's entry label (Label4).
-    virtual void showSupportEntered(std::string_view /*caption*/) {}
-    // One counted move for the challenge window's input label (lblNyuryok).
-    virtual void appendChallengeMove(std::string_view /*token*/) {}
-};
+// lblJidou outside every mode.
+inline constexpr std::string_view kManualMode = "手動モード";
 
 class ModeSession;
 
@@ -108,10 +99,22 @@ public:
     virtual void startClock() = 0;                          // ticking from now, carried seconds kept
     virtual void stopClock(const QString& finalTime) = 0;   // Timer1 stopped, finalTime in lblJIKAN
     virtual void clearTimeAndCount() = 0;                   // lblJIKAN and lblTESUU emptied
+    // What "崩す" does to the counters: the stopwatch stopped and cleared with
+    // its carried seconds, the count, the history list and the undo record emptied.
+    virtual void resetCounters() = 0;
 
     // showMessage and its answer dialogCancelled; nothing while closing.
     virtual void showMessage(const QString& text, const QString& title, bool withCancel) = 0;
     virtual bool dialogCancelled() const = 0;
+    // The platform's plain message box, titled with the program's name, with an
+    // OK button, over the cube as it stands; nothing while closing.
+    virtual void showPlatformMessage(const QString& text) = 0;
+    // A window of the mode's own answered with Cancel (or not): dialogCancelled() says so from now on.
+    virtual void setDialogCancelled(bool cancelled) = 0;
+
+    // The cube replaced by one written without moves (a painted cube, the
+    // state file): its strips and snapshots made, drawn anew.
+    virtual void replaceCube(const CubeState& written) = 0;
 
     // While deferred, a move drawn at speed 0 repaints nothing; switching back
     // repaints once. The session switches it back.
@@ -125,18 +128,18 @@ protected:
 private:
     friend class ModeSession;
     // A session begins: its locks join those of the sessions already open.
-    virtual int openSession(const ModeLocks& locks, ModeEvents* events) = 0;
+    virtual int openSession(const ModeLocks& locks) = 0;
     virtual void changeSessionLocks(int session, const ModeLocks& locks) = 0;
-    // The session's locks and events leave; every control shows as the
+    // The session's locks leave; every control shows as the
     // remaining sessions (or none) want it, repaints are no longer deferred.
     virtual void closeSession(int session) = 0;
 };
 
-// Holds a mode's locks, caption and events for as long as it lives.
+// Holds a mode's locks and caption for as long as it lives.
 class ModeSession {
 public:
-    ModeSession(ModeHost& host, const ModeLocks& locks, ModeEvents* events = nullptr)
-        : host_(host), captionBefore_(host.modeCaption()), id_(host.openSession(locks, events)) {}
+    ModeSession(ModeHost& host, const ModeLocks& locks)
+        : host_(host), captionBefore_(host.modeCaption()), id_(host.openSession(locks)) {}
     ~ModeSession() {
         host_.closeSession(id_);
         host_.setModeCaption(captionBefore_);

@@ -25,14 +25,8 @@ enum class Control : std::uint8_t {
     Stopwatch,       // cmdSTART "ON/OFF"
     AutoSolve,       // cmdJidou "自動解法"
     SolveButtons,    // cmdStSt "停止／再開" and cmdTYUSI "中止" (hidden outside a solve)
-    SupportMenu,     // mnuSHIEN "支援モード"
-    ChallengeMenu,   // mnuPuzzle "チャレンジモード"
-    ColourInputMenu, // mnuMENSHITEI "キューブの色を入れる"
-    FaceColourMenu,  // mnuCOLOR "面の色設定"
-    LoadMenu,        // mnuLOAD "読み出し"
-    SaveMenu,        // mnuSAVE "状態保存"
-    ShortestMenu,    // mnuSAITAN "最短手順で解く"
-    RandomStateMenu, // mnuRANDOM "ランダム状態に崩す"
+    ModeMenus,       // every menu item that starts a mode or replaces the cube: the
+                     // items the modes declare, mnuLOAD "読み出し" and mnuSAVE "状態保存"
     Count_
 };
 
@@ -65,9 +59,7 @@ private:
 inline constexpr ControlSet kCubeTurningControls{Control::TurnControls, Control::Holds,        Control::ClickZones,
                                                  Control::RotationZones, Control::HistoryEntry, Control::Keys};
 // The menu items and the button that start another mode (or replace the cube).
-inline constexpr ControlSet kModeStarters{Control::AutoSolve,       Control::SupportMenu,    Control::ChallengeMenu,
-                                          Control::ColourInputMenu, Control::FaceColourMenu, Control::LoadMenu,
-                                          Control::SaveMenu,        Control::ShortestMenu,   Control::RandomStateMenu};
+inline constexpr ControlSet kModeStarters{Control::AutoSolve, Control::ModeMenus};
 
 // One mode's row: what it hides, what it greys out, what it refuses without
 // showing any change (the invisible zones, the keys), and what only it shows.

@@ -5,16 +5,17 @@
 #include <QFileInfo>
 #include <string>
 
+#include "engine/Engine.h"
 #include "engine/OwnFiles.h"
 #include "model/StateFile.h"
+#include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
-#include "ui/main/MainWindow.h"
+#include "ui/main/ModeHost.h"
 
 namespace tavio::ui {
 
 namespace {
 
-const QString kStateConfirmTitle = QStringLiteral("確認");
 const QString kStateProblemTitle = QStringLiteral("注意！");
 
 QString problemMessage(StateFileProblem problem) {
@@ -34,11 +35,11 @@ QString problemMessage(StateFileProblem problem) {
 
 QString stateFilePath() { return QDir::current().absoluteFilePath(QString::fromLatin1(kStateFileName)); }
 
-StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
+StateFileOutcome saveStateFile(ModeHost& host, const QString& path) {
     // Looked at before the write: only then does a failure leave a saved state behind.
     const QFileInfo before(path);
     const bool earlierSave = before.isFile() && !before.isSymLink();
-    const std::string text = stateFileText(main.engine().cube);
+    const std::string text = stateFileText(host.engine().cube);
     // A write cut short (a full disk) leaves the last good file: the new text
     // replaces it only once it is whole on disk.
     if (writeOwnFile(QFile::encodeName(path).toStdString(), text) == WriteStatus::Written) return {true, {}};
@@ -47,7 +48,7 @@ StateFileOutcome saveStateFile(MainWindow& main, const QString& path) {
     return {false, message};
 }
 
-StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {
+StateFileOutcome loadStateFile(ModeHost& host, const QString& path) {
     // One byte more than a state file may have tells an overlong file apart.
     const ReadOutcome file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxStateFileBytes + 1);
     switch (file.status) {
@@ -58,20 +59,20 @@ StateFileOutcome loadStateFile(MainWindow& main, const QString& path) {
     }
     const StateFileLines read = splitStateFile(file.bytes);
     if (read.problem != StateFileProblem::None) return {false, problemMessage(read.problem)};
-    main.Shokika2(stateFromLines(read.lines));
+    host.replaceCube(stateFromLines(read.lines));
     return {true, {}};
 }
 
-void saveStateFromMenu(MainWindow& main) {
-    if (!confirmOkCancel(&main, QStringLiteral("現在の状態を保存します。"), kStateConfirmTitle)) return;
-    const StateFileOutcome outcome = saveStateFile(main, stateFilePath());
-    if (!outcome.done) notifyOk(&main, outcome.message, kStateProblemTitle);
+void saveStateFromMenu(ModeHost& host) {
+    if (!confirmOkCancel(&host.mainWidget(), QStringLiteral("現在の状態を保存します。"), qtText(kConfirmTitle))) return;
+    const StateFileOutcome outcome = saveStateFile(host, stateFilePath());
+    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, kStateProblemTitle);
 }
 
-void loadStateFromMenu(MainWindow& main) {
-    if (!confirmOkCancel(&main, QStringLiteral("保存された状態を呼び出します。"), kStateConfirmTitle)) return;
-    const StateFileOutcome outcome = loadStateFile(main, stateFilePath());
-    if (!outcome.done) notifyOk(&main, outcome.message, kStateProblemTitle);
+void loadStateFromMenu(ModeHost& host) {
+    if (!confirmOkCancel(&host.mainWidget(), QStringLiteral("保存された状態を呼び出します。"), qtText(kConfirmTitle))) return;
+    const StateFileOutcome outcome = loadStateFile(host, stateFilePath());
+    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, kStateProblemTitle);
 }
 
 }  // namespace tavio::ui

@@ -6,7 +6,7 @@
 
 namespace tavio::ui {
 
-class MainWindow;
+class ModeHost;
 
 // What became of a save or a load; the menu items show the message.
 struct StateFileOutcome {
@@ -17,16 +17,16 @@ struct StateFileOutcome {
 // Writes the cube through a temporary file renamed over the old one, so a
 // failed write leaves the last saved state whole; the message says so only
 // when there was one.
-StateFileOutcome saveStateFile(MainWindow& main, const QString& path);
+StateFileOutcome saveStateFile(ModeHost& host, const QString& path);
 // Loads the cube from the file; a missing, short, overlong or binary file, or
 // a text without a single colour in its sticker lines, changes nothing.
-StateFileOutcome loadStateFile(MainWindow& main, const QString& path);
+StateFileOutcome loadStateFile(ModeHost& host, const QString& path);
 
 // The state file's place: the working folder.
 QString stateFilePath();
 
 // The menu items: confirmation, then the save or load, then a message when it failed.
-void saveStateFromMenu(MainWindow& main);
-void loadStateFromMenu(MainWindow& main);
+void saveStateFromMenu(ModeHost& host);
+void loadStateFromMenu(ModeHost& host);
 
 }  // namespace tavio::ui

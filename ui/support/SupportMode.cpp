@@ -1,20 +1,28 @@
 #include "ui/support/SupportMode.h"
 
+#include <QAction>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QWidget>
 
 #include "engine/Engine.h"
 #include "support/SupportRun.h"
 #include "ui/common/QtText.h"
-#include "ui/main/SettingsFile.h"
+#include "ui/common/StandardBoxes.h"
+#include "ui/common/SettingsFile.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
 
-SupportMode::SupportMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+SupportMode::SupportMode(ModeHost& host, QObject* parent)
+    : QObject(parent), host_(host), recorder_(host.engine()) {
+    recorder_.showEntered = [this](std::string_view caption) { showRecordedEntry(caption); };
+}
+
+void setUpSupportMode(ModeSetup& setup) {
+    auto* mode = new SupportMode(setup.host(), &setup.host().mainWidget());
+    QObject::connect(&setup.menuItem("mnuSHIEN"), &QAction::triggered, mode, &SupportMode::start);
+}
 
 SupportMode::~SupportMode() {
     if (window_) window_->disconnect(this);
@@ -24,7 +32,7 @@ SupportWindow& SupportMode::openWindow() {
     if (!window_) {
         window_ = new SupportWindow(host_.settingsLines(), &host_.mainWidget());
         // The window's Load shows the entry as it stands.
-        window_->setEntered(QString::fromStdU32String(host_.engine().flags.supportEntered));
+        window_->setEntered(QString::fromStdU32String(recorder_.entered));
         connect(window_, &SupportWindow::nextPressed, this, &SupportMode::next);
         connect(window_, &SupportWindow::leaveItPressed, this, &SupportMode::leaveIt);
         connect(window_, &SupportWindow::quitPressed, this, &SupportMode::quit);
@@ -37,16 +45,16 @@ SupportWindow& SupportMode::openWindow() {
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     Engine& engine = host_.engine();
-    host_.showMessage(qtText(support::kStartQuestion), qtText(support::kConfirmTitle), true);
+    host_.showMessage(qtText(support::kStartQuestion), qtText(kConfirmTitle), true);
     if (host_.closing()) return;
     if (host_.dialogCancelled()) {
-        engine.flags.supportState = 0;
+        recorder_.state = support::EntryState::Idle;
         return;
     }
 
     running_ = true;
     {
-        ModeSession session(host_, kSupportLocks, this);
+        ModeSession session(host_, kSupportLocks);
         engine.flags.timerRunning = true;
         host_.clearHistory();
         engine.flags.moveCount = 0;
@@ -54,10 +62,10 @@ void SupportMode::start() {
         host_.clearTimeAndCount();
         session.setCaption(qtText(support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
-        engine.flags.supportState = -1;
-        support::runSupportMode(engine, *this);
+        recorder_.state = support::EntryState::Recording;
+        support::runSupportMode(engine, recorder_, *this);
         // However the run ended, the user's moves are no longer recorded.
-        engine.flags.supportState = 0;
+        recorder_.state = support::EntryState::Idle;
     }  // the buttons come back, the caption is "手動モード" again
     running_ = false;
     emit runEnded();
@@ -68,31 +76,29 @@ void SupportMode::start() {
 void SupportMode::next() {
     if (!running_) return;
     if (window_) window_->clearMovePictures();
-    host_.engine().flags.supportState = 1;  // judged now, complete or not
+    recorder_.state = support::EntryState::Judge;  // judged now, complete or not
     host_.wait().notify();
 }
 
 void SupportMode::leaveIt() {
     if (!running_) return;
-    SharedFlags& flags = host_.engine().flags;
     // Once moves were entered the entry goes on; the program would otherwise
     // perform the whole formula on top of them.
-    if (flags.supportState != -1 || !flags.supportEntered.empty()) return;
-    flags.supportState = 2;
+    if (recorder_.state != support::EntryState::Recording || !recorder_.entered.empty()) return;
+    recorder_.state = support::EntryState::LeaveIt;
     host_.wait().notify();
 }
 
 void SupportMode::quit() {
-    SharedFlags& flags = host_.engine().flags;
-    flags.supportState = 0;
-    flags.supportEntered.clear();
-    flags.supportFormula.clear();
+    recorder_.state = support::EntryState::Idle;
+    recorder_.entered.clear();
+    recorder_.formula.clear();
     host_.wait().notify();
 }
 
 // ---- what the run shows ----
 
-void SupportMode::showSupportEntered(std::string_view caption) {
+void SupportMode::showRecordedEntry(std::string_view caption) {
     if (window_) window_->setEntered(qtText(caption));
     host_.wait().notify();
 }
@@ -116,8 +122,7 @@ void SupportMode::processEvents() {
 }
 
 bool SupportMode::waitForEntry() {
-    const SharedFlags& flags = host_.engine().flags;
-    return host_.wait().waitUntil([&flags] { return flags.supportState != -1; });
+    return host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; });
 }
 
 void SupportMode::stageText(std::string_view text) {
@@ -129,16 +134,10 @@ void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qtTe
 void SupportMode::showMessage(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    host_.showMessage(qtText(text), qtText(support::kConfirmTitle), false);
+    host_.showMessage(qtText(text), qtText(kConfirmTitle), false);
 }
 
-void SupportMode::platformMessage(std::string_view text) {
-    if (host_.closing()) return;
-    host_.showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qtText(text), QMessageBox::Ok,
-                    &host_.mainWidget());
-    box.exec();
-}
+void SupportMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 

@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <string_view>
 
+#include "support/EntryRecorder.h"
 #include "support/SupportHooks.h"
+#include "support/SupportRun.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
 #include "ui/support/SupportWindow.h"
 
 namespace tavio::ui {
@@ -24,7 +27,7 @@ inline constexpr ModeLocks kSupportLocks{
     .shown = {},
 };
 
-class SupportMode : public QObject, public ModeEvents, public support::SupportHooks {
+class SupportMode : public QObject, public support::SupportHooks {
     Q_OBJECT
 public:
     SupportMode(ModeHost& host, QObject* parent);
@@ -38,8 +41,8 @@ public:
     // SHIENfm while it is open (it stays open after a run until "やめる").
     SupportWindow* window() const { return window_; }
 
-    // ModeEvents: the executor echoes each recorded move to Label4.
-    void showSupportEntered(std::string_view caption) override;
+    // What the user has entered of the shown formula, and whether it is recorded.
+    const support::EntryRecorder& recorder() const { return recorder_; }
 
     // support::SupportHooks
     void showFormula(std::string_view formula) override;
@@ -65,10 +68,17 @@ private:
     void next();
     void leaveIt();
     void quit();
+    // Each move the recorder writes down shows in Label4 at once.
+    void showRecordedEntry(std::string_view caption);
 
     ModeHost& host_;
+    support::EntryRecorder recorder_;
     QPointer<SupportWindow> window_;
     bool running_ = false;
 };
+
+inline constexpr ModeMenuItem kSupportMenuItems[]{{ModeMenu::File, "mnuSHIEN", support::kModeCaption}};
+void setUpSupportMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kSupportMode{"support", kSupportMenuItems, &kSupportLocks, &setUpSupportMode};
 
 }  // namespace tavio::ui

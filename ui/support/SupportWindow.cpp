@@ -8,9 +8,10 @@
 #include <QPushButton>
 
 #include "ui/common/Fonts.h"
-#include "ui/main/MainWindow.h"
-#include "ui/main/SettingsFile.h"
-#include "ui/main/Twips.h"
+#include "ui/common/PlacedControls.h"
+#include "ui/common/WindowPlaces.h"
+#include "ui/common/SettingsFile.h"
+#include "ui/common/Twips.h"
 #include "ui/support/MovePictures.h"
 
 namespace tavio::ui {
@@ -33,19 +34,6 @@ constexpr int kWidthTwips = 8820, kHeightTwips = 5715;
 constexpr int kSlotWidthTwips = 660, kSlotHeightTwips = 825;
 constexpr int kSlotLeftTwips = 180, kSlotGapTwips = 120, kSlotTopTwips = 300, kRowGapTwips = 120;
 
-QLabel* label(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setGeometry(toPixels(place));
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, TwipRect place) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setGeometry(toPixels(place));
-    return b;
-}
 
 }  // namespace
 
@@ -62,10 +50,10 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     setFixedSize(twipsToPixels(kWidthTwips) - 6, twipsToPixels(kHeightTwips) - 30);
 
     const QFont large = gothicFont(11.25);
-    label1_ = label(this, "Label1", QStringLiteral("次の式の通り回してください"), kLabel1);
+    label1_ = placedLabel(this, "Label1", QStringLiteral("次の式の通り回してください"), kLabel1);
     label1_->setFont(large);
 
-    lblKEIKA_ = label(this, "lblKEIKA", QString(), kLblKEIKA);
+    lblKEIKA_ = placedLabel(this, "lblKEIKA", QString(), kLblKEIKA);
     lblKEIKA_->setWordWrap(true);
     lblKEIKA_->setAutoFillBackground(true);
     lblKEIKA_->setContentsMargins(6, 2, 6, 2);
@@ -74,8 +62,8 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     stage.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // &H00800000, dark blue
     lblKEIKA_->setPalette(stage);
 
-    label(this, "Label2", QStringLiteral("記号"), kLabel2);
-    lblSHIKI_ = label(this, "lblSHIKI", QString(), kLblSHIKI);
+    placedLabel(this, "Label2", QStringLiteral("記号"), kLabel2);
+    lblSHIKI_ = placedLabel(this, "lblSHIKI", QString(), kLblSHIKI);
     lblSHIKI_->setFont(large);
 
     frame1_ = new QGroupBox(QStringLiteral("図式"), this);
@@ -93,14 +81,14 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     }
     clearMovePictures();
 
-    label(this, "Label3", QStringLiteral("入力した式"), kLabel3);
-    label4_ = label(this, "Label4", QString(), kLabel4);
+    placedLabel(this, "Label3", QStringLiteral("入力した式"), kLabel3);
+    label4_ = placedLabel(this, "Label4", QString(), kLabel4);
     label4_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label4_->setFont(large);
 
-    command1_ = button(this, "Command1", QStringLiteral("次の式"), kCommand1);
-    command2_ = button(this, "Command2", QStringLiteral("任せる"), kCommand2);
-    command3_ = button(this, "Command3", QStringLiteral("やめる"), kCommand3);
+    command1_ = placedButton(this, "Command1", QStringLiteral("次の式"), kCommand1);
+    command2_ = placedButton(this, "Command2", QStringLiteral("任せる"), kCommand2);
+    command3_ = placedButton(this, "Command3", QStringLiteral("やめる"), kCommand3);
     connect(command1_, &QPushButton::clicked, this, &SupportWindow::nextPressed);
     connect(command2_, &QPushButton::clicked, this, &SupportWindow::leaveItPressed);
     // "やめる" unloads the window; the close box does the same.

@@ -1,4 +1,4 @@
-#include "ui/main/SettingsFile.h"
+#include "ui/common/SettingsFile.h"
 
 #include <QFile>
 #include <vector>

@@ -16,15 +16,16 @@
 #include <string_view>
 
 #include "solver/shortest/TwoPhaseTables.h"
-#include "ui/main/AutoSolveMode.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
+#include "ui/main/SolvePause.h"
 
 namespace tavio::ui {
 
 inline constexpr std::string_view kShortestMode = "最短手順モード";
 inline constexpr std::string_view kShortestMenu = "最短手順で解く";
 inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩す";
-inline constexpr std::string_view kImpossibleTitle = "確認";
 // How long the window looks for a shorter solution, and for the proof that
 // there is none, before it plays the best found.
 inline constexpr std::chrono::seconds kWindowSearchTime{1};
@@ -88,9 +89,18 @@ private:
     std::unique_ptr<shortest::TwoPhaseTables> tables_;
     bool running_ = false;
     bool stopRequested_ = false;
-    bool notPaused_ = true;
+    SolvePause pause_;
     std::atomic<bool> searchStop_{false};
     std::string lastFormula_;
 };
+
+inline constexpr ModeMenuItem kShortestMenuItems[]{
+    {ModeMenu::File, "mnuSAITAN", kShortestMenu},
+    {ModeMenu::File, "mnuRANDOM", kRandomStateMenu},
+};
+// Its two menu items, and the solve buttons "停止／再開" and "中止".
+void setUpShortestSolveMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kShortestSolveMode{"shortest solve", kShortestMenuItems, &kShortestLocks,
+                                                    &setUpShortestSolveMode};
 
 }  // namespace tavio::ui

@@ -12,13 +12,14 @@
 #include "solver/SolveRun.h"
 #include "solver/SolverServices.h"
 #include "ui/main/ModeHost.h"
+#include "ui/main/ModeRegistry.h"
+#include "ui/main/SolvePause.h"
 
 namespace tavio::ui {
 
 inline constexpr std::string_view kAutoMode = "自動モード";
 inline constexpr std::string_view kSolvedCaption = "六面完成";
 inline constexpr std::string_view kSolvedMessage = "六面が完成しました。";
-inline constexpr std::string_view kConfirmTitle = "確認";
 
 // While a solve runs nothing but the solve turns the cube: the turn controls
 // and holds are hidden, the invisible zones and the keys refused, the history
@@ -38,6 +39,13 @@ inline constexpr ModeLocks kAutoSolveLocks{
 // "-0.5") cut to its first six characters (" 12.34").
 std::string completionTimeText(double seconds);
 
+// Whether a solve asks for a confirmation after each step.
+enum class StepConfirmation {
+    NoSolve,    // no solve runs
+    EveryStep,  // "手順ごとに確認" was ticked when the solve began
+    None,       // it was clear
+};
+
 class AutoSolveMode : public QObject, public solver::SolverServices {
     Q_OBJECT
 public:
@@ -54,9 +62,8 @@ public:
     void requestStop();
 
     bool running() const { return running_; }
-    // 1 while a solve runs with "手順ごとに確認" ticked, -1 with it clear, 0 otherwise.
-    int confirmSteps() const { return confirmSteps_; }
-    bool notPaused() const { return notPaused_; }
+    StepConfirmation confirmSteps() const { return confirmSteps_; }
+    bool notPaused() const { return !pause_.paused(); }
     // How the last solve ended (Running also when no method was chosen).
     solver::Ending lastEnding() const { return lastEnding_; }
 
@@ -86,12 +93,17 @@ private:
     ModeHost& host_;
     bool running_ = false;
     bool stopRequested_ = false;
-    int confirmSteps_ = 0;
-    bool notPaused_ = true;
+    StepConfirmation confirmSteps_ = StepConfirmation::NoSolve;
+    SolvePause pause_;
     // The time of day the solve started, with its fraction: the final time is
     // measured from here, not from the whole second the ticking clock uses.
     double startSeconds_ = 0;
     solver::Ending lastEnding_ = solver::Ending::Running;
 };
+
+// "自動解法" with the method options and "手順ごとに確認", and the solve
+// buttons "停止／再開" and "中止"; no menu item.
+void setUpAutoSolveMode(ModeSetup& setup);
+inline constexpr ModeDeclaration kAutoSolveMode{"automatic solve", {}, &kAutoSolveLocks, &setUpAutoSolveMode};
 
 }  // namespace tavio::ui

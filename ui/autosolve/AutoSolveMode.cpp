@@ -1,13 +1,13 @@
-#include "ui/main/AutoSolveMode.h"
+#include "ui/autosolve/AutoSolveMode.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
-#include <QGuiApplication>
-#include <QMessageBox>
 #include <charconv>
 
 #include "engine/Engine.h"
 #include "solver/SolveDriver.h"
 #include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
@@ -32,7 +32,21 @@ std::string completionTimeText(double seconds) {
     return text;
 }
 
-AutoSolveMode::AutoSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+AutoSolveMode::AutoSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host), pause_(host.wait()) {}
+
+void setUpAutoSolveMode(ModeSetup& setup) {
+    ModeHost& host = setup.host();
+    auto* mode = new AutoSolveMode(host, &host.mainWidget());
+    // The stage captions go to the mode label; the last picture of a solve
+    // drawn at speed 0 is shown once it has ended.
+    QObject::connect(mode, &AutoSolveMode::stageShown, mode, [&host](const QString& caption) { host.setModeCaption(caption); });
+    QObject::connect(mode, &AutoSolveMode::solveEnded, mode, [&host] { host.showCurrentDrawing(); });
+    QObject::connect(&setup.windowButton(WindowButton::AutoSolve), &QAbstractButton::clicked, mode, [&setup, &host, mode] {
+        if (!host.closing() && !host.locked(Control::AutoSolve)) mode->solve(setup.solvingMethod(), setup.confirmEachStep());
+    });
+    QObject::connect(&setup.windowButton(WindowButton::Pause), &QAbstractButton::clicked, mode, &AutoSolveMode::pauseOrResume);
+    QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &AutoSolveMode::requestStop);
+}
 
 void AutoSolveMode::solve(int method, bool confirmEachStep) {
     // A solve started inside a manual formula's wait would be followed by the
@@ -42,14 +56,14 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
     Engine& engine = host_.engine();
     {
         ModeSession session(host_, kAutoSolveLocks);
-        confirmSteps_ = confirmEachStep ? 1 : -1;
+        confirmSteps_ = confirmEachStep ? StepConfirmation::EveryStep : StepConfirmation::None;
         solver::beginSolve(engine);  // counting from zero, nothing to undo
         stopRequested_ = false;
         host_.clearHistory();
         host_.startClock();
         startSeconds_ = host_.clock().seconds();
         host_.clearTimeAndCount();
-        notPaused_ = true;
+        pause_.reset();
         session.setCaption(qtText(kAutoMode));
         host_.setRepaintsDeferred(true);
         emit solveStarted();
@@ -60,22 +74,14 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         lastEnding_ = run.ending();
     }  // every control, lock and the caption as before the solve
     engine.hooks().waitMs(engine.turnDelayMs);
-    confirmSteps_ = 0;
+    confirmSteps_ = StepConfirmation::NoSolve;
     stopRequested_ = false;
     running_ = false;
     emit solveEnded(lastEnding_);
 }
 
 void AutoSolveMode::pauseOrResume() {
-    if (!running_) return;
-    notPaused_ = !notPaused_;
-    if (notPaused_) {
-        host_.wait().notify();  // the pausing click below us looks again
-        return;
-    }
-    // The solve below this handler cannot go on until it returns; the click
-    // that resumes runs inside this wait and ends it.
-    host_.wait().waitUntil([this] { return notPaused_; });
+    if (running_) pause_.click();
 }
 
 void AutoSolveMode::requestStop() {
@@ -85,18 +91,12 @@ void AutoSolveMode::requestStop() {
 void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(qtText(caption)); }
 
 void AutoSolveMode::confirmStep(std::string_view text) {
-    if (confirmSteps_ == 1) showConfirmation(text);
+    if (confirmSteps_ == StepConfirmation::EveryStep) showConfirmation(text);
 }
 
 void AutoSolveMode::failureReport(std::string_view text) { showConfirmation(text); }
 
-void AutoSolveMode::platformMessage(std::string_view text) {
-    if (host_.closing()) return;
-    host_.showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), qtText(text), QMessageBox::Ok,
-                    &host_.mainWidget());
-    box.exec();
-}
+void AutoSolveMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
 
 void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 

@@ -1,5 +1,7 @@
-#include "ui/main/ShortestSolveMode.h"
+#include "ui/shortest/ShortestSolveMode.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QDir>
 #include <QFile>
 #include <chrono>
@@ -10,9 +12,10 @@
 #include "solver/SolveDriver.h"
 #include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
+#include "ui/autosolve/AutoSolveMode.h"
 #include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
-#include "ui/main/AutoSolveMode.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
@@ -35,7 +38,25 @@ QString shortestStoppedText(int moves) {
     return QStringLiteral("探すのを中止しました。\r\nそれまでに見つかった %1 手の手順で解きますか？").arg(moves);
 }
 
-ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
+ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent)
+    : QObject(parent), host_(host), pause_(host.wait()) {}
+
+void setUpShortestSolveMode(ModeSetup& setup) {
+    ModeHost& host = setup.host();
+    auto* mode = new ShortestSolveMode(host, &host.mainWidget());
+    QObject::connect(mode, &ShortestSolveMode::solveEnded, mode, [&host] { host.showCurrentDrawing(); });
+    QObject::connect(&setup.menuItem("mnuSAITAN"), &QAction::triggered, mode, [&host, mode] {
+        if (!host.closing() && !host.locked(Control::ModeMenus)) mode->solve();
+    });
+    QObject::connect(&setup.menuItem("mnuRANDOM"), &QAction::triggered, mode, [&host, mode] {
+        if (host.closing() || host.locked(Control::ModeMenus)) return;
+        std::mt19937_64 rng(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+        host.resetCounters();
+        mode->scrambleToRandomState(rng);
+    });
+    QObject::connect(&setup.windowButton(WindowButton::Pause), &QAbstractButton::clicked, mode, &ShortestSolveMode::pauseOrResume);
+    QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &ShortestSolveMode::requestStop);
+}
 
 ShortestSolveMode::~ShortestSolveMode() {
     if (pending_.valid()) pending_.wait();  // the thread reads nothing of ours, but must end first
@@ -87,12 +108,12 @@ void ShortestSolveMode::solve() {
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
-        host_.showMessage(qtText(report.text()), qtText(kImpossibleTitle), false);
+        host_.showMessage(qtText(report.text()), qtText(kConfirmTitle), false);
         return;
     }
     running_ = true;
     stopRequested_ = false;
-    notPaused_ = true;
+    pause_.reset();
     bool solved = false;
     {
         ModeSession session(host_, kShortestLocks);
@@ -120,7 +141,7 @@ void ShortestSolveMode::solve() {
             bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
             if (play && stopRequested_) {
                 host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
-                                  qtText(kImpossibleTitle), true);
+                                  qtText(kConfirmTitle), true);
                 play = !host_.dialogCancelled() && !host_.closing();
                 stopRequested_ = false;
             }
@@ -138,7 +159,7 @@ void ShortestSolveMode::solve() {
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
                     host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
-                                      qtText(kImpossibleTitle), false);
+                                      qtText(kConfirmTitle), false);
             }
         }
     }  // every control, lock and the caption as before
@@ -154,13 +175,7 @@ void ShortestSolveMode::requestStop() {
 }
 
 void ShortestSolveMode::pauseOrResume() {
-    if (!running_) return;
-    notPaused_ = !notPaused_;
-    if (notPaused_) {
-        host_.wait().notify();
-        return;
-    }
-    host_.wait().waitUntil([this] { return notPaused_ || stopRequested_; });
+    if (running_) pause_.click([this] { return stopRequested_; });
 }
 
 bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {

@@ -1,4 +1,4 @@
-#include "ui/main/WindowPlaces.h"
+#include "ui/common/WindowPlaces.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,8 +9,8 @@
 #include <array>
 
 #include "text/LineRules.h"
-#include "ui/main/SettingsFile.h"
-#include "ui/main/Twips.h"
+#include "ui/common/SettingsFile.h"
+#include "ui/common/Twips.h"
 
 namespace tavio::ui {
 
