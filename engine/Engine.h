@@ -40,7 +40,7 @@ public:
     SharedFlags flags;
     int turnDelayMs = kDefaultTurnDelayMs;
 
-    void setHooks(EngineHooks* hooks) { hooks_ = hooks ? hooks : &noHooks_; }
+    void setHooks(EngineHooks* hooks) { hooks_ = hooks ? hooks : &noHooks(); }
     EngineHooks& hooks() { return *hooks_; }
 
     // Observers hear of every token and formula from the next token on; each
@@ -79,9 +79,16 @@ private:
         Observers& operator=(const Observers&) { return *this; }
     };
 
-    EngineHooks noHooks_;
+    // One do-nothing set of hooks for every engine without its own: a copy of
+    // an engine then never points into the engine it was copied from, which
+    // may be gone (solver runs copy engines).
+    static EngineHooks& noHooks() {
+        static EngineHooks none;
+        return none;
+    }
+
     Observers observers_;
-    EngineHooks* hooks_ = &noHooks_;
+    EngineHooks* hooks_ = &noHooks();
 };
 
 }  // namespace tavio

@@ -2,6 +2,7 @@
 // text, and what its observers (the support entry, the challenge count) hear.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -219,6 +220,17 @@ TEST(Executor, ObserversHearEachTokenAsMadeAndTheEndOfTheFormula) {
     f.engine.removeObserver(observer);
     f.engine.Shikiset(std::string_view("F"));
     EXPECT_EQ(log, "");
+}
+
+TEST(Executor, ACopyOutlivesTheEngineItWasCopiedFrom) {
+    auto original = std::make_unique<Engine>();
+    Engine copy = *original;
+    original.reset();
+    // Without hooks of its own the copy uses the one shared do-nothing set,
+    // never one inside the engine that is gone.
+    EXPECT_EQ(&copy.hooks(), &Engine().hooks());
+    copy.Shikiset(std::string_view("R+U+"));
+    EXPECT_EQ(copy.flags.undo.size(), 2u);
 }
 
 TEST(Executor, CountsPastSixteenBits) {
