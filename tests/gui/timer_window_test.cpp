@@ -113,7 +113,7 @@ TEST_F(TimerWindowTest, InspectionGivesItsPenaltyByWhenTheSolveStarts) {
         space(t - 0.05, t);  // inspection begins on the release
         ASSERT_EQ(window->phase(), Phase::Inspecting);
         const double begun = t;
-        space(begun + c.startAt - 0.3, begun + c.startAt);
+        space(begun + c.startAt - 0.5, begun + c.startAt);
         ASSERT_EQ(window->phase(), Phase::Running) << c.startAt;
         key(QEvent::KeyPress, Qt::Key_Space, begun + c.startAt + 10.0);
         key(QEvent::KeyRelease, Qt::Key_Space, begun + c.startAt + 10.1);
