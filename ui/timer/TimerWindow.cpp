@@ -302,7 +302,10 @@ void TimerWindow::refreshDisplay() {
     QString colour = QStringLiteral("black");
     if (spaceDownAt_ && phase_ != Phase::Running)
         colour = ready() ? QStringLiteral("#00a000") : QStringLiteral("#d00000");
-    display_->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    if (colour != displayColour_) {  // a style sheet is costly to set at every tick
+        displayColour_ = colour;
+        display_->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    }
 
     switch (phase_) {
         case Phase::Idle:

@@ -6,6 +6,7 @@
 // solves are kept by timer/store, time comes from the clock handed in.
 #pragma once
 
+#include <QString>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -97,6 +98,7 @@ private:
     double solveStart_ = 0;
     timer::Penalty startPenalty_ = timer::Penalty::None;
     bool filling_ = false;  // the widgets are being filled, not changed by the user
+    QString displayColour_;
 
     QLabel* scrambleLabel_ = nullptr;
     QPushButton* applyButton_ = nullptr;
