@@ -99,19 +99,19 @@ TEST_F(ModeRegistryTest, TheProgramsMenusStandAsAlways) {
     open(false);
     ASSERT_EQ(window->menuBar()->actions().size(), 3);
     EXPECT_EQ(itemsOf(0), (std::vector<std::string>{"mnuLOAD", "mnuSAVE", "-", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN",
-                                                    "mnuRANDOM", "-", "mnuEND"}));
+                                                    "mnuRANDOM", "mnuTIMER", "-", "mnuEND"}));
     EXPECT_EQ(itemsOf(1), (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "-", "mnuANIME", "mnuKEY"}));
     EXPECT_EQ(itemsOf(2), (std::vector<std::string>{"mnuHELPON", "mnuVER"}));
     const std::vector<std::pair<const char*, const char*>> captions{
         {"mnuSHIEN", "支援モード"},     {"mnuPuzzle", "チャレンジモード"},        {"mnuSAITAN", "最短手順で解く"},
-        {"mnuRANDOM", "ランダム状態に崩す"}, {"mnuCOLOR", "面の色設定"}, {"mnuMENSHITEI", "キューブの色を入れる"}};
+        {"mnuRANDOM", "ランダム状態に崩す"}, {"mnuTIMER", "タイム計測"}, {"mnuCOLOR", "面の色設定"}, {"mnuMENSHITEI", "キューブの色を入れる"}};
     for (const auto& [name, caption] : captions) EXPECT_EQ(item(name)->text(), QString::fromUtf8(caption)) << name;
 }
 
 TEST_F(ModeRegistryTest, ARegisteredModeGetsItsItemsItsLocksAndItsRelease) {
     open(true);
     EXPECT_EQ(itemsOf(0), (std::vector<std::string>{"mnuLOAD", "mnuSAVE", "-", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN",
-                                                    "mnuRANDOM", "mnuDUMMY", "-", "mnuEND"}));
+                                                    "mnuRANDOM", "mnuTIMER", "mnuDUMMY", "-", "mnuEND"}));
     EXPECT_EQ(itemsOf(1),
               (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "mnuDUMMYSET", "-", "mnuANIME", "mnuKEY"}));
     EXPECT_EQ(item("mnuDUMMY")->text(), QStringLiteral("ダミー"));

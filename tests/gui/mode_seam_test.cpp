@@ -69,7 +69,7 @@ const ModeRow kModeRows[] = {
 const ModeRow kGuidedRows[] = {kModeRows[2], kModeRows[3]};
 
 // Every control that starts a mode or replaces the cube.
-constexpr const char* kModeStarterNames[] = {"cmdJidou", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN", "mnuRANDOM",
+constexpr const char* kModeStarterNames[] = {"cmdJidou", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN", "mnuRANDOM", "mnuTIMER",
                                              "mnuMENSHITEI", "mnuCOLOR", "mnuLOAD", "mnuSAVE"};
 
 class ModeSeamTest : public MainWindowFixture {

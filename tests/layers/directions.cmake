@@ -30,7 +30,9 @@ foreach(mode ui/autosolve ui/support ui/challenge ui/colours)
   set(below_${mode} ${below_ui/main} ui/main)
 endforeach()
 set(below_ui/shortest ${below_ui/main} ui/main ui/autosolve)
-set(below_ui/modes ${below_ui/main} ui/main ui/autosolve ui/shortest ui/support ui/challenge ui/colours)
+set(below_ui/timer ${below_ui/main} ui/main timer timer/store)
+set(below_ui/modes ${below_ui/main} ui/main ui/autosolve ui/shortest ui/support ui/challenge ui/colours ui/timer
+    timer timer/store)
 
 set(layers)
 macro(layer name)

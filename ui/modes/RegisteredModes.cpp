@@ -5,6 +5,7 @@
 #include "ui/main/ModeRegistry.h"
 #include "ui/shortest/ShortestSolveMode.h"
 #include "ui/support/SupportMode.h"
+#include "ui/timer/TimerMode.h"
 
 namespace tavio::ui {
 
@@ -17,6 +18,7 @@ constexpr const ModeDeclaration* kModes[]{
     &kShortestSolveMode,
     &kFaceColourMode,
     &kColourInputMode,
+    &kTimerModeDeclaration,
 };
 
 }  // namespace

@@ -1,0 +1,114 @@
+#include "ui/timer/TimerMode.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "solver/shortest/BuiltTables.h"
+#include "timer/TimerScramble.h"
+#include "timer/store/TimesDatabase.h"
+#include "ui/common/DataFiles.h"
+#include "ui/common/QtText.h"
+#include "ui/timer/TimerWindow.h"
+#include "view/Wait.h"
+
+namespace tavio::ui {
+
+namespace {
+
+constexpr int kTablePollMs = 20;
+
+}  // namespace
+
+TimerMode::TimerMode(ModeHost& host, QObject* parent)
+    : QObject(parent),
+      host_(host),
+      rng_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+TimerMode::~TimerMode() {
+    if (pending_.valid()) pending_.wait();  // the thread reads nothing of ours, but must end first
+}
+
+void setUpTimerMode(ModeSetup& setup) {
+    ModeHost& host = setup.host();
+    auto* mode = new TimerMode(host, &host.mainWidget());
+    mode->setObjectName(QStringLiteral("timerMode"));
+    QObject::connect(&setup.menuItem("mnuTIMER"), &QAction::triggered, mode, [&host, mode] {
+        if (!host.closing() && !host.locked(Control::ModeMenus)) mode->start();
+    });
+}
+
+const shortest::TwoPhaseTables* TimerMode::tables() {
+    if (tables_) return tables_.get();
+    if (!pending_.valid()) {
+        std::vector<std::string> paths;
+        for (const QString& folder : programFolders())
+            paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
+        pending_ = std::async(std::launch::async, [paths] {
+            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
+        });
+    }
+    while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (host_.closing()) return nullptr;
+        host_.wait().waitMs(kTablePollMs);
+    }
+    tables_ = pending_.get();
+    return tables_.get();
+}
+
+void TimerMode::start() {
+    if (window_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    // A file that is damaged or not ours is refused and left untouched.
+    const QString path = QDir::current().filePath(QString::fromLatin1(timer::kTimesDatabaseFileName));
+    timer::TimesDatabase::Opened opened = timer::TimesDatabase::open(QFile::encodeName(path).toStdString(),
+                                                                     timer::TimesDatabase::Opening::CreateWhenMissing);
+    if (!opened.database) {
+        host_.showPlatformMessage(qtText(opened.error));
+        return;
+    }
+    ModeSession session(host_, kTimerLocks);
+    session.setCaption(qtText(kTimerMode));
+    const shortest::TwoPhaseTables* t = tables();
+    if (!t) return;
+
+    auto scrambles = [this, t]() { return timer::drawTimerScramble(*t, rng_); };
+    auto apply = [this](const std::string& formula) { applyScramble(formula); };
+    std::unique_ptr<TimerWindow> window =
+        std::make_unique<TimerWindow>(*opened.database, host_.clock(), scrambles, apply, &host_.mainWidget());
+    window_ = window.get();
+    windowClosed_ = false;
+    connect(window_, &TimerWindow::closed, this, [this] {
+        windowClosed_ = true;
+        host_.wait().notify();
+    });
+    window_->show();
+    window_->activateWindow();
+    window_->setFocus();
+    emit windowOpened(window_);
+    host_.wait().waitUntil([this] { return windowClosed_; });
+    window_ = nullptr;
+    window.reset();  // before the database it reads
+}
+
+void TimerMode::applyScramble(const std::string& formula) {
+    if (host_.closing()) return;
+    Engine& engine = host_.engine();
+    // From the solved cube, like "崩す": executed without delays and with the
+    // stopwatch stopped, so nothing is counted and nothing is left to undo.
+    host_.resetCounters();
+    engine.Shokika();
+    const int delay = engine.turnDelayMs;
+    const bool counting = engine.flags.timerRunning;
+    engine.turnDelayMs = 0;
+    engine.flags.timerRunning = false;
+    engine.Shikiset(formula);
+    engine.turnDelayMs = delay;
+    engine.flags.timerRunning = counting;
+    engine.flags.undo.clear();
+    host_.showCurrentDrawing();
+}
+
+}  // namespace tavio::ui

@@ -1,0 +1,466 @@
+#include "ui/timer/TimerWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+
+#include "timer/Statistics.h"
+#include "ui/common/Fonts.h"
+#include "ui/common/QtText.h"
+#include "ui/main/Stopwatch.h"
+
+namespace tavio::ui {
+
+namespace {
+
+using timer::Penalty;
+using timer::Result;
+
+constexpr int kTickMs = 10;
+constexpr double kWindowPoints = 10;
+constexpr double kScramblePoints = 20;
+constexpr double kDisplayPoints = 64;
+
+// The penalty box's items, in its order.
+constexpr std::array<Penalty, 3> kPenaltyChoices{Penalty::None, Penalty::PlusTwo, Penalty::Dnf};
+constexpr std::array<const char*, 3> kPenaltyCaptions{"なし", "+2", "DNF"};
+
+// The figures' rows below the single and the mean: one per rolling kind.
+constexpr int kFixedFigureRows = 2;
+
+// The inspection's clock read from the window's clock, so that a fake clock
+// drives both.
+timer::InspectionClock inspectionClockOf(const Clock& clock) {
+    return [&clock] {
+        const std::chrono::duration<double> since(clock.seconds());
+        return std::chrono::steady_clock::time_point(
+            std::chrono::duration_cast<std::chrono::steady_clock::duration>(since));
+    };
+}
+
+QString optionalResultText(const std::optional<Result>& r) { return r ? timerResultText(*r) : QStringLiteral("-"); }
+
+}  // namespace
+
+QString timerResultText(Result result) {
+    if (result == timer::kDnf) return QStringLiteral("DNF");
+    const std::int64_t hundredths = result / 10;
+    const std::int64_t seconds = hundredths / 100;
+    const std::int64_t minutes = seconds / 60;
+    const QString fraction = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
+    if (minutes == 0) return QStringLiteral("%1.%2").arg(seconds).arg(fraction);
+    return QStringLiteral("%1:%2.%3").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0')).arg(fraction);
+}
+
+TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
+                         ScrambleApplier applyScramble, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      db_(db),
+      clock_(clock),
+      nextScramble_(std::move(nextScramble)),
+      applyScramble_(std::move(applyScramble)),
+      inspection_(inspectionClockOf(clock)) {
+    setObjectName(QStringLiteral("frmTimer"));
+    setWindowTitle(qtText(kTimerWindowTitle));
+    setFont(gothicFont(kWindowPoints));
+    setFocusPolicy(Qt::StrongFocus);
+    buildWidgets();
+
+    std::vector<timer::SessionSummary> sessions = db_.sessions();
+    if (sessions.empty()) {
+        if (const auto made = db_.createSession("セッション 1"))
+            sessions = db_.sessions();
+        else
+            reportFailure();
+    }
+    if (!sessions.empty()) openSession(sessions.back().id);
+    drawScramble();
+
+    tick_ = new QTimer(this);
+    tick_->setInterval(kTickMs);
+    connect(tick_, &QTimer::timeout, this, &TimerWindow::refreshDisplay);
+    tick_->start();
+    refreshDisplay();
+}
+
+TimerWindow::~TimerWindow() = default;
+
+void TimerWindow::buildWidgets() {
+    // Every control answers the mouse only: the keyboard belongs to the timer.
+    const auto mouseOnly = []<typename Widget>(Widget* w) {
+        w->setFocusPolicy(Qt::NoFocus);
+        return w;
+    };
+
+    auto* scrambleTitle = new QLabel(QStringLiteral("スクランブル"), this);
+    scrambleLabel_ = new QLabel(this);
+    scrambleLabel_->setObjectName(QStringLiteral("lblScramble"));
+    scrambleLabel_->setFont(gothicFont(kScramblePoints, true));
+    scrambleLabel_->setWordWrap(true);
+    scrambleLabel_->setMinimumHeight(scrambleLabel_->fontMetrics().height() * 2);
+    applyButton_ = new QPushButton(QStringLiteral("画面のキューブに適用"), this);
+    applyButton_->setObjectName(QStringLiteral("cmdApplyScramble"));
+    mouseOnly(applyButton_);
+    auto* nextButton = new QPushButton(QStringLiteral("次のスクランブル"), this);
+    nextButton->setObjectName(QStringLiteral("cmdNextScramble"));
+    mouseOnly(nextButton);
+    connect(applyButton_, &QPushButton::clicked, this, [this] {
+        if (scramble_ && applyScramble_ && phase_ != Phase::Running) applyScramble_(scramble_->formula);
+    });
+    connect(nextButton, &QPushButton::clicked, this, [this] {
+        if (phase_ == Phase::Idle) drawScramble();
+    });
+
+    inspectionBox_ = new QCheckBox(QStringLiteral("インスペクション（15秒）"), this);
+    inspectionBox_->setObjectName(QStringLiteral("chkInspection"));
+    inspectionBox_->setChecked(true);
+    mouseOnly(inspectionBox_);
+    connect(inspectionBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (phase_ == Phase::Idle)
+            inspection_.setEnabled(on);
+        else
+            inspectionBox_->setChecked(inspection_.enabled());  // not in the middle of a solve
+    });
+
+    display_ = new QLabel(this);
+    display_->setObjectName(QStringLiteral("lblTime"));
+    display_->setFont(gothicFont(kDisplayPoints, true));
+    display_->setAlignment(Qt::AlignCenter);
+    display_->setMinimumWidth(display_->fontMetrics().horizontalAdvance(QStringLiteral("00:00.00")));
+    callLabel_ = new QLabel(this);
+    callLabel_->setObjectName(QStringLiteral("lblCall"));
+    callLabel_->setFont(gothicFont(kScramblePoints, true));
+    callLabel_->setAlignment(Qt::AlignCenter);
+    auto* hint = new QLabel(QStringLiteral("スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ"), this);
+
+    sessionBox_ = new QComboBox(this);
+    sessionBox_->setObjectName(QStringLiteral("cboSession"));
+    mouseOnly(sessionBox_);
+    connect(sessionBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (filling_ || index < 0 || phase_ != Phase::Idle) return;
+        openSession(sessionBox_->itemData(index).toLongLong());
+    });
+    auto* newButton = mouseOnly(new QPushButton(QStringLiteral("新規"), this));
+    auto* renameButton = mouseOnly(new QPushButton(QStringLiteral("名前変更"), this));
+    auto* deleteButton = mouseOnly(new QPushButton(QStringLiteral("削除"), this));
+    newButton->setObjectName(QStringLiteral("cmdNewSession"));
+    renameButton->setObjectName(QStringLiteral("cmdRenameSession"));
+    deleteButton->setObjectName(QStringLiteral("cmdDeleteSession"));
+    connect(newButton, &QPushButton::clicked, this, &TimerWindow::createSession);
+    connect(renameButton, &QPushButton::clicked, this, &TimerWindow::renameSession);
+    connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
+
+    table_ = new QTableWidget(0, 2, this);
+    table_->setObjectName(QStringLiteral("grdSolves"));
+    table_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("タイム")});
+    table_->verticalHeader()->hide();
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->horizontalHeader()->setStretchLastSection(true);
+    mouseOnly(table_);
+
+    penaltyBox_ = new QComboBox(this);
+    penaltyBox_->setObjectName(QStringLiteral("cboPenalty"));
+    for (const char* caption : kPenaltyCaptions) penaltyBox_->addItem(QString::fromUtf8(caption));
+    mouseOnly(penaltyBox_);
+    connect(penaltyBox_, &QComboBox::currentIndexChanged, this, &TimerWindow::changeLastPenalty);
+
+    figures_ = new QTableWidget(kFixedFigureRows + static_cast<int>(timer::kRollingKinds.size()), 2, this);
+    figures_->setObjectName(QStringLiteral("grdFigures"));
+    figures_->setHorizontalHeaderLabels({QStringLiteral("現在"), QStringLiteral("ベスト")});
+    QStringList rows{QStringLiteral("タイム"), QStringLiteral("平均")};
+    for (const timer::RollingKind& kind : timer::kRollingKinds) rows << qtText(kind.name);
+    figures_->setVerticalHeaderLabels(rows);
+    figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    mouseOnly(figures_);
+
+    auto* scrambleButtons = new QHBoxLayout;
+    scrambleButtons->addWidget(applyButton_);
+    scrambleButtons->addWidget(nextButton);
+    scrambleButtons->addStretch();
+    scrambleButtons->addWidget(inspectionBox_);
+
+    auto* sessionRow = new QHBoxLayout;
+    sessionRow->addWidget(new QLabel(QStringLiteral("セッション"), this));
+    sessionRow->addWidget(sessionBox_, 1);
+    sessionRow->addWidget(newButton);
+    sessionRow->addWidget(renameButton);
+    sessionRow->addWidget(deleteButton);
+
+    auto* lastRow = new QHBoxLayout;
+    lastRow->addWidget(new QLabel(QStringLiteral("直前のソルブのペナルティ"), this));
+    lastRow->addWidget(penaltyBox_);
+    lastRow->addStretch();
+
+    auto* lists = new QHBoxLayout;
+    lists->addWidget(table_, 1);
+    lists->addWidget(figures_, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scrambleTitle);
+    layout->addWidget(scrambleLabel_);
+    layout->addLayout(scrambleButtons);
+    layout->addWidget(display_);
+    layout->addWidget(callLabel_);
+    layout->addWidget(hint, 0, Qt::AlignCenter);
+    layout->addLayout(sessionRow);
+    layout->addLayout(lastRow);
+    layout->addLayout(lists, 1);
+    resize(720, 640);
+}
+
+void TimerWindow::openSession(std::int64_t id) {
+    session_ = timer::OpenSession::open(db_, id);
+    if (!session_) reportFailure();
+    fillSessions(id);
+    fillTable();
+    showFigures();
+}
+
+void TimerWindow::fillSessions(std::int64_t selected) {
+    filling_ = true;
+    sessionBox_->clear();
+    for (const timer::SessionSummary& s : db_.sessions()) {
+        sessionBox_->addItem(qtText(s.name), QVariant::fromValue<qlonglong>(s.id));
+        if (s.id == selected) sessionBox_->setCurrentIndex(sessionBox_->count() - 1);
+    }
+    filling_ = false;
+}
+
+void TimerWindow::fillTable() {
+    table_->setRowCount(0);
+    if (!session_) return;
+    const std::size_t count = session_->times().solves().size();
+    table_->setRowCount(static_cast<int>(count));
+    for (std::size_t i = 0; i < count; ++i) appendRow(i);
+    table_->scrollToBottom();
+}
+
+void TimerWindow::appendRow(std::size_t index) {
+    const timer::Solve& solve = session_->times().solves()[index];
+    const int row = static_cast<int>(index);
+    if (table_->rowCount() <= row) table_->setRowCount(row + 1);
+    QString time = timerResultText(timer::singleResult(solve));
+    if (solve.penalty == Penalty::PlusTwo) time += QStringLiteral("+");
+    table_->setItem(row, 0, new QTableWidgetItem(QString::number(index + 1)));
+    table_->setItem(row, 1, new QTableWidgetItem(time));
+}
+
+void TimerWindow::showFigures() {
+    const timer::Figures f = session_ ? session_->times().figures() : timer::Figures{};
+    const auto put = [this](int row, int column, const QString& text) {
+        figures_->setItem(row, column, new QTableWidgetItem(text));
+    };
+    std::optional<Result> last;
+    if (session_ && !session_->times().solves().empty()) last = timer::singleResult(session_->times().solves().back());
+    put(0, 0, optionalResultText(last));
+    put(0, 1, optionalResultText(f.best));
+    put(1, 0, optionalResultText(f.mean));
+    put(1, 1, QString());
+    for (std::size_t k = 0; k < f.rolling.size(); ++k) {
+        put(kFixedFigureRows + static_cast<int>(k), 0, optionalResultText(f.rolling[k].current));
+        put(kFixedFigureRows + static_cast<int>(k), 1, optionalResultText(f.rolling[k].best));
+    }
+    filling_ = true;
+    penaltyBox_->setEnabled(last.has_value());
+    if (last) {
+        const Penalty p = session_->times().solves().back().penalty;
+        for (std::size_t i = 0; i < kPenaltyChoices.size(); ++i)
+            if (kPenaltyChoices[i] == p) penaltyBox_->setCurrentIndex(static_cast<int>(i));
+    }
+    filling_ = false;
+}
+
+void TimerWindow::drawScramble() {
+    scramble_ = nextScramble_ ? nextScramble_() : std::nullopt;
+    scrambleLabel_->setText(scramble_ ? qtText(scramble_->common)
+                                      : QStringLiteral("（スクランブルを作れませんでした）"));
+    applyButton_->setEnabled(scramble_.has_value());
+}
+
+bool TimerWindow::ready() const {
+    return spaceDownAt_ && phase_ != Phase::Running && clock_.secondsSince(*spaceDownAt_) >= kTimerHoldSeconds;
+}
+
+void TimerWindow::refreshDisplay() {
+    QString colour = QStringLiteral("black");
+    if (spaceDownAt_ && phase_ != Phase::Running)
+        colour = ready() ? QStringLiteral("#00a000") : QStringLiteral("#d00000");
+    if (colour != displayColour_) {  // a style sheet is costly to set at every tick
+        displayColour_ = colour;
+        display_->setStyleSheet(QStringLiteral("color: %1").arg(colour));
+    }
+
+    switch (phase_) {
+        case Phase::Idle:
+            if (session_ && !session_->times().solves().empty() && !spaceDownAt_)
+                display_->setText(timerResultText(timer::singleResult(session_->times().solves().back())));
+            else
+                display_->setText(QStringLiteral("0.00"));
+            callLabel_->clear();
+            break;
+        case Phase::Inspecting: {
+            const std::chrono::milliseconds elapsed = inspection_.elapsed();
+            const Penalty now = inspection_.penaltyNow();
+            const auto left = std::chrono::ceil<std::chrono::seconds>(timer::kInspectionTime - elapsed).count();
+            display_->setText(now == Penalty::Dnf       ? QStringLiteral("DNF")
+                              : now == Penalty::PlusTwo ? QStringLiteral("+2")
+                                                        : QString::number(left));
+            switch (inspection_.call()) {
+                case timer::InspectionCall::None: callLabel_->clear(); break;
+                case timer::InspectionCall::EightSeconds: callLabel_->setText(QStringLiteral("8秒")); break;
+                case timer::InspectionCall::TwelveSeconds: callLabel_->setText(QStringLiteral("12秒")); break;
+            }
+            break;
+        }
+        case Phase::Running: {
+            const auto ms = static_cast<std::int64_t>(clock_.secondsSince(solveStart_) * 1000);
+            display_->setText(timerResultText(timer::singleResult(std::max<std::int64_t>(ms, 0), Penalty::None)));
+            callLabel_->clear();
+            break;
+        }
+    }
+}
+
+void TimerWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat()) return;
+    if (phase_ == Phase::Running) {
+        stopSolve();
+        return;
+    }
+    if (event->key() == Qt::Key_Space) {
+        spaceDownAt_ = clock_.seconds();
+        refreshDisplay();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && phase_ == Phase::Inspecting) {
+        // Inspection abandoned: back to waiting, nothing kept.
+        inspection_ = timer::Inspection(inspectionClockOf(clock_), inspectionBox_->isChecked());
+        phase_ = Phase::Idle;
+        refreshDisplay();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TimerWindow::keyReleaseEvent(QKeyEvent* event) {
+    if (event->isAutoRepeat() || event->key() != Qt::Key_Space || !spaceDownAt_) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    const bool held = ready();
+    spaceDownAt_.reset();
+    if (phase_ == Phase::Idle && inspection_.enabled()) {
+        inspection_.begin();
+        phase_ = Phase::Inspecting;
+    } else if (held) {
+        startSolve();
+    }
+    refreshDisplay();
+}
+
+void TimerWindow::startSolve() {
+    startPenalty_ = phase_ == Phase::Inspecting ? inspection_.startSolve() : Penalty::None;
+    solveStart_ = clock_.seconds();
+    phase_ = Phase::Running;
+}
+
+void TimerWindow::stopSolve() {
+    const double seconds = clock_.secondsSince(solveStart_);
+    phase_ = Phase::Idle;
+    timer::Solve solve;
+    solve.timeMs = std::max<std::int64_t>(std::llround(seconds * 1000), 0);
+    solve.penalty = startPenalty_;
+    if (scramble_) solve.scramble = scramble_->common;
+    solve.unixSeconds = QDateTime::currentSecsSinceEpoch();
+    if (session_ && session_->add(solve)) {
+        appendRow(session_->times().solves().size() - 1);
+        table_->scrollToBottom();
+        showFigures();
+    } else {
+        reportFailure();
+    }
+    drawScramble();
+    refreshDisplay();
+}
+
+void TimerWindow::changeLastPenalty(int choice) {
+    if (filling_ || !session_ || choice < 0 || session_->times().solves().empty()) return;
+    const std::size_t last = session_->times().solves().size() - 1;
+    if (!session_->setPenalty(last, kPenaltyChoices[static_cast<std::size_t>(choice)])) reportFailure();
+    appendRow(last);
+    showFigures();
+    refreshDisplay();
+}
+
+void TimerWindow::createSession() {
+    if (phase_ != Phase::Idle) return;
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, QStringLiteral("新しいセッション"), QStringLiteral("セッション名:"),
+                              QLineEdit::Normal, QStringLiteral("セッション %1").arg(sessionBox_->count() + 1), &ok);
+    if (!ok || name.trimmed().isEmpty()) return;
+    if (const auto id = db_.createSession(name.trimmed().toStdString()))
+        openSession(*id);
+    else
+        reportFailure();
+}
+
+void TimerWindow::renameSession() {
+    if (phase_ != Phase::Idle || !session_) return;
+    bool ok = false;
+    const QString name =
+        QInputDialog::getText(this, QStringLiteral("セッション名の変更"), QStringLiteral("セッション名:"),
+                              QLineEdit::Normal, sessionBox_->currentText(), &ok);
+    if (!ok || name.trimmed().isEmpty()) return;
+    if (!db_.renameSession(session_->id(), name.trimmed().toStdString())) reportFailure();
+    fillSessions(session_->id());
+}
+
+void TimerWindow::deleteSession() {
+    if (phase_ != Phase::Idle || !session_) return;
+    const auto answer = QMessageBox::question(
+        this, qtText(kTimerWindowTitle),
+        QStringLiteral("セッション「%1」とそのソルブをすべて削除しますか？").arg(sessionBox_->currentText()));
+    if (answer != QMessageBox::Yes) return;
+    if (!db_.deleteSession(session_->id())) {
+        reportFailure();
+        return;
+    }
+    // There is always a session to time into.
+    std::vector<timer::SessionSummary> sessions = db_.sessions();
+    if (sessions.empty() && db_.createSession("セッション 1")) sessions = db_.sessions();
+    session_.reset();
+    if (!sessions.empty())
+        openSession(sessions.back().id);
+    else
+        reportFailure();
+}
+
+void TimerWindow::reportFailure() {
+    if (!db_.error().empty()) QMessageBox::warning(this, qtText(kTimerWindowTitle), qtText(db_.error()));
+}
+
+void TimerWindow::closeEvent(QCloseEvent* event) {
+    if (phase_ == Phase::Running) stopSolve();  // a solve under way is kept, not lost
+    QWidget::closeEvent(event);
+    emit closed();
+}
+
+}  // namespace tavio::ui

@@ -1,0 +1,115 @@
+// "タイム計測": the practice timer's window. A scramble to read while
+// scrambling a real cube, 15 seconds of inspection, the timer started by
+// releasing the space bar held for 0.3 s and stopped by any key, each solve
+// kept in the times database as it ends, the session's solves and figures
+// beside it. The window only shows and forwards: the rules are timer/'s, the
+// solves are kept by timer/store, time comes from the clock handed in.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "timer/Inspection.h"
+#include "timer/Solve.h"
+#include "timer/TimerScramble.h"
+#include "timer/store/OpenSession.h"
+#include "timer/store/TimesDatabase.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+
+namespace tavio::ui {
+
+class Clock;
+
+inline constexpr double kTimerHoldSeconds = 0.3;
+inline constexpr const char* kTimerWindowTitle = "タイム計測";
+
+// A time as the timer shows it, in hundredths: "9.87", "1:02.34", "DNF".
+QString timerResultText(timer::Result result);
+
+class TimerWindow : public QWidget {
+    Q_OBJECT
+public:
+    enum class Phase {
+        Idle,        // waiting for the space bar
+        Inspecting,  // inspection counting, waiting for the space bar
+        Running,     // the solve is being timed
+    };
+
+    using ScrambleSource = std::function<std::optional<timer::TimerScramble>()>;
+    using ScrambleApplier = std::function<void(const std::string& formula)>;
+
+    // `db` must outlive the window. `nextScramble` draws each solve's scramble;
+    // `applyScramble` turns the cube on screen to it.
+    TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
+                ScrambleApplier applyScramble, QWidget* parent = nullptr);
+    ~TimerWindow() override;
+
+    Phase phase() const { return phase_; }
+    bool ready() const;  // the space bar held long enough to start
+    const timer::OpenSession* session() const { return session_ ? &*session_ : nullptr; }
+    const std::optional<timer::TimerScramble>& scramble() const { return scramble_; }
+
+    // The display, brought up to date with the clock now (a tick does the same).
+    void refreshDisplay();
+
+signals:
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildWidgets();
+    void openSession(std::int64_t id);
+    void fillSessions(std::int64_t selected);
+    void fillTable();
+    void appendRow(std::size_t index);
+    void showFigures();
+    void drawScramble();
+    void startSolve();
+    void stopSolve();
+    void changeLastPenalty(int choice);
+    void createSession();
+    void renameSession();
+    void deleteSession();
+    void reportFailure();
+
+    timer::TimesDatabase& db_;
+    const Clock& clock_;
+    ScrambleSource nextScramble_;
+    ScrambleApplier applyScramble_;
+    timer::Inspection inspection_;
+    std::optional<timer::OpenSession> session_;
+    std::optional<timer::TimerScramble> scramble_;
+
+    Phase phase_ = Phase::Idle;
+    std::optional<double> spaceDownAt_;  // while the space bar is held
+    double solveStart_ = 0;
+    timer::Penalty startPenalty_ = timer::Penalty::None;
+    bool filling_ = false;  // the widgets are being filled, not changed by the user
+    QString displayColour_;
+
+    QLabel* scrambleLabel_ = nullptr;
+    QPushButton* applyButton_ = nullptr;
+    QCheckBox* inspectionBox_ = nullptr;
+    QLabel* display_ = nullptr;
+    QLabel* callLabel_ = nullptr;
+    QComboBox* sessionBox_ = nullptr;
+    QComboBox* penaltyBox_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QTableWidget* figures_ = nullptr;
+    QTimer* tick_ = nullptr;
+};
+
+}  // namespace tavio::ui
