@@ -2,6 +2,7 @@
 
 namespace tavio::timer {
 
+// Exactly fifteen seconds is still in time; exactly seventeen is too late.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

@@ -1,7 +1,8 @@
-// The WCA's inspection before a solve: 15 seconds to look at the cube, with
-// calls at 8 and 12 seconds; a solve started after 15 seconds gets +2, one
-// started at 17 seconds or later is DNF. The clock is handed in, so that the
-// rule can be followed to the millisecond without waiting.
+// Inspection: the cuber studies the scrambled cube for up to fifteen seconds,
+// hearing "8秒" and "12秒" on the way. Starting later costs two seconds, and
+// from the seventeenth second the attempt no longer counts (DNF), as in
+// competitions. The clock comes from outside, so tests can step through the
+// milliseconds around each limit without waiting for them.
 #pragma once
 
 #include <chrono>
@@ -32,8 +33,8 @@ InspectionCall inspectionCall(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // Inspection is on unless switched off; switched off, a solve starts
-    // without one and never gets a penalty from it.
+    // Enabled unless the caller says otherwise. A disabled inspection never
+    // runs, calls nothing and costs a solve nothing.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 

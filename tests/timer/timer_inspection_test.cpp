@@ -1,6 +1,6 @@
-// The inspection before a solve, followed with a clock the test moves: the
-// penalty at each edge of 15 and 17 seconds, the calls at 8 and 12 seconds,
-// and inspection switched off.
+// Inspection timed by a clock the test steps by hand: what a solve costs when
+// it starts just before, at and just after the fifteen- and seventeen-second
+// limits, when "8秒" and "12秒" are heard, and a disabled inspection.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -72,7 +72,7 @@ TEST(Inspection, CallsAtEightAndTwelveSeconds) {
     }
 }
 
-TEST(Inspection, SwitchedOffNeitherCallsNorPenalises) {
+TEST(Inspection, DisabledItNeitherCallsNorPenalises) {
     FakeClock fake;
     Inspection inspection(fake.clock(), false);
     inspection.begin();
@@ -81,7 +81,7 @@ TEST(Inspection, SwitchedOffNeitherCallsNorPenalises) {
     EXPECT_EQ(inspection.call(), InspectionCall::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Switched off during an inspection, it ends it.
+    // Disabling it while it runs ends it.
     Inspection on(fake.clock());
     on.begin();
     fake.advance(milliseconds(16000));
@@ -89,7 +89,7 @@ TEST(Inspection, SwitchedOffNeitherCallsNorPenalises) {
     EXPECT_EQ(on.startSolve(), Penalty::None);
 }
 
-TEST(Inspection, OnByDefaultAndEachInspectionStartsAfresh) {
+TEST(Inspection, EnabledUnlessToldAndEachOneStartsAfresh) {
     FakeClock fake;
     Inspection inspection(fake.clock());
     EXPECT_TRUE(inspection.enabled());
