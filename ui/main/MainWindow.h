@@ -22,6 +22,7 @@
 #include "ui/main/ModeRegistry.h"
 #include "ui/main/MoveQueue.h"
 #include "ui/main/SessionLocks.h"
+#include "ui/main/ShortestTables.h"
 #include "ui/common/SettingsFile.h"
 #include "ui/main/Stopwatch.h"
 #include "view/CubeDrawing.h"
@@ -141,6 +142,7 @@ private:
     // ModeHost: what a mode may do to the window (see ModeHost.h).
     QWidget& mainWidget() override { return *this; }
     view::Wait& wait() override { return wait_; }
+    ShortestTables& shortestTables() override { return shortestTables_; }
     bool closing() const override { return wait_.closed(); }
     bool formulaWaiting() const override { return formulaWaits_ > 0; }
     bool modeRunning() const override { return locks_.anyOpen(); }
@@ -206,6 +208,7 @@ private:
     Stopwatch stopwatch_;
     view::CubeDrawing drawing_;
     view::Wait wait_;
+    ShortestTables shortestTables_;
     QWidget* client_ = nullptr;
     SettingsLines settingsLines_;
     QString settingsPath_;

@@ -54,6 +54,7 @@ class Wait;
 namespace tavio::ui {
 
 class Clock;
+class ShortestTables;
 class SettingsLines;
 
 // lblJidou outside every mode.
@@ -75,6 +76,8 @@ public:
     // The wait of the program: waitMs paces, waitUntil sleeps until a state
     // word changes; both return at once once the program is closing.
     virtual view::Wait& wait() = 0;
+    // The shortest solver's tables, read once and shared by the modes that search.
+    virtual ShortestTables& shortestTables() = 0;
     // The main window has begun to close: a mode ends at its next check.
     virtual bool closing() const = 0;
     // A manual formula is waiting between its moves; a mode started now would

@@ -2,30 +2,21 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QDir>
-#include <QFile>
 #include <chrono>
 #include <optional>
 
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
 #include "solver/SolveDriver.h"
-#include "solver/shortest/BuiltTables.h"
 #include "solver/shortest/Shortest.h"
 #include "ui/autosolve/AutoSolveMode.h"
-#include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
+#include "ui/main/ShortestTables.h"
 #include "ui/main/Stopwatch.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
-
-namespace {
-
-constexpr int kTablePollMs = 20;
-
-}  // namespace
 
 QString shortestResultText(int moves, bool proven) {
     return proven ? QStringLiteral("最短 %1 手で解きました。").arg(moves)
@@ -58,26 +49,8 @@ void setUpShortestSolveMode(ModeSetup& setup) {
     QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &ShortestSolveMode::requestStop);
 }
 
-ShortestSolveMode::~ShortestSolveMode() {
-    if (pending_.valid()) pending_.wait();  // the thread reads nothing of ours, but must end first
-}
-
 const shortest::TwoPhaseTables* ShortestSolveMode::tables() {
-    if (tables_) return tables_.get();
-    if (!pending_.valid()) {
-        std::vector<std::string> paths;
-        for (const QString& folder : programFolders())
-            paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
-        pending_ = std::async(std::launch::async, [paths] {
-            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
-        });
-    }
-    while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (host_.closing() || stopRequested_) return nullptr;
-        host_.wait().waitMs(kTablePollMs);
-    }
-    tables_ = pending_.get();
-    return tables_.get();
+    return host_.shortestTables().get(host_, [this] { return stopRequested_; });
 }
 
 template <typename Work>

@@ -49,7 +49,6 @@ class ShortestSolveMode : public QObject {
     Q_OBJECT
 public:
     explicit ShortestSolveMode(ModeHost& host, QObject* parent = nullptr);
-    ~ShortestSolveMode() override;
 
     // Solves the cube as it is held and plays the solution; a cube no real
     // cube can be gets the check's report instead. Ignored while a mode or a
@@ -85,8 +84,6 @@ private:
     auto offThread(Work work) -> decltype(work());
 
     ModeHost& host_;
-    std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;
-    std::unique_ptr<shortest::TwoPhaseTables> tables_;
     bool running_ = false;
     bool stopRequested_ = false;
     SolvePause pause_;

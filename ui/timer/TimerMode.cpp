@@ -4,33 +4,21 @@
 #include <QDir>
 #include <QFile>
 #include <chrono>
-#include <vector>
 
 #include "engine/Engine.h"
-#include "solver/shortest/BuiltTables.h"
 #include "timer/TimerScramble.h"
 #include "timer/store/TimesDatabase.h"
-#include "ui/common/DataFiles.h"
 #include "ui/common/QtText.h"
+#include "ui/main/ShortestTables.h"
 #include "ui/timer/TimerWindow.h"
 #include "view/Wait.h"
 
 namespace tavio::ui {
 
-namespace {
-
-constexpr int kTablePollMs = 20;
-
-}  // namespace
-
 TimerMode::TimerMode(ModeHost& host, QObject* parent)
     : QObject(parent),
       host_(host),
       rng_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
-
-TimerMode::~TimerMode() {
-    if (pending_.valid()) pending_.wait();  // the thread reads nothing of ours, but must end first
-}
 
 void setUpTimerMode(ModeSetup& setup) {
     ModeHost& host = setup.host();
@@ -39,24 +27,6 @@ void setUpTimerMode(ModeSetup& setup) {
     QObject::connect(&setup.menuItem("mnuTIMER"), &QAction::triggered, mode, [&host, mode] {
         if (!host.closing() && !host.locked(Control::ModeMenus)) mode->start();
     });
-}
-
-const shortest::TwoPhaseTables* TimerMode::tables() {
-    if (tables_) return tables_.get();
-    if (!pending_.valid()) {
-        std::vector<std::string> paths;
-        for (const QString& folder : programFolders())
-            paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
-        pending_ = std::async(std::launch::async, [paths] {
-            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
-        });
-    }
-    while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (host_.closing()) return nullptr;
-        host_.wait().waitMs(kTablePollMs);
-    }
-    tables_ = pending_.get();
-    return tables_.get();
 }
 
 void TimerMode::start() {
@@ -71,7 +41,7 @@ void TimerMode::start() {
     }
     ModeSession session(host_, kTimerLocks);
     session.setCaption(qtText(kTimerMode));
-    const shortest::TwoPhaseTables* t = tables();
+    const shortest::TwoPhaseTables* t = host_.shortestTables().get(host_);
     if (!t) return;
 
     auto scrambles = [this, t]() { return timer::drawTimerScramble(*t, rng_); };

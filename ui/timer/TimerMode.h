@@ -5,7 +5,6 @@
 
 #include <QObject>
 #include <QString>
-#include <future>
 #include <memory>
 #include <random>
 #include <string>
@@ -35,7 +34,6 @@ class TimerMode : public QObject {
     Q_OBJECT
 public:
     explicit TimerMode(ModeHost& host, QObject* parent = nullptr);
-    ~TimerMode() override;
 
     // Opens the database and the window and runs until the window closes (or
     // the program does). A database that cannot be opened is reported and
@@ -50,14 +48,9 @@ signals:
     void windowOpened(TimerWindow* window);
 
 private:
-    // The two-phase tables, read on a thread while the event loop goes on;
-    // null when the program closes first.
-    const shortest::TwoPhaseTables* tables();
     void applyScramble(const std::string& formula);
 
     ModeHost& host_;
-    std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;
-    std::unique_ptr<shortest::TwoPhaseTables> tables_;
     std::mt19937_64 rng_;
     TimerWindow* window_ = nullptr;
     bool windowClosed_ = false;

@@ -1,0 +1,46 @@
+#include "ui/main/ShortestTables.h"
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "solver/shortest/BuiltTables.h"
+#include "ui/common/DataFiles.h"
+#include "ui/common/QtText.h"
+#include "ui/main/ModeHost.h"
+#include "view/Wait.h"
+
+namespace tavio::ui {
+
+namespace {
+
+constexpr int kTablePollMs = 20;
+
+}  // namespace
+
+ShortestTables::~ShortestTables() {
+    if (pending_.valid()) pending_.wait();
+}
+
+const shortest::TwoPhaseTables* ShortestTables::get(ModeHost& host, const std::function<bool()>& giveUp) {
+    if (tables_) return tables_.get();
+    if (!pending_.valid()) {
+        // Only the program's own folders: the tables steer the search.
+        std::vector<std::string> paths;
+        for (const QString& folder : programFolders())
+            paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
+        pending_ = std::async(std::launch::async, [paths] {
+            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
+        });
+    }
+    while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        if (host.closing() || (giveUp && giveUp())) return nullptr;
+        host.wait().waitMs(kTablePollMs);
+    }
+    tables_ = pending_.get();
+    return tables_.get();
+}
+
+}  // namespace tavio::ui
