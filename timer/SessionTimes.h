@@ -26,6 +26,9 @@ public:
     std::optional<std::size_t> indexOf(std::int64_t id) const;
     const std::vector<Solve>& solves() const { return solves_; }
     Figures figures() const { return statistics_.figures(); }
+    // The solves behind a rolling figure, their indices into solves().
+    std::vector<RunSolve> runOf(std::size_t kind, RunChoice which) const { return statistics_.runOf(kind, which); }
+    const std::vector<Result>& runAverages(std::size_t kind) const { return statistics_.runAverages(kind); }
 
 private:
     std::vector<Solve> solves_;

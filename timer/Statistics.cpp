@@ -1,6 +1,7 @@
 #include "timer/Statistics.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace tavio::timer {
 
@@ -121,6 +122,37 @@ std::optional<Result> RollingWindow::best() const {
     return *std::min_element(blockBest_.begin(), blockBest_.end());
 }
 
+std::optional<std::size_t> RollingWindow::currentStart() const {
+    if (averages_.empty()) return std::nullopt;
+    return averages_.size() - 1;
+}
+
+std::optional<std::size_t> RollingWindow::bestStart() const {
+    const auto best = this->best();
+    if (!best) return std::nullopt;
+    const auto block = static_cast<std::size_t>(std::find(blockBest_.begin(), blockBest_.end(), *best) - blockBest_.begin());
+    const auto from = averages_.begin() + static_cast<std::ptrdiff_t>(block * kBlock);
+    return static_cast<std::size_t>(std::find(from, averages_.end(), *best) - averages_.begin());
+}
+
+std::vector<RunSolve> runSolves(const std::vector<Result>& results, std::size_t start, const RollingKind& kind) {
+    const auto size = static_cast<std::size_t>(kind.size), trimmed = static_cast<std::size_t>(kind.trimmed);
+    if (start > results.size() || results.size() - start < size) return {};
+    std::vector<RunSolve> run;
+    run.reserve(size);
+    for (std::size_t i = start; i < start + size; ++i) run.push_back({i, results[i], false});
+    // The run's places from fastest to slowest; equal results keep their order.
+    std::vector<std::size_t> order(size);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(),
+                     [&run](std::size_t a, std::size_t b) { return run[a].result < run[b].result; });
+    for (std::size_t k = 0; k < trimmed; ++k) {
+        run[order[k]].trimmed = true;
+        run[order[size - 1 - k]].trimmed = true;
+    }
+    return run;
+}
+
 SessionStatistics::SessionStatistics() {
     for (const auto& kind : kRollingKinds) windows_.emplace_back(kind.size, kind.trimmed);
 }
@@ -189,6 +221,13 @@ Figures SessionStatistics::figures() const {
     }
     for (std::size_t k = 0; k < windows_.size(); ++k) f.rolling[k] = {windows_[k].current(), windows_[k].best()};
     return f;
+}
+
+std::vector<RunSolve> SessionStatistics::runOf(std::size_t kind, RunChoice which) const {
+    if (kind >= windows_.size()) return {};
+    const auto start = which == RunChoice::Current ? windows_[kind].currentStart() : windows_[kind].bestStart();
+    if (!start) return {};
+    return runSolves(results_, *start, kRollingKinds[kind]);
 }
 
 }  // namespace tavio::timer

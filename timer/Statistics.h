@@ -53,6 +53,22 @@ struct Figures {
     std::array<RollingFigure, kRollingKinds.size()> rolling;
 };
 
+// Which of a rolling kind's two figures: the last run's or the best run's.
+enum class RunChoice { Current, Best };
+
+// One solve of a run as its average counts it.
+struct RunSolve {
+    std::size_t index;  // in the session
+    Result result;
+    bool trimmed;       // one of the fastest or slowest that the average drops
+};
+
+// The `kind.size` solves of the run from `start`, in order, the ones its
+// average drops marked: the kind's `trimmed` fastest and slowest, ties broken
+// by order (of equal fastest the earlier is dropped, of equal slowest the
+// later), so that the marks match the figure. Empty when the run does not fit.
+std::vector<RunSolve> runSolves(const std::vector<Result>& results, std::size_t start, const RollingKind& kind);
+
 // The averages of every run of one size, with the window of the last run kept
 // sorted so that the next solve only slides it.
 class RollingWindow {
@@ -68,6 +84,11 @@ public:
 
     std::optional<Result> current() const;
     std::optional<Result> best() const;
+    // Where the run of current() starts, and the earliest run of best().
+    std::optional<std::size_t> currentStart() const;
+    std::optional<std::size_t> bestStart() const;
+    // The average of every run, by the index of its first solve.
+    const std::vector<Result>& averages() const { return averages_; }
 
 private:
     // A window's results in order, with the sum of its times and its count
@@ -108,6 +129,11 @@ public:
 
     const std::vector<Result>& results() const { return results_; }
     Figures figures() const;
+    // The solves behind a rolling figure (kind: an index of kRollingKinds);
+    // empty while the session is too short for it.
+    std::vector<RunSolve> runOf(std::size_t kind, RunChoice which) const;
+    // The average of every run of a rolling kind, by the index of its first solve.
+    const std::vector<Result>& runAverages(std::size_t kind) const { return windows_.at(kind).averages(); }
 
 private:
     void count(Result r);

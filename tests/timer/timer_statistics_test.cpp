@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "timer/Histogram.h"
 #include "timer/SessionTimes.h"
 #include "timer/Statistics.h"
 
@@ -151,6 +152,129 @@ INSTANTIATE_TEST_SUITE_P(
                       SessionCase{"mean half way rounds up", {{10000}, {10010}}, 2, 10000, 10010, 10010},
                       SessionCase{"+2 counts in best and worst", {{9000, true}, {10000}}, 2, 10000, 11000, 10500}));
 
+// A run as the timer's window shows it, in seconds: "(10.52) 11.20 12.01 (DNF) 11.47".
+std::string runText(const std::vector<RunSolve>& run) {
+    std::string out;
+    for (const RunSolve& s : run) {
+        std::string time = "DNF";
+        if (s.result != kDnf) {
+            const std::string hundredths = std::to_string(s.result / 10 % 100);
+            time = std::to_string(s.result / 1000) + "." + (hundredths.size() < 2 ? "0" : "") + hundredths;
+        }
+        out += (out.empty() ? "" : " ") + (s.trimmed ? "(" + time + ")" : time);
+    }
+    return out;
+}
+
+// The mean of a run's solves that are not trimmed: DNF when one of them is.
+Result averageOfKept(const std::vector<RunSolve>& run) {
+    std::int64_t sum = 0, kept = 0;
+    for (const RunSolve& r : run) {
+        if (r.trimmed) continue;
+        if (r.result == kDnf) return kDnf;
+        sum += r.result;
+        ++kept;
+    }
+    return roundedMean(sum, kept);
+}
+
+struct RunCase {
+    const char* what;
+    std::vector<T> times;
+    const char* kind;
+    RunChoice which;
+    std::size_t start;  // the run's first solve
+    const char* shown;  // "" when there is no run yet
+};
+
+class RunCases : public ::testing::TestWithParam<RunCase> {};
+
+TEST_P(RunCases, WorkedOutByHand) {
+    const RunCase& c = GetParam();
+    SessionStatistics s;
+    s.assign(resultsOf(c.times));
+    const std::vector<RunSolve> run = s.runOf(kindIndex(c.kind), c.which);
+    EXPECT_EQ(runText(run), c.shown) << c.what;
+    if (run.empty()) return;
+    for (std::size_t i = 0; i < run.size(); ++i) ASSERT_EQ(run[i].index, c.start + i) << c.what;
+    // The solves that are not trimmed make the figure shown beside them.
+    const RollingFigure figure = s.figures().rolling[kindIndex(c.kind)];
+    EXPECT_EQ(show(c.which == RunChoice::Current ? figure.current : figure.best), show(averageOfKept(run))) << c.what;
+}
+
+constexpr auto Current = RunChoice::Current;
+constexpr auto Best = RunChoice::Best;
+
+INSTANTIATE_TEST_SUITE_P(
+    SolvesOfAFigure, RunCases,
+    ::testing::Values(
+        RunCase{"fewer solves than five", {{10000}, {11000}, {12000}, {13000}}, "ao5", Current, 0, ""},
+        RunCase{"fewer solves than five, best", {{10000}, {11000}, {12000}, {13000}}, "ao5", Best, 0, ""},
+        RunCase{"the fastest and the DNF dropped", {{10520}, {11200}, {12010}, {D}, {11470}}, "ao5", Current, 0,
+                "(10.52) 11.20 12.01 (DNF) 11.47"},
+        RunCase{"ties: the earlier fastest and the later slowest dropped",
+                {{9000}, {9000}, {12000}, {15000}, {15000}}, "ao5", Current, 0, "(9.00) 9.00 12.00 15.00 (15.00)"},
+        RunCase{"two DNFs: the later one dropped, the average DNF",
+                {{10000}, {D}, {12000}, {13000}, {D}}, "ao5", Current, 0, "(10.00) DNF 12.00 13.00 (DNF)"},
+        RunCase{"a +2 counts as the time with it", {{10000, true}, {11000}, {13000}, {14000}, {9000}}, "ao5",
+                Current, 0, "12.00 11.00 13.00 (14.00) (9.00)"},
+        RunCase{"current: the last five", {{8000}, {9000}, {10000}, {11000}, {12000}, {40000}, {40000}}, "ao5",
+                Current, 2, "(10.00) 11.00 12.00 40.00 (40.00)"},
+        RunCase{"best: the run that made it", {{8000}, {9000}, {10000}, {11000}, {12000}, {40000}, {40000}}, "ao5",
+                Best, 0, "(8.00) 9.00 10.00 11.00 (12.00)"},
+        RunCase{"best tied by a later run: the earliest",
+                {{9000}, {10000}, {10000}, {10000}, {11000}, {50000}, {8000}, {10000}, {10000}, {10000}, {12000}},
+                "ao5", Best, 0, "(9.00) 10.00 10.00 10.00 (11.00)"},
+        RunCase{"best when every run is DNF: the first", {{D}, {D}, {10000}, {11000}, {12000}, {D}}, "ao5", Best, 0,
+                "DNF (DNF) (10.00) 11.00 12.00"},
+        RunCase{"mo3 drops nothing", {{11000}, {D}, {12000}}, "mo3", Current, 0, "11.00 DNF 12.00"},
+        RunCase{"mo3 best after a DNF", {{11000}, {D}, {12000}, {13000}, {14000}}, "mo3", Best, 2,
+                "12.00 13.00 14.00"},
+        RunCase{"ao12 drops one at each end", repeated(5, 10000, {{D}, {9500}, {9500}, {10000}, {10000}, {11000}, {12000}}),
+                "ao12", Current, 0,
+                "10.00 10.00 10.00 10.00 10.00 (DNF) (9.50) 9.50 10.00 10.00 11.00 12.00"},
+        // Past the first block of runs the statistics keep: the best is found in a later one.
+        RunCase{"best far down a long session", repeated(300, 20000, repeated(5, 10000)), "ao5", Best, 299,
+                "(20.00) (10.00) 10.00 10.00 10.00"}));
+
+struct HistogramCase {
+    const char* what;
+    std::vector<T> times;
+    int maxBins;
+    std::int64_t firstMs, binMs;
+    std::vector<std::int64_t> counts;
+    std::int64_t dnfs;
+};
+
+class HistogramCases : public ::testing::TestWithParam<HistogramCase> {};
+
+TEST_P(HistogramCases, WorkedOutByHand) {
+    const HistogramCase& c = GetParam();
+    const Histogram h = histogramOf(resultsOf(c.times), c.maxBins);
+    EXPECT_EQ(h.binMs, c.binMs) << c.what;
+    EXPECT_EQ(h.firstMs, c.firstMs) << c.what;
+    EXPECT_EQ(h.counts, c.counts) << c.what;
+    EXPECT_EQ(h.dnfs, c.dnfs) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BinsOfTimes, HistogramCases,
+    ::testing::Values(
+        HistogramCase{"no solves", {}, 24, 0, 0, {}, 0},
+        HistogramCase{"only DNFs", {{D}, {D}}, 24, 0, 0, {}, 2},
+        HistogramCase{"one time", {{12345}}, 24, 12300, 100, {1}, 0},
+        HistogramCase{"a second in tenths", {{10000}, {10050}, {10990}, {11000}}, 24, 10000, 100,
+                      {2, 0, 0, 0, 0, 0, 0, 0, 0, 1, 1}, 0},
+        HistogramCase{"either side of a bin's edge", {{9990}, {10000}}, 24, 9900, 100, {1, 1}, 0},
+        // 0.1 s needs 121 bins, 0.2 s 61, 0.25 s 49, 0.5 s 25: one second it is.
+        HistogramCase{"the narrowest width that fits", {{8000}, {20000}, {D}}, 24, 8000, 1000,
+                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 1},
+        HistogramCase{"a +2 counts with its two seconds", {{9000, true}, {11900}}, 24, 11000, 100,
+                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0},
+        // Past the widest round width: whole hours, 24 bins of 11,575 of them.
+        HistogramCase{"times of days", {{0}, {1000000000000}}, 24, 0, 11575LL * 3600000,
+                      {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}, 0}));
+
 // A plain recomputation: every run sorted afresh.
 Figures recomputed(const std::vector<Result>& results) {
     Figures f;
@@ -249,7 +373,21 @@ void runRandomSessions(std::uint64_t seed, int steps, std::size_t startSize, int
             what = "move " + std::to_string(i);
         }
         const std::string when = "seed " + std::to_string(seed) + ", step " + std::to_string(step) + " (" + what + ")";
-        for (const SessionTimes& s : sessions) expectSameFigures(s.figures(), recomputed(resultsOf(s)), when);
+        for (const SessionTimes& s : sessions) {
+            const Figures f = s.figures();
+            expectSameFigures(f, recomputed(resultsOf(s)), when);
+            // The solves behind each rolling figure make that figure.
+            for (std::size_t k = 0; k < kRollingKinds.size(); ++k) {
+                for (const RunChoice which : {RunChoice::Current, RunChoice::Best}) {
+                    const auto run = s.runOf(k, which);
+                    const auto& figure = which == RunChoice::Current ? f.rolling[k].current : f.rolling[k].best;
+                    ASSERT_EQ(run.size(), figure ? static_cast<std::size_t>(kRollingKinds[k].size) : 0u) << when;
+                    if (figure) {
+                        EXPECT_EQ(show(averageOfKept(run)), show(figure)) << when << " " << kRollingKinds[k].name;
+                    }
+                }
+            }
+        }
         if (::testing::Test::HasFailure()) return;
     }
 }
