@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 
 #include "LongSession.h"
+#include "TimerWindowBench.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "model/Turns.h"
@@ -317,6 +318,14 @@ AnimationFigures measureAnimation(const tavio::CubeState& cube) {
     return figures;
 }
 
+void printTimerWindow(const TimerWindowFigures& f, const char* begin, const char* end) {
+    std::printf("%s\"timer_window_solves\": %d, \"timer_window_open_ms\": %.1f, \"timer_window_add_solve_ms\": %.3f, "
+                "\"timer_window_add_solve_mean_ms\": %.3f, \"timer_window_add_solve_cpu_ms\": %.3f, "
+                "\"timer_window_penalty_ms\": %.3f%s",
+                begin, f.solvesBefore, f.openMs, f.addSolveMaxMs, f.addSolveMeanMs, f.addSolveCpuMaxMs, f.penaltyMaxMs,
+                end);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -329,6 +338,11 @@ int main(int argc, char** argv) {
         constexpr int kSolves = 10;
         const double stall = shortestStallMs(kSolves, rng);
         std::printf("{\"shortest_window_solves\": %d, \"shortest_window_stall_max_ms\": %.1f}\n", kSolves, stall);
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "--timer-png") return saveTimerPictures(QString::fromLocal8Bit(argv[2]), 300) ? 0 : 1;
+    if (argc == 2 && std::string(argv[1]) == "--timer-window") {
+        printTimerWindow(measureTimerWindow(100'000), "{", "}\n");
         return 0;
     }
     if (argc == 2 && std::string(argv[1]) == "--long-session") {
@@ -412,6 +426,7 @@ int main(int argc, char** argv) {
     const double wallSeconds = millisecondsSince(start) / 1000.0;
     const double cpuSeconds = processCpuSeconds() - cpuBefore;
 
+    const TimerWindowFigures timerWindow = measureTimerWindow(100'000);
     // Last: the window it opens ends the program's waits when it closes.
     const LongSessionFigures longSession = measureLongSession();
 
@@ -429,7 +444,8 @@ int main(int argc, char** argv) {
     std::printf("\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f, ",
                 longSession.historyLineMsAt100k, longSession.historyBytesPerLine, longSession.undoMsAt1m);
     std::printf("\"anim_draw_ms\": %.4f, \"anim_pacing_max\": %.4f, \"anim_pacing_worst_delay_ms\": %d, "
-                "\"anim_cpu_percent_of_core\": %.3f}\n",
+                "\"anim_cpu_percent_of_core\": %.3f, ",
                 animation.drawMs, animation.pacingMax, animation.pacingWorstDelayMs, animation.cpuPercentOfCore);
+    printTimerWindow(timerWindow, "", "}\n");
     return 0;
 }

@@ -13,6 +13,9 @@ packages+=(qt6-translations-l10n)
 # The practice timer's database: Qt SQL's CMake files come with qt6-base-dev,
 # its SQLite driver is a package of its own.
 packages+=(libqt6sql6-sqlite)
+# The practice timer's graphs: Qt Charts, whose CMake files look for Qt OpenGL's,
+# which Debian ships apart.
+packages+=(qt6-charts-dev libqt6opengl6-dev)
 # The script that writes the turn animation's pictures, run again by a test.
 packages+=(python3)
 # The desktop's validators, for the test of the installed tree.

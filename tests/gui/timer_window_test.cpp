@@ -1,17 +1,29 @@
 // The practice timer's window driven by the keyboard with a clock set by
 // hand: the space bar held long enough starts it, any key stops it, the solve
-// is kept in the database and listed; inspection's +2 and DNF; the mode's
-// menu item, its locks and their release, and a database that is not ours.
+// is kept in the database and listed; inspection's +2 and DNF; the list told
+// row by row; a click on an average shows its solves; the graphs; the session
+// dialogs answered as a user would; the mode's menu item, its locks and their
+// release, and a database that is not ours.
 #include <gtest/gtest.h>
 
 #include <QAction>
 #include <QApplication>
+#include <QAbstractBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
+#include <QInputDialog>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTableWidget>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <memory>
 
@@ -21,6 +33,7 @@
 #include "timer/store/TimesDatabase.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeRegistry.h"
+#include "ui/timer/TimerGraphs.h"
 #include "ui/timer/TimerMode.h"
 #include "ui/timer/TimerWindow.h"
 
@@ -30,6 +43,27 @@ using namespace tavio::ui;
 using tavio::timer::Penalty;
 using Phase = TimerWindow::Phase;
 
+constexpr std::int64_t D = -1;  // a DNF in the tables below
+
+// A session of solves from milliseconds (D a DNF), as an import brings it.
+tavio::timer::SessionRecord sessionOf(const char* name, std::initializer_list<std::int64_t> times) {
+    tavio::timer::SessionRecord record{0, name, "", {}};
+    for (const std::int64_t ms : times) {
+        tavio::timer::Solve s;
+        s.timeMs = ms == D ? 20000 : ms;
+        s.penalty = ms == D ? Penalty::Dnf : Penalty::None;
+        s.unixSeconds = 1700000000 + static_cast<std::int64_t>(record.solves.size());
+        record.solves.push_back(s);
+    }
+    return record;
+}
+
+// Deletes the dialogs that closed themselves, so that findChild sees the next one.
+void settle() {
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 class TimerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -38,6 +72,17 @@ protected:
             tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
         ASSERT_TRUE(opened.database) << opened.error;
         db = std::move(opened.database);
+        makeWindow();
+    }
+
+    // The window opened again after these sessions were imported; it shows the last.
+    void reopenWith(std::vector<tavio::timer::SessionRecord> sessions) {
+        window.reset();
+        ASSERT_TRUE(db->importSessions(sessions)) << db->error();
+        makeWindow();
+    }
+
+    void makeWindow() {
         window = std::make_unique<TimerWindow>(
             *db, clock,
             [] {
@@ -58,7 +103,46 @@ protected:
         key(QEvent::KeyRelease, Qt::Key_Space, up);
     }
     void inspection(bool on) { window->findChild<QCheckBox*>(QStringLiteral("chkInspection"))->setChecked(on); }
-    QTableWidget* table() { return window->findChild<QTableWidget*>(QStringLiteral("grdSolves")); }
+    QTableView* table() { return window->findChild<QTableView*>(QStringLiteral("grdSolves")); }
+    int listedRows() { return table()->model()->rowCount(); }
+    // The list's text at `row` and `column` (0 the number, 1 the time).
+    QString listed(int row, int column = 1) { return table()->model()->index(row, column).data().toString(); }
+    template <typename W>
+    W* child(const char* name) {
+        return window->findChild<W*>(QString::fromLatin1(name));
+    }
+    // A solve of `seconds` timed from the keyboard, inspection off.
+    void solve(double seconds) {
+        inspection(false);
+        const double t = clock.now + 10;
+        space(t, t + 0.5);
+        key(QEvent::KeyPress, Qt::Key_J, t + 0.5 + seconds);
+        key(QEvent::KeyRelease, Qt::Key_J, t + 0.6 + seconds);
+    }
+    void choosePenalty(Penalty p) {
+        child<QComboBox>("cboPenalty")->setCurrentIndex(p == Penalty::None ? 0 : p == Penalty::PlusTwo ? 1 : 2);
+    }
+    // A click on a cell of the figures, as the mouse makes it.
+    void clickFigure(const char* kind, int column) {
+        auto* figures = child<QTableWidget>("grdFigures");
+        int row = -1;
+        for (int r = 0; r < figures->rowCount(); ++r)
+            if (figures->verticalHeaderItem(r)->text() == QString::fromLatin1(kind)) row = r;
+        ASSERT_GE(row, 0) << kind;
+        QTableWidgetItem* item = figures->item(row, column);
+        figures->scrollToItem(item);
+        const QPointF local(figures->visualItemRect(item).center());
+        const QPointF global(figures->viewport()->mapToGlobal(local));
+        QMouseEvent press(QEvent::MouseButtonPress, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(figures->viewport(), &press);
+        QApplication::sendEvent(figures->viewport(), &release);
+    }
+    std::vector<std::string> sessionNames() {
+        std::vector<std::string> names;
+        for (const auto& s : db->sessions()) names.push_back(s.name);
+        return names;
+    }
 
     ScopedWorkingDir dir;
     FakeClock clock;
@@ -92,8 +176,8 @@ TEST_F(TimerWindowTest, TheSpaceBarHeldLongEnoughStartsAndAnyKeyStops) {
     EXPECT_EQ(kept[0].timeMs, 12156);
     EXPECT_EQ(kept[0].penalty, Penalty::None);
     EXPECT_EQ(kept[0].scramble, "R U2 F'");
-    ASSERT_EQ(table()->rowCount(), 1);
-    EXPECT_EQ(table()->item(0, 1)->text(), QStringLiteral("12.15"));
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(listed(0), QStringLiteral("12.15"));
 }
 
 TEST_F(TimerWindowTest, InspectionGivesItsPenaltyByWhenTheSolveStarts) {
@@ -121,7 +205,7 @@ TEST_F(TimerWindowTest, InspectionGivesItsPenaltyByWhenTheSolveStarts) {
         const auto kept = db->solvesOf(window->session()->id());
         ASSERT_EQ(kept.size(), static_cast<std::size_t>(row + 1));
         EXPECT_EQ(kept.back().penalty, c.penalty) << c.startAt;
-        EXPECT_EQ(table()->item(row, 1)->text(), QString::fromUtf8(c.listed)) << c.startAt;
+        EXPECT_EQ(listed(row), QString::fromUtf8(c.listed)) << c.startAt;
         t += 100;
         ++row;
     }
@@ -131,6 +215,231 @@ TEST_F(TimerWindowTest, TheScrambleButtonTurnsTheCubeToTheShownScramble) {
     window->findChild<QAbstractButton*>(QStringLiteral("cmdApplyScramble"))->click();
     EXPECT_EQ(applied, (std::vector<std::string>{"R+U2F-"}));
     EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblScramble"))->text(), QStringLiteral("R U2 F'"));
+}
+
+TEST_F(TimerWindowTest, TheListIsToldRowByRowNotFilledAgain) {
+    reopenWith({sessionOf("OH", {10000, 11000, 12000})});
+    ASSERT_EQ(listedRows(), 3);
+    EXPECT_EQ(listed(2, 0), QStringLiteral("3"));
+    EXPECT_EQ(listed(2), QStringLiteral("12.00"));
+
+    QAbstractItemModel* model = table()->model();
+    int resets = 0;
+    std::vector<std::pair<int, int>> inserted, changed;  // first and last row of each signal
+    QObject::connect(model, &QAbstractItemModel::modelReset, model, [&] { ++resets; });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, model,
+                     [&](const QModelIndex&, int first, int last) { inserted.emplace_back(first, last); });
+    QObject::connect(model, &QAbstractItemModel::dataChanged, model,
+                     [&](const QModelIndex& from, const QModelIndex& to) { changed.emplace_back(from.row(), to.row()); });
+    solve(9.876);
+    EXPECT_EQ(inserted, (std::vector<std::pair<int, int>>{{3, 3}}));
+    EXPECT_EQ(listed(3), QStringLiteral("9.87"));
+
+    struct Step {
+        Penalty penalty;
+        const char* listed;
+    };
+    const Step steps[]{{Penalty::Dnf, "DNF"}, {Penalty::PlusTwo, "11.87+"}, {Penalty::None, "9.87"}};
+    for (const Step& step : steps) {
+        changed.clear();
+        choosePenalty(step.penalty);
+        EXPECT_EQ(changed, (std::vector<std::pair<int, int>>{{3, 3}})) << step.listed;
+        EXPECT_EQ(listed(3), QString::fromUtf8(step.listed));
+    }
+    EXPECT_EQ(resets, 0);
+    EXPECT_EQ(listedRows(), 4);
+}
+
+TEST_F(TimerWindowTest, ClickingAnAverageShowsItsSolvesWithTheTrimmedInBrackets) {
+    // ao5: the first run (10.52, DNF dropped) is the best, the last one the current.
+    reopenWith({sessionOf("main", {10520, 11200, 12010, D, 11470, 30000})});
+    clickFigure("ao12", 0);  // "-": too few solves, nothing to show
+    EXPECT_EQ(child<QDialog>("dlgFigureSolves"), nullptr);
+
+    struct Case {
+        const char* kind;
+        int column;  // 0 current, 1 best
+        const char* heading;
+        const char* solves;
+    };
+    const Case cases[]{
+        {"ao5", 1, "ベスト ao5 = 11.56（No. 1〜5）", "(10.52) 11.20 12.01 (DNF) 11.47"},
+        {"ao5", 0, "現在の ao5 = 17.83（No. 2〜6）", "(11.20) 12.01 (DNF) 11.47 30.00"},
+        {"mo3", 0, "現在の mo3 = DNF（No. 4〜6）", "DNF 11.47 30.00"},
+        {"mo3", 1, "ベスト mo3 = 11.24（No. 1〜3）", "10.52 11.20 12.01"},
+    };
+    for (const Case& c : cases) {
+        clickFigure(c.kind, c.column);
+        auto* dialog = child<QDialog>("dlgFigureSolves");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(child<QLabel>("lblFigureHeading")->text(), QString::fromUtf8(c.heading));
+        EXPECT_EQ(child<QPlainTextEdit>("txtFigureSolves")->toPlainText(), QString::fromUtf8(c.solves));
+    }
+    // Open on the current ao5, it follows the session.
+    clickFigure("ao5", 0);
+    choosePenalty(Penalty::PlusTwo);
+    EXPECT_EQ(child<QPlainTextEdit>("txtFigureSolves")->toPlainText(), QStringLiteral("(11.20) 12.01 (DNF) 11.47 32.00+"));
+    solve(11.0);
+    EXPECT_EQ(child<QPlainTextEdit>("txtFigureSolves")->toPlainText(), QStringLiteral("12.01 (DNF) 11.47 32.00+ (11.00)"));
+}
+
+TEST_F(TimerWindowTest, TheGraphsLeaveTheDnfsOutAndSaySo) {
+    // Thirteen solves, two of them DNFs: 11 times; 9 runs of five, the 2 that
+    // hold both DNFs DNF; 2 runs of twelve, both DNF.
+    reopenWith({sessionOf("main", {10000, 11000, 12000, D, 13000, 14000, D, 10500, 11500, 12500, 9000, 9500, 10000})});
+    window->findChild<QAbstractButton*>(QStringLiteral("cmdGraphs"))->click();
+    auto* graphs = window->findChild<TimerGraphs*>();
+    ASSERT_NE(graphs, nullptr);
+    EXPECT_TRUE(graphs->isVisible());
+    EXPECT_EQ(graphs->windowTitle(), QStringLiteral("グラフ"));
+    const auto seriesNamed = [graphs](const char* name) -> QLineSeries* {
+        for (QAbstractSeries* s : graphs->findChild<QChartView*>(QStringLiteral("chartTimes"))->chart()->series())
+            if (s->objectName() == QString::fromLatin1(name)) return qobject_cast<QLineSeries*>(s);
+        return nullptr;
+    };
+    const auto histogramTotal = [graphs] {
+        auto* chart = graphs->findChild<QChartView*>(QStringLiteral("chartHistogram"))->chart();
+        auto* bars = qobject_cast<QAbstractBarSeries*>(chart->series().at(0));
+        double total = 0;
+        for (int i = 0; i < bars->barSets().at(0)->count(); ++i) total += bars->barSets().at(0)->at(i);
+        return total;
+    };
+    ASSERT_NE(seriesNamed("seriesTimes"), nullptr);
+    EXPECT_EQ(seriesNamed("seriesTimes")->count(), 11);
+    EXPECT_EQ(seriesNamed("seriesAo5")->count(), 7);
+    EXPECT_EQ(seriesNamed("seriesAo12")->count(), 0);
+    EXPECT_DOUBLE_EQ(histogramTotal(), 11);
+    const QString caption = graphs->findChild<QLabel*>(QStringLiteral("lblGraphCaption"))->text();
+    EXPECT_TRUE(caption.contains(QStringLiteral("DNF 2 回"))) << caption.toStdString();
+
+    // Open, they follow each solve; a DNF is left out of the lines.
+    solve(10.0);
+    EXPECT_EQ(seriesNamed("seriesTimes")->count(), 12);
+    EXPECT_EQ(seriesNamed("seriesTimes")->at(11), QPointF(14, 10.0));
+    EXPECT_EQ(seriesNamed("seriesAo12")->count(), 0);
+    EXPECT_DOUBLE_EQ(histogramTotal(), 12);
+    choosePenalty(Penalty::Dnf);
+    EXPECT_EQ(seriesNamed("seriesTimes")->count(), 11);
+    EXPECT_DOUBLE_EQ(histogramTotal(), 11);
+    EXPECT_TRUE(graphs->findChild<QLabel*>(QStringLiteral("lblGraphCaption"))->text().contains(QStringLiteral("DNF 3 回")));
+}
+
+TEST_F(TimerWindowTest, SessionNamesAreAskedWithoutBlockingTheWindow) {
+    struct Case {
+        const char* button;
+        const char* offered;  // the name the dialog starts with
+        const char* typed;
+        bool accepted;
+        std::vector<std::string> sessions;
+        const char* shown;  // the session the window shows after
+    };
+    const Case cases[]{
+        {"cmdNewSession", "セッション 2", "片手", false, {"セッション 1"}, "セッション 1"},
+        {"cmdNewSession", "セッション 2", "  片手  ", true, {"セッション 1", "片手"}, "片手"},
+        {"cmdRenameSession", "片手", "OH", true, {"セッション 1", "OH"}, "OH"},
+        {"cmdRenameSession", "OH", "   ", true, {"セッション 1", "OH"}, "OH"},
+        {"cmdRenameSession", "OH", "目隠し", false, {"セッション 1", "OH"}, "OH"},
+    };
+    for (const Case& c : cases) {
+        window->findChild<QAbstractButton*>(QString::fromLatin1(c.button))->click();
+        auto* dialog = child<QInputDialog>("dlgSessionName");
+        ASSERT_NE(dialog, nullptr) << c.button;
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_EQ(dialog->textValue(), QString::fromUtf8(c.offered)) << c.button;
+        dialog->setTextValue(QString::fromUtf8(c.typed));
+        c.accepted ? dialog->accept() : dialog->reject();
+        settle();
+        EXPECT_EQ(sessionNames(), c.sessions) << c.button << " " << c.typed;
+        EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QString::fromUtf8(c.shown)) << c.typed;
+        ASSERT_NE(window->session(), nullptr);
+        EXPECT_EQ(db->sessions().at(static_cast<std::size_t>(child<QComboBox>("cboSession")->currentIndex())).id,
+                  window->session()->id());
+    }
+}
+
+TEST_F(TimerWindowTest, DeletingASessionAsksFirstAndAlwaysLeavesOneToTimeInto) {
+    reopenWith({sessionOf("OH", {10000, 11000}), sessionOf("目隠し", {60000})});
+    const auto answer = [this](QMessageBox::StandardButton button) {
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdDeleteSession"))->click();
+        auto* box = child<QMessageBox>("dlgDeleteSession");
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_TRUE(box->text().contains(child<QComboBox>("cboSession")->currentText()));
+        box->button(button)->click();
+        settle();
+    };
+    struct Case {
+        QMessageBox::StandardButton answer;
+        std::vector<std::string> sessions;
+        const char* shown;
+        int listed;
+    };
+    const Case cases[]{
+        {QMessageBox::No, {"セッション 1", "OH", "目隠し"}, "目隠し", 1},
+        {QMessageBox::Yes, {"セッション 1", "OH"}, "OH", 2},
+        {QMessageBox::Yes, {"セッション 1"}, "セッション 1", 0},
+        // The last one goes and a new empty one takes its place.
+        {QMessageBox::Yes, {"セッション 1"}, "セッション 1", 0},
+    };
+    std::int64_t before = window->session()->id();
+    for (const Case& c : cases) {
+        answer(c.answer);
+        EXPECT_EQ(sessionNames(), c.sessions);
+        EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(listedRows(), c.listed);
+        ASSERT_NE(window->session(), nullptr);
+        if (c.answer == QMessageBox::No) {
+            EXPECT_EQ(window->session()->id(), before);
+        }
+        before = window->session()->id();
+    }
+    EXPECT_EQ(db->solvesOf(before).size(), 0u);
+}
+
+TEST_F(TimerWindowTest, ASolveMovesToTheSessionChosenInItsDialog) {
+    reopenWith({sessionOf("OH", {}), sessionOf("main", {10000, 11000, 12000, 13000, 14000, 15000})});
+    const auto moveTo = [this](const char* session, std::optional<int> selectedRow) {
+        table()->setCurrentIndex(selectedRow ? table()->model()->index(*selectedRow, 0) : QModelIndex());
+        window->findChild<QAbstractButton*>(QStringLiteral("cmdMoveSolve"))->click();
+        auto* dialog = child<QDialog>("dlgMoveSolve");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_TRUE(dialog->isVisible());
+        auto* to = child<QComboBox>("cboMoveTo");
+        EXPECT_EQ(to->findText(QStringLiteral("main")), -1) << "not into the session it is in";
+        to->setCurrentIndex(to->findText(QString::fromUtf8(session)));
+        dialog->accept();
+        settle();
+    };
+    const std::int64_t main = window->session()->id(), oh = db->sessions().at(1).id;
+    const auto timesOf = [this](std::int64_t session) {
+        std::vector<std::int64_t> out;
+        for (const auto& s : db->solvesOf(session)) out.push_back(s.timeMs);
+        return out;
+    };
+    struct Case {
+        const char* to;
+        std::optional<int> row;  // none: the last solve
+        std::vector<std::int64_t> main, oh;
+        const char* ao5;  // the current ao5 shown after
+    };
+    const Case cases[]{
+        {"OH", 0, {11000, 12000, 13000, 14000, 15000}, {10000}, "13.00"},
+        {"OH", std::nullopt, {11000, 12000, 13000, 14000}, {10000, 15000}, "-"},
+        {"セッション 1", 1, {11000, 13000, 14000}, {10000, 15000}, "-"},
+    };
+    for (const Case& c : cases) {
+        moveTo(c.to, c.row);
+        EXPECT_EQ(timesOf(main), c.main) << c.to;
+        EXPECT_EQ(timesOf(oh), c.oh) << c.to;
+        EXPECT_EQ(listedRows(), static_cast<int>(c.main.size()));
+        EXPECT_EQ(window->session()->times().solves().size(), c.main.size());
+        auto* figures = child<QTableWidget>("grdFigures");
+        int row = 0;
+        while (figures->verticalHeaderItem(row)->text() != QStringLiteral("ao5")) ++row;
+        EXPECT_EQ(figures->item(row, 0)->text(), QString::fromUtf8(c.ao5)) << c.to;
+    }
+    EXPECT_EQ(db->solvesOf(db->sessions().at(0).id).size(), 1u);
 }
 
 TEST(TimerModeTest, ItsMenuItemOpensTheWindowAndClosingItGivesEverythingBack) {

@@ -193,7 +193,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
   if [ -n "$deb" ]; then
     depends=$(dpkg-deb -f "$deb" Depends)
     echo "Depends: $depends"
-    for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6sql6 libqt6sql6-sqlite fonts-ipafont-gothic \
+    for package in libqt6widgets6 libqt6gui6 libqt6core6 libqt6sql6 libqt6sql6-sqlite libqt6charts6 fonts-ipafont-gothic \
                    qt6-translations-l10n; do
       [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package"
     done

@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -24,6 +28,8 @@
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/main/Stopwatch.h"
+#include "ui/timer/SolvesModel.h"
+#include "ui/timer/TimerGraphs.h"
 
 namespace tavio::ui {
 
@@ -66,6 +72,12 @@ QString timerResultText(Result result) {
     const QString fraction = QStringLiteral("%1").arg(hundredths % 100, 2, 10, QLatin1Char('0'));
     if (minutes == 0) return QStringLiteral("%1.%2").arg(seconds).arg(fraction);
     return QStringLiteral("%1:%2.%3").arg(minutes).arg(seconds % 60, 2, 10, QLatin1Char('0')).arg(fraction);
+}
+
+QString timerSolveText(const timer::Solve& solve) {
+    QString time = timerResultText(timer::singleResult(solve));
+    if (solve.penalty == Penalty::PlusTwo) time += QStringLiteral("+");
+    return time;
 }
 
 TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
@@ -166,11 +178,17 @@ void TimerWindow::buildWidgets() {
     connect(renameButton, &QPushButton::clicked, this, &TimerWindow::renameSession);
     connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
 
-    table_ = new QTableWidget(0, 2, this);
+    solves_ = new SolvesModel(this);
+    table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("grdSolves"));
-    table_->setHorizontalHeaderLabels({QStringLiteral("No."), QStringLiteral("タイム")});
+    table_->setModel(solves_);
     table_->verticalHeader()->hide();
+    // Rows of one height, so that a long session is laid out without measuring each.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
     mouseOnly(table_);
 
@@ -188,7 +206,24 @@ void TimerWindow::buildWidgets() {
     figures_->setVerticalHeaderLabels(rows);
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     figures_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    for (int row = 0; row < figures_->rowCount(); ++row)
+        for (int column = 0; column < figures_->columnCount(); ++column)
+            figures_->setItem(row, column, new QTableWidgetItem);
+    figures_->setToolTip(QStringLiteral("平均をクリックすると、その平均のソルブを表示します"));
     mouseOnly(figures_);
+    connect(figures_, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (row < kFixedFigureRows || figures_->item(row, column)->text() == QStringLiteral("-")) return;
+        showRun(static_cast<std::size_t>(row - kFixedFigureRows),
+                column == 0 ? timer::RunChoice::Current : timer::RunChoice::Best);
+    });
+
+    auto* moveButton = mouseOnly(new QPushButton(QStringLiteral("別のセッションへ移動"), this));
+    moveButton->setObjectName(QStringLiteral("cmdMoveSolve"));
+    moveButton->setToolTip(QStringLiteral("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
+    connect(moveButton, &QPushButton::clicked, this, &TimerWindow::moveSolve);
+    auto* graphsButton = mouseOnly(new QPushButton(qtText(kTimerGraphsTitle), this));
+    graphsButton->setObjectName(QStringLiteral("cmdGraphs"));
+    connect(graphsButton, &QPushButton::clicked, this, &TimerWindow::showGraphs);
 
     auto* scrambleButtons = new QHBoxLayout;
     scrambleButtons->addWidget(applyButton_);
@@ -207,6 +242,8 @@ void TimerWindow::buildWidgets() {
     lastRow->addWidget(new QLabel(QStringLiteral("直前のソルブのペナルティ"), this));
     lastRow->addWidget(penaltyBox_);
     lastRow->addStretch();
+    lastRow->addWidget(moveButton);
+    lastRow->addWidget(graphsButton);
 
     auto* lists = new QHBoxLayout;
     lists->addWidget(table_, 1);
@@ -229,7 +266,8 @@ void TimerWindow::openSession(std::int64_t id) {
     session_ = timer::OpenSession::open(db_, id);
     if (!session_) reportFailure();
     fillSessions(id);
-    fillTable();
+    solves_->showSession(session());
+    table_->scrollToBottom();
     showFigures();
 }
 
@@ -243,29 +281,10 @@ void TimerWindow::fillSessions(std::int64_t selected) {
     filling_ = false;
 }
 
-void TimerWindow::fillTable() {
-    table_->setRowCount(0);
-    if (!session_) return;
-    const std::size_t count = session_->times().solves().size();
-    table_->setRowCount(static_cast<int>(count));
-    for (std::size_t i = 0; i < count; ++i) appendRow(i);
-    table_->scrollToBottom();
-}
-
-void TimerWindow::appendRow(std::size_t index) {
-    const timer::Solve& solve = session_->times().solves()[index];
-    const int row = static_cast<int>(index);
-    if (table_->rowCount() <= row) table_->setRowCount(row + 1);
-    QString time = timerResultText(timer::singleResult(solve));
-    if (solve.penalty == Penalty::PlusTwo) time += QStringLiteral("+");
-    table_->setItem(row, 0, new QTableWidgetItem(QString::number(index + 1)));
-    table_->setItem(row, 1, new QTableWidgetItem(time));
-}
-
 void TimerWindow::showFigures() {
     const timer::Figures f = session_ ? session_->times().figures() : timer::Figures{};
     const auto put = [this](int row, int column, const QString& text) {
-        figures_->setItem(row, column, new QTableWidgetItem(text));
+        figures_->item(row, column)->setText(text);
     };
     std::optional<Result> last;
     if (session_ && !session_->times().solves().empty()) last = timer::singleResult(session_->times().solves().back());
@@ -285,6 +304,79 @@ void TimerWindow::showFigures() {
             if (kPenaltyChoices[i] == p) penaltyBox_->setCurrentIndex(static_cast<int>(i));
     }
     filling_ = false;
+    if (runDialog_ && runDialog_->isVisible()) showRunText();
+    if (graphs_ && graphs_->isVisible()) graphs_->showTimes(session_ ? &session_->times() : nullptr);
+}
+
+void TimerWindow::showRun(std::size_t kind, timer::RunChoice which) {
+    if (kind >= timer::kRollingKinds.size()) return;
+    runKind_ = kind;
+    runChoice_ = which;
+    if (!runDialog_) {
+        runDialog_ = new QDialog(this);
+        runDialog_->setObjectName(QStringLiteral("dlgFigureSolves"));
+        runDialog_->setWindowTitle(QStringLiteral("平均の内訳"));
+        // Shown beside the timer without taking the keyboard from it.
+        runDialog_->setAttribute(Qt::WA_ShowWithoutActivating);
+        runHeading_ = new QLabel(runDialog_);
+        runHeading_->setObjectName(QStringLiteral("lblFigureHeading"));
+        runHeading_->setFont(gothicFont(kWindowPoints + 2, true));
+        runText_ = new QPlainTextEdit(runDialog_);
+        runText_->setObjectName(QStringLiteral("txtFigureSolves"));
+        runText_->setReadOnly(true);
+        runText_->setFont(gothicFont(kWindowPoints + 2));
+        auto* note = new QLabel(QStringLiteral("（ ）は平均から除いたソルブです。"), runDialog_);
+        auto* buttons = new QDialogButtonBox(runDialog_);
+        buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+        connect(buttons, &QDialogButtonBox::rejected, runDialog_, &QDialog::close);
+        auto* layout = new QVBoxLayout(runDialog_);
+        layout->addWidget(runHeading_);
+        layout->addWidget(runText_, 1);
+        layout->addWidget(note);
+        layout->addWidget(buttons);
+        runDialog_->resize(480, 200);
+    }
+    showRunText();
+    runDialog_->show();
+    runDialog_->raise();
+}
+
+void TimerWindow::showRunText() {
+    const timer::RollingKind& kind = timer::kRollingKinds[runKind_];
+    const bool best = runChoice_ == timer::RunChoice::Best;
+    const QString name = (best ? QStringLiteral("ベスト ") : QStringLiteral("現在の ")) + qtText(kind.name);
+    const std::vector<timer::RunSolve> run = session_ ? session_->times().runOf(runKind_, runChoice_)
+                                                      : std::vector<timer::RunSolve>{};
+    if (run.empty()) {
+        runHeading_->setText(QStringLiteral("%1: まだありません（ソルブが %2 回に足りません）").arg(name).arg(kind.size));
+        runText_->clear();
+        return;
+    }
+    const timer::Figures f = session_->times().figures();
+    const auto& figure = f.rolling[runKind_];
+    runHeading_->setText(QStringLiteral("%1 = %2（No. %3〜%4）")
+                             .arg(name, optionalResultText(best ? figure.best : figure.current))
+                             .arg(run.front().index + 1)
+                             .arg(run.back().index + 1));
+    const auto& solves = session_->times().solves();
+    QStringList parts;
+    parts.reserve(static_cast<qsizetype>(run.size()));
+    for (const timer::RunSolve& r : run) {
+        const QString time = timerSolveText(solves[r.index]);
+        parts << (r.trimmed ? QStringLiteral("(%1)").arg(time) : time);
+    }
+    runText_->setPlainText(parts.join(QLatin1Char(' ')));
+}
+
+TimerGraphs* TimerWindow::showGraphs() {
+    if (!graphs_) {
+        graphs_ = new TimerGraphs(this);
+        graphs_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays the timer's
+    }
+    graphs_->showTimes(session_ ? &session_->times() : nullptr);
+    graphs_->show();
+    graphs_->raise();
+    return graphs_;
 }
 
 void TimerWindow::drawScramble() {
@@ -390,7 +482,7 @@ void TimerWindow::stopSolve() {
     if (scramble_) solve.scramble = scramble_->common;
     solve.unixSeconds = QDateTime::currentSecsSinceEpoch();
     if (session_ && session_->add(solve)) {
-        appendRow(session_->times().solves().size() - 1);
+        solves_->solveInserted(session_->times().solves().size() - 1);
         table_->scrollToBottom();
         showFigures();
     } else {
@@ -404,53 +496,129 @@ void TimerWindow::changeLastPenalty(int choice) {
     if (filling_ || !session_ || choice < 0 || session_->times().solves().empty()) return;
     const std::size_t last = session_->times().solves().size() - 1;
     if (!session_->setPenalty(last, kPenaltyChoices[static_cast<std::size_t>(choice)])) reportFailure();
-    appendRow(last);
+    solves_->solveChanged(last);
     showFigures();
     refreshDisplay();
 }
 
+void TimerWindow::askSessionName(const QString& title, const QString& initial,
+                                 std::function<void(const QString&)> named) {
+    auto* dialog = new QInputDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgSessionName"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(QStringLiteral("セッション名:"));
+    dialog->setTextValue(initial);
+    connect(dialog, &QInputDialog::textValueSelected, this, [this, named = std::move(named)](const QString& text) {
+        if (phase_ == Phase::Idle && !text.trimmed().isEmpty()) named(text.trimmed());
+    });
+    dialog->open();
+}
+
 void TimerWindow::createSession() {
     if (phase_ != Phase::Idle) return;
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(this, QStringLiteral("新しいセッション"), QStringLiteral("セッション名:"),
-                              QLineEdit::Normal, QStringLiteral("セッション %1").arg(sessionBox_->count() + 1), &ok);
-    if (!ok || name.trimmed().isEmpty()) return;
-    if (const auto id = db_.createSession(name.trimmed().toStdString()))
-        openSession(*id);
-    else
-        reportFailure();
+    askSessionName(QStringLiteral("新しいセッション"), QStringLiteral("セッション %1").arg(sessionBox_->count() + 1),
+                   [this](const QString& name) {
+                       if (const auto id = db_.createSession(name.toStdString()))
+                           openSession(*id);
+                       else
+                           reportFailure();
+                   });
 }
 
 void TimerWindow::renameSession() {
     if (phase_ != Phase::Idle || !session_) return;
-    bool ok = false;
-    const QString name =
-        QInputDialog::getText(this, QStringLiteral("セッション名の変更"), QStringLiteral("セッション名:"),
-                              QLineEdit::Normal, sessionBox_->currentText(), &ok);
-    if (!ok || name.trimmed().isEmpty()) return;
-    if (!db_.renameSession(session_->id(), name.trimmed().toStdString())) reportFailure();
-    fillSessions(session_->id());
+    const std::int64_t id = session_->id();
+    askSessionName(QStringLiteral("セッション名の変更"), sessionBox_->currentText(), [this, id](const QString& name) {
+        if (!db_.renameSession(id, name.toStdString())) reportFailure();
+        fillSessions(session_ ? session_->id() : id);
+    });
 }
 
 void TimerWindow::deleteSession() {
     if (phase_ != Phase::Idle || !session_) return;
-    const auto answer = QMessageBox::question(
-        this, qtText(kTimerWindowTitle),
-        QStringLiteral("セッション「%1」とそのソルブをすべて削除しますか？").arg(sessionBox_->currentText()));
-    if (answer != QMessageBox::Yes) return;
-    if (!db_.deleteSession(session_->id())) {
-        reportFailure();
+    const std::int64_t id = session_->id();
+    auto* box = new QMessageBox(QMessageBox::Question, qtText(kTimerWindowTitle),
+                                QStringLiteral("セッション「%1」とそのソルブをすべて削除しますか？").arg(sessionBox_->currentText()),
+                                QMessageBox::Yes | QMessageBox::No, this);
+    box->setObjectName(QStringLiteral("dlgDeleteSession"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setDefaultButton(QMessageBox::No);
+    connect(box, &QMessageBox::buttonClicked, this, [this, box, id](QAbstractButton* button) {
+        if (box->standardButton(button) != QMessageBox::Yes || phase_ != Phase::Idle) return;
+        if (!db_.deleteSession(id)) {
+            reportFailure();
+            return;
+        }
+        // There is always a session to time into.
+        std::vector<timer::SessionSummary> sessions = db_.sessions();
+        if (sessions.empty() && db_.createSession("セッション 1")) sessions = db_.sessions();
+        if (session_ && session_->id() != id) {
+            fillSessions(session_->id());
+            return;
+        }
+        solves_->showSession(nullptr);
+        session_.reset();
+        if (!sessions.empty())
+            openSession(sessions.back().id);
+        else
+            reportFailure();
+    });
+    box->open();
+}
+
+void TimerWindow::moveSolve() {
+    if (phase_ != Phase::Idle || !session_ || session_->times().solves().empty()) return;
+    const QModelIndex selected = table_->currentIndex();
+    const std::size_t index = selected.isValid() ? static_cast<std::size_t>(selected.row())
+                                                 : session_->times().solves().size() - 1;
+    const std::int64_t solveId = session_->times().solves()[index].id;
+    std::vector<timer::SessionSummary> others;
+    for (timer::SessionSummary& s : db_.sessions())
+        if (s.id != session_->id()) others.push_back(std::move(s));
+    if (others.empty()) {
+        auto* box = new QMessageBox(QMessageBox::Information, qtText(kTimerWindowTitle),
+                                    QStringLiteral("移す先のセッションがありません。先に「新規」で作ってください。"),
+                                    QMessageBox::Ok, this);
+        box->setObjectName(QStringLiteral("dlgNoOtherSession"));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
         return;
     }
-    // There is always a session to time into.
-    std::vector<timer::SessionSummary> sessions = db_.sessions();
-    if (sessions.empty() && db_.createSession("セッション 1")) sessions = db_.sessions();
-    session_.reset();
-    if (!sessions.empty())
-        openSession(sessions.back().id);
-    else
-        reportFailure();
+
+    auto* dialog = new QDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgMoveSolve"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(QStringLiteral("ソルブの移動"));
+    auto* target = new QComboBox(dialog);
+    target->setObjectName(QStringLiteral("cboMoveTo"));
+    for (const timer::SessionSummary& s : others) target->addItem(qtText(s.name), QVariant::fromValue<qlonglong>(s.id));
+    auto* buttons = new QDialogButtonBox(dialog);
+    buttons->addButton(QStringLiteral("移動"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(new QLabel(QStringLiteral("No. %1（%2）を移すセッション:")
+                                     .arg(index + 1)
+                                     .arg(timerSolveText(session_->times().solves()[index])),
+                                 dialog));
+    layout->addWidget(target);
+    layout->addWidget(buttons);
+    connect(dialog, &QDialog::accepted, this, [this, target, solveId] {
+        if (phase_ != Phase::Idle || !session_) return;
+        // Found again by its id, in case the list changed under the dialog.
+        const auto at = session_->times().indexOf(solveId);
+        if (!at) return;
+        if (!session_->moveTo(*at, target->currentData().toLongLong())) {
+            reportFailure();
+            return;
+        }
+        solves_->solveRemoved(*at);
+        showFigures();
+        refreshDisplay();
+    });
+    dialog->open();
 }
 
 void TimerWindow::reportFailure() {
@@ -459,6 +627,8 @@ void TimerWindow::reportFailure() {
 
 void TimerWindow::closeEvent(QCloseEvent* event) {
     if (phase_ == Phase::Running) stopSolve();  // a solve under way is kept, not lost
+    if (graphs_) graphs_->close();
+    if (runDialog_) runDialog_->close();
     QWidget::closeEvent(event);
     emit closed();
 }

@@ -14,26 +14,34 @@
 
 #include "timer/Inspection.h"
 #include "timer/Solve.h"
+#include "timer/Statistics.h"
 #include "timer/TimerScramble.h"
 #include "timer/store/OpenSession.h"
 #include "timer/store/TimesDatabase.h"
 
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
+class QTableView;
 class QTableWidget;
 class QTimer;
 
 namespace tavio::ui {
 
 class Clock;
+class SolvesModel;
+class TimerGraphs;
 
 inline constexpr double kTimerHoldSeconds = 0.3;
 inline constexpr const char* kTimerWindowTitle = "タイム計測";
 
 // A time as the timer shows it, in hundredths: "9.87", "1:02.34", "DNF".
 QString timerResultText(timer::Result result);
+// A solve as the list shows it: its result, with "+" after a time with +2.
+QString timerSolveText(const timer::Solve& solve);
 
 class TimerWindow : public QWidget {
     Q_OBJECT
@@ -61,6 +69,12 @@ public:
     // The display, brought up to date with the clock now (a tick does the same).
     void refreshDisplay();
 
+    // The solves behind a rolling figure shown in the dialog "平均の内訳"
+    // (kind: an index of timer::kRollingKinds), as a click on the figure does.
+    void showRun(std::size_t kind, timer::RunChoice which);
+    // "グラフ", opened as its button does.
+    TimerGraphs* showGraphs();
+
 signals:
     void closed();
 
@@ -73,9 +87,8 @@ private:
     void buildWidgets();
     void openSession(std::int64_t id);
     void fillSessions(std::int64_t selected);
-    void fillTable();
-    void appendRow(std::size_t index);
     void showFigures();
+    void showRunText();
     void drawScramble();
     void startSolve();
     void stopSolve();
@@ -83,6 +96,9 @@ private:
     void createSession();
     void renameSession();
     void deleteSession();
+    void moveSolve();
+    // A window-modal dialog asking for a session's name; `named` gets it.
+    void askSessionName(const QString& title, const QString& initial, std::function<void(const QString&)> named);
     void reportFailure();
 
     timer::TimesDatabase& db_;
@@ -107,8 +123,15 @@ private:
     QLabel* callLabel_ = nullptr;
     QComboBox* sessionBox_ = nullptr;
     QComboBox* penaltyBox_ = nullptr;
-    QTableWidget* table_ = nullptr;
+    SolvesModel* solves_ = nullptr;
+    QTableView* table_ = nullptr;
     QTableWidget* figures_ = nullptr;
+    QDialog* runDialog_ = nullptr;
+    QLabel* runHeading_ = nullptr;
+    QPlainTextEdit* runText_ = nullptr;
+    std::size_t runKind_ = 0;
+    timer::RunChoice runChoice_ = timer::RunChoice::Current;
+    TimerGraphs* graphs_ = nullptr;
     QTimer* tick_ = nullptr;
 };
 
