@@ -28,7 +28,9 @@
 #include <memory>
 
 #include "dialog_answers.h"
+#include "engine/CommonNotation.h"
 #include "engine/Engine.h"
+#include "engine/Formula.h"
 #include "gui_test_support.h"
 #include "timer/store/TimesDatabase.h"
 #include "ui/main/MainWindow.h"
@@ -472,6 +474,90 @@ TEST(TimerModeTest, ItsMenuItemOpensTheWindowAndClosingItGivesEverythingBack) {
     EXPECT_TRUE(main.findChild<QWidget*>(QStringLiteral("cmdJidou"))->isEnabled());
     EXPECT_EQ(label->text(), captionBefore);
     EXPECT_TRUE(QFile::exists(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)));
+}
+
+TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolvedCubeStops) {
+    struct Case {
+        bool inspection;
+        const char* prelude;  // turned before the solve: starts nothing, changes nothing
+    };
+    const Case cases[]{
+        {false, "Y+Y-"},       // looking round the cube is no solving
+        {true, "Y+R+R-Y-"},    // while waiting for the space bar, even a layer turn starts nothing
+    };
+    // One main window for both, its solver's tables read once: each opening of
+    // the mode adds one solve to the same session.
+    ScopedWorkingDir dir;
+    FakeClock clock;
+    tavio::Engine engine;
+    MainWindow main(engine, clock);
+    main.show();
+    auto* mode = main.findChild<TimerMode*>(QStringLiteral("timerMode"));
+    std::size_t solves = 0;
+    for (const Case& c : cases) {
+        bool ran = false;
+        const QMetaObject::Connection opened = QObject::connect(mode, &TimerMode::windowOpened, mode, [&](TimerWindow* window) {
+            ran = true;
+            engine.turnDelayMs = 0;
+            window->findChild<QCheckBox*>(QStringLiteral("chkInspection"))->setChecked(c.inspection);
+            window->findChild<QCheckBox*>(QStringLiteral("chkScreenCube"))->setChecked(true);
+            EXPECT_FALSE(tavio::allFacesUniform(engine.cube)) << "the scramble is turned on the screen cube";
+            EXPECT_EQ(window->phase(), Phase::Idle) << "the scramble's own turns start nothing";
+            const std::string solution = tavio::invertFormula(window->scramble()->formula);
+
+            clock.now = 10;
+            for (std::size_t i = 0; c.prelude[i]; i += 2) engine.Shikiset(std::string(c.prelude + i, 2));
+            EXPECT_EQ(window->phase(), Phase::Idle) << c.prelude;
+            if (c.inspection) {
+                QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+                QKeyEvent up(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier);
+                QApplication::sendEvent(window, &down);
+                QApplication::sendEvent(window, &up);
+                EXPECT_EQ(window->phase(), Phase::Inspecting);
+            }
+            // The solution a turn every half second from 12 s on.
+            std::vector<std::string> words;
+            for (std::size_t i = 0; i + 1 < solution.size(); i += 2) {
+                clock.now = 12 + 0.5 * static_cast<double>(words.size());
+                const std::string token = solution.substr(i, 2);
+                engine.Shikiset(token);
+                words.push_back(tavio::formulaToCommon(token) + "@" + std::to_string(500 * words.size()));
+                if (i + 2 < solution.size()) {
+                    EXPECT_EQ(window->phase(), Phase::Running) << i;
+                }
+            }
+            ASSERT_GE(words.size(), 2u);
+            EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
+            QApplication::processEvents();
+            EXPECT_EQ(window->phase(), Phase::Idle) << "the solved cube stops the timer";
+            EXPECT_FALSE(tavio::allFacesUniform(engine.cube)) << "the next scramble is on the cube";
+
+            ASSERT_NE(window->session(), nullptr);
+            auto reader = tavio::timer::TimesDatabase::open(tavio::timer::kTimesDatabaseFileName,
+                                                            tavio::timer::TimesDatabase::Opening::ExistingOnly);
+            ASSERT_TRUE(reader.database) << reader.error;
+            const auto kept = reader.database->solvesOf(window->session()->id());
+            ASSERT_EQ(kept.size(), ++solves);
+            const std::int64_t ms = 500 * static_cast<std::int64_t>(words.size() - 1);
+            EXPECT_EQ(kept.back().timeMs, ms);
+            EXPECT_EQ(kept.back().penalty, Penalty::None);
+            std::string moves;
+            for (const std::string& w : words) moves += (moves.empty() ? "" : " ") + w;
+            EXPECT_EQ(kept.back().moves, moves);
+            EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblScreenFigures"))->text(),
+                      QStringLiteral("%1 手・%2 TPS")
+                          .arg(words.size())
+                          .arg(static_cast<double>(words.size()) * 1000.0 / static_cast<double>(ms), 0, 'f', 2));
+            QTimer::singleShot(0, window, &QWidget::close);
+        });
+        main.menuBar()->findChild<QAction*>(QStringLiteral("mnuTIMER"))->trigger();
+        QObject::disconnect(opened);
+        EXPECT_TRUE(ran) << c.prelude;
+        EXPECT_FALSE(mode->running());
+        // Given back: the cube's turns are heard by nobody once the mode has ended.
+        engine.Shikiset(std::string("R+"));
+    }
+    EXPECT_EQ(solves, 2u);
 }
 
 TEST(TimerModeTest, ADatabaseNotOursIsReportedAndLeftUntouched) {

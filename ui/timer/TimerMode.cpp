@@ -15,6 +15,28 @@
 
 namespace tavio::ui {
 
+// The screen cube's turns told to the timer's window while the mode runs,
+// except the scrambles the mode turns itself.
+class ScreenTurns : public MoveObserver {
+public:
+    explicit ScreenTurns(TimerMode& mode) : mode_(mode) {}
+    void tokenStarting(MoveToken token) override {
+        if (TimerWindow* w = listener()) w->screenTurnStarting(token);
+    }
+    void tokenExecuted(MoveToken, MoveToken made, bool) override {
+        if (TimerWindow* w = listener()) w->screenTurnMade(made);
+    }
+    void formulaFinished() override {
+        if (TimerWindow* w = listener()) w->screenFormulaEnded(allFacesUniform(mode_.host_.engine().cube));
+    }
+
+private:
+    TimerWindow* listener() const {
+        return mode_.window_ && !mode_.scrambling_ && mode_.window_->solvingOnScreen() ? mode_.window_ : nullptr;
+    }
+    TimerMode& mode_;
+};
+
 TimerMode::TimerMode(ModeHost& host, QObject* parent)
     : QObject(parent),
       host_(host),
@@ -54,6 +76,14 @@ void TimerMode::start() {
         windowClosed_ = true;
         host_.wait().notify();
     });
+    // Heard from the next turn on, and given up however the mode ends.
+    ScreenTurns turns(*this);
+    struct Listening {
+        Engine& engine;
+        ScreenTurns& turns;
+        ~Listening() { engine.removeObserver(turns); }
+    } listening{host_.engine(), turns};
+    host_.engine().addObserver(turns);
     window_->show();
     window_->activateWindow();
     window_->setFocus();
@@ -68,6 +98,7 @@ void TimerMode::applyScramble(const std::string& formula) {
     Engine& engine = host_.engine();
     // From the solved cube, like "崩す": executed without delays and with the
     // stopwatch stopped, so nothing is counted and nothing is left to undo.
+    scrambling_ = true;
     host_.resetCounters();
     engine.Shokika();
     const int delay = engine.turnDelayMs;
@@ -78,6 +109,7 @@ void TimerMode::applyScramble(const std::string& formula) {
     engine.turnDelayMs = delay;
     engine.flags.timerRunning = counting;
     engine.flags.undo.clear();
+    scrambling_ = false;
     host_.showCurrentDrawing();
 }
 

@@ -17,6 +17,7 @@
 namespace tavio::ui {
 
 class TimerWindow;
+class ScreenTurns;
 
 inline constexpr std::string_view kTimerMode = "タイム計測モード";
 inline constexpr std::string_view kTimerMenu = "タイム計測";
@@ -49,9 +50,11 @@ signals:
 
 private:
     void applyScramble(const std::string& formula);
+    friend class ScreenTurns;
 
     ModeHost& host_;
     std::mt19937_64 rng_;
+    bool scrambling_ = false;  // the mode's own turns, which the window does not hear of
     TimerWindow* window_ = nullptr;
     bool windowClosed_ = false;
 };

@@ -15,6 +15,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -150,6 +151,24 @@ void TimerWindow::buildWidgets() {
             inspectionBox_->setChecked(inspection_.enabled());  // not in the middle of a solve
     });
 
+    screenBox_ = new QCheckBox(QStringLiteral("画面のキューブで解く"), this);
+    screenBox_->setObjectName(QStringLiteral("chkScreenCube"));
+    screenBox_->setToolTip(
+        QStringLiteral("スクランブルを画面のキューブに適用し、最初の回転でスタート、そろったらストップします"));
+    mouseOnly(screenBox_);
+    connect(screenBox_, &QCheckBox::toggled, this, [this](bool on) {
+        if (phase_ != Phase::Idle) {
+            const QSignalBlocker quiet(screenBox_);
+            screenBox_->setChecked(!on);  // not in the middle of a solve
+            return;
+        }
+        if (on && scramble_ && applyScramble_) applyScramble_(scramble_->formula);
+        screenFigures_->clear();
+    });
+    screenFigures_ = new QLabel(this);
+    screenFigures_->setObjectName(QStringLiteral("lblScreenFigures"));
+    screenFigures_->setAlignment(Qt::AlignCenter);
+
     display_ = new QLabel(this);
     display_->setObjectName(QStringLiteral("lblTime"));
     display_->setFont(gothicFont(kDisplayPoints, true));
@@ -229,6 +248,7 @@ void TimerWindow::buildWidgets() {
     scrambleButtons->addWidget(applyButton_);
     scrambleButtons->addWidget(nextButton);
     scrambleButtons->addStretch();
+    scrambleButtons->addWidget(screenBox_);
     scrambleButtons->addWidget(inspectionBox_);
 
     auto* sessionRow = new QHBoxLayout;
@@ -255,6 +275,7 @@ void TimerWindow::buildWidgets() {
     layout->addLayout(scrambleButtons);
     layout->addWidget(display_);
     layout->addWidget(callLabel_);
+    layout->addWidget(screenFigures_);
     layout->addWidget(hint, 0, Qt::AlignCenter);
     layout->addLayout(sessionRow);
     layout->addLayout(lastRow);
@@ -384,6 +405,8 @@ void TimerWindow::drawScramble() {
     scrambleLabel_->setText(scramble_ ? qtText(scramble_->common)
                                       : QStringLiteral("（スクランブルを作れませんでした）"));
     applyButton_->setEnabled(scramble_.has_value());
+    // On the screen cube, the next solve starts from its scramble.
+    if (solvingOnScreen() && scramble_ && applyScramble_) applyScramble_(scramble_->formula);
 }
 
 bool TimerWindow::ready() const {
@@ -471,16 +494,56 @@ void TimerWindow::startSolve() {
     startPenalty_ = phase_ == Phase::Inspecting ? inspection_.startSolve() : Penalty::None;
     solveStart_ = clock_.seconds();
     phase_ = Phase::Running;
+    screenMoves_.clear();
+    screenSolvedAt_.reset();
+    screenFigures_->clear();
+}
+
+bool TimerWindow::solvingOnScreen() const { return screenBox_ && screenBox_->isChecked(); }
+
+void TimerWindow::screenTurnStarting(MoveToken token) {
+    if (!solvingOnScreen()) return;
+    // Turning the whole cube to look at it is inspection, not solving.
+    const bool rotation = token.letter == U'X' || token.letter == U'Y' || token.letter == U'Z';
+    if (rotation) return;
+    if (phase_ == Phase::Inspecting || (phase_ == Phase::Idle && !inspection_.enabled())) {
+        spaceDownAt_.reset();
+        startSolve();
+    }
+}
+
+void TimerWindow::screenTurnMade(MoveToken made) {
+    if (!solvingOnScreen() || phase_ != Phase::Running || screenSolvedAt_) return;
+    const auto ms = static_cast<std::int64_t>(std::llround(clock_.secondsSince(solveStart_) * 1000));
+    screenMoves_.push_back({made, std::max<std::int64_t>(ms, 0)});
+}
+
+void TimerWindow::screenFormulaEnded(bool cubeSolved) {
+    if (!solvingOnScreen() || phase_ != Phase::Running || !cubeSolved || screenSolvedAt_) return;
+    screenSolvedAt_ = clock_.seconds();
+    // Kept once the executor has finished: keeping it draws and turns the next scramble.
+    QTimer::singleShot(0, this, &TimerWindow::finishScreenSolve);
+}
+
+void TimerWindow::finishScreenSolve() {
+    if (phase_ == Phase::Running && screenSolvedAt_) stopSolve();
 }
 
 void TimerWindow::stopSolve() {
-    const double seconds = clock_.secondsSince(solveStart_);
+    const double seconds = screenSolvedAt_ ? *screenSolvedAt_ - solveStart_ : clock_.secondsSince(solveStart_);
     phase_ = Phase::Idle;
     timer::Solve solve;
     solve.timeMs = std::max<std::int64_t>(std::llround(seconds * 1000), 0);
     solve.penalty = startPenalty_;
     if (scramble_) solve.scramble = scramble_->common;
     solve.unixSeconds = QDateTime::currentSecsSinceEpoch();
+    if (solvingOnScreen()) {
+        solve.moves = timer::screenMovesText(screenMoves_);
+        const timer::ScreenMoveFigures moved = timer::screenMoveFigures(solve.moves, solve.timeMs);
+        screenFigures_->setText(QStringLiteral("%1 手・%2 TPS").arg(moved.turns).arg(moved.turnsPerSecond, 0, 'f', 2));
+    }
+    screenMoves_.clear();
+    screenSolvedAt_.reset();
     if (session_ && session_->add(solve)) {
         solves_->solveInserted(session_->times().solves().size() - 1);
         table_->scrollToBottom();

@@ -12,7 +12,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/UndoRecord.h"
 #include "timer/Inspection.h"
+#include "timer/ScreenMoves.h"
 #include "timer/Solve.h"
 #include "timer/Statistics.h"
 #include "timer/TimerScramble.h"
@@ -75,6 +77,16 @@ public:
     // "グラフ", opened as its button does.
     TimerGraphs* showGraphs();
 
+    // Solving on the screen cube ("画面のキューブで解く" ticked): the mode tells
+    // of every turn of the cube other than its own scrambling, while the
+    // executor runs, so these only note. The first layer turn after inspection
+    // (or, without inspection, while waiting) starts the timer; each turn is
+    // kept with its time; the formula that leaves the cube solved stops it.
+    bool solvingOnScreen() const;
+    void screenTurnStarting(MoveToken token);
+    void screenTurnMade(MoveToken made);
+    void screenFormulaEnded(bool cubeSolved);
+
 signals:
     void closed();
 
@@ -92,6 +104,7 @@ private:
     void drawScramble();
     void startSolve();
     void stopSolve();
+    void finishScreenSolve();
     void changeLastPenalty(int choice);
     void createSession();
     void renameSession();
@@ -119,6 +132,10 @@ private:
     QLabel* scrambleLabel_ = nullptr;
     QPushButton* applyButton_ = nullptr;
     QCheckBox* inspectionBox_ = nullptr;
+    QCheckBox* screenBox_ = nullptr;
+    QLabel* screenFigures_ = nullptr;
+    std::vector<timer::ScreenMove> screenMoves_;
+    std::optional<double> screenSolvedAt_;  // when the running solve's last turn left the cube solved
     QLabel* display_ = nullptr;
     QLabel* callLabel_ = nullptr;
     QComboBox* sessionBox_ = nullptr;
