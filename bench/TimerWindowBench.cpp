@@ -12,6 +12,7 @@
 #include <memory>
 #include <random>
 #include <time.h>
+#include <vector>
 
 #include "timer/store/TimesDatabase.h"
 #include "ui/main/Stopwatch.h"
@@ -142,6 +143,28 @@ TimerWindowFigures measureTimerWindow(int solves) {
         QApplication::processEvents();
         figures.penaltyMaxMs = std::max(figures.penaltyMaxMs, msSince(start));
     }
+
+    // With the graphs open, each solve redraws them too: every time, both lines and the histogram.
+    tavio::ui::TimerGraphs* graphs = window.showGraphs();
+    QApplication::processEvents();
+    std::vector<double> withGraphs;
+    for (int i = 0; i < 11; ++i) {
+        clock.now += 5;
+        key(&window, QEvent::KeyPress, Qt::Key_Space);
+        clock.now += 0.5;
+        key(&window, QEvent::KeyRelease, Qt::Key_Space);
+        clock.now += 10;
+        QApplication::processEvents();
+        start = SteadyClock::now();
+        key(&window, QEvent::KeyPress, Qt::Key_J);
+        window.repaint();
+        graphs->repaint();
+        QApplication::processEvents();
+        withGraphs.push_back(msSince(start));
+        key(&window, QEvent::KeyRelease, Qt::Key_J);
+    }
+    std::sort(withGraphs.begin(), withGraphs.end());
+    figures.addSolveGraphsOpenMs = withGraphs[withGraphs.size() / 2];
     window.close();
     return figures;
 }

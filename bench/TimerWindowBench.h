@@ -12,6 +12,7 @@ struct TimerWindowFigures {
     double addSolveMeanMs = 0;
     double addSolveCpuMaxMs = 0;  // the same in the thread's processor time, which a busy machine does not inflate
     double penaltyMaxMs = 0;    // the last solve's penalty changed, painted
+    double addSolveGraphsOpenMs = 0;  // a solve ended with "グラフ" open beside, both painted (median)
 };
 
 TimerWindowFigures measureTimerWindow(int solves);

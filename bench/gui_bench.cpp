@@ -321,9 +321,9 @@ AnimationFigures measureAnimation(const tavio::CubeState& cube) {
 void printTimerWindow(const TimerWindowFigures& f, const char* begin, const char* end) {
     std::printf("%s\"timer_window_solves\": %d, \"timer_window_open_ms\": %.1f, \"timer_window_add_solve_ms\": %.3f, "
                 "\"timer_window_add_solve_mean_ms\": %.3f, \"timer_window_add_solve_cpu_ms\": %.3f, "
-                "\"timer_window_penalty_ms\": %.3f%s",
+                "\"timer_window_penalty_ms\": %.3f, \"timer_window_add_solve_graphs_open_ms\": %.1f%s",
                 begin, f.solvesBefore, f.openMs, f.addSolveMaxMs, f.addSolveMeanMs, f.addSolveCpuMaxMs, f.penaltyMaxMs,
-                end);
+                f.addSolveGraphsOpenMs, end);
 }
 
 }  // namespace
@@ -340,7 +340,8 @@ int main(int argc, char** argv) {
         std::printf("{\"shortest_window_solves\": %d, \"shortest_window_stall_max_ms\": %.1f}\n", kSolves, stall);
         return 0;
     }
-    if (argc == 3 && std::string(argv[1]) == "--timer-png") return saveTimerPictures(QString::fromLocal8Bit(argv[2]), 300) ? 0 : 1;
+    if ((argc == 3 || argc == 4) && std::string(argv[1]) == "--timer-png")
+        return saveTimerPictures(QString::fromLocal8Bit(argv[2]), argc == 4 ? std::max(0, std::atoi(argv[3])) : 300) ? 0 : 1;
     if (argc == 2 && std::string(argv[1]) == "--timer-window") {
         printTimerWindow(measureTimerWindow(100'000), "{", "}\n");
         return 0;

@@ -36,6 +36,29 @@ std::size_t kindIndex(std::string_view name) {
 
 double secondsOf(timer::Result r) { return static_cast<double>(r) / 1000.0; }
 
+// More points than a line has pixels only slow the drawing: past this, a line
+// is drawn through the fastest and slowest point of each stretch of solves,
+// in their order, which keeps its outline.
+constexpr qsizetype kMaxLinePoints = 2400;
+
+QList<QPointF> thinned(const QList<QPointF>& points) {
+    if (points.size() <= kMaxLinePoints) return points;
+    const qsizetype stretch = (points.size() + kMaxLinePoints / 2 - 1) / (kMaxLinePoints / 2);
+    QList<QPointF> out;
+    out.reserve(kMaxLinePoints + 2);
+    for (qsizetype from = 0; from < points.size(); from += stretch) {
+        const qsizetype to = std::min(points.size(), from + stretch);
+        qsizetype low = from, high = from;
+        for (qsizetype i = from + 1; i < to; ++i) {
+            if (points[i].y() < points[low].y()) low = i;
+            if (points[i].y() > points[high].y()) high = i;
+        }
+        out.append(points[std::min(low, high)]);
+        if (low != high) out.append(points[std::max(low, high)]);
+    }
+    return out;
+}
+
 // A line of one colour and width, named for the legend.
 QLineSeries* lineSeries(const QString& name, const char* objectName, const QColor& colour, double width,
                         QObject* parent) {
@@ -170,9 +193,10 @@ void TimerGraphs::showTimes(const timer::SessionTimes* session) {
     };
     averagesInto("ao5", ao5);
     averagesInto("ao12", ao12);
-    times_->replace(times);
-    ao5_->replace(ao5);
-    ao12_->replace(ao12);
+    const bool thinning = times.size() > kMaxLinePoints;
+    times_->replace(thinned(times));
+    ao5_->replace(thinned(ao5));
+    ao12_->replace(thinned(ao12));
     solveAxis_->setRange(1, std::max<double>(2, static_cast<double>(solves.size())));
     if (fastest == timer::kDnf) {
         secondsAxis_->setRange(0, 60);
@@ -200,10 +224,14 @@ void TimerGraphs::showTimes(const timer::SessionTimes* session) {
     countAxis_->applyNiceNumbers();
 
     const std::int64_t dnfs = histogram.dnfs;
-    caption_->setText(dnfs == 0 ? QStringLiteral("DNF はタイムがないため、線にもヒストグラムにも入りません。")
+    QString caption = dnfs == 0 ? QStringLiteral("DNF はタイムがないため、線にもヒストグラムにも入りません。")
                                 : QStringLiteral("DNF %1 回はタイムがないため、線にもヒストグラムにも入れていません"
                                                  "（DNF を含む ao5・ao12 も同じです）。")
-                                      .arg(dnfs));
+                                      .arg(dnfs);
+    if (thinning)
+        caption += QStringLiteral("ソルブが多いので、線は %1 回ごとの最速と最遅を結んでいます。")
+                       .arg((times.size() + kMaxLinePoints / 2 - 1) / (kMaxLinePoints / 2));
+    caption_->setText(caption);
 }
 
 }  // namespace tavio::ui
