@@ -327,6 +327,30 @@ TEST_F(TimerWindowTest, TheGraphsLeaveTheDnfsOutAndSaySo) {
     EXPECT_TRUE(graphs->findChild<QLabel*>(QStringLiteral("lblGraphCaption"))->text().contains(QStringLiteral("DNF 3 回")));
 }
 
+TEST_F(TimerWindowTest, ALongSessionIsDrawnThroughTheFastestAndSlowestOfEachStretch) {
+    // 6,000 times from 8.00 to 19.99 s, the fastest at No. 4,321 and the slowest at No. 17.
+    tavio::timer::SessionRecord session{0, "long", "", {}};
+    for (int i = 0; i < 6000; ++i) {
+        tavio::timer::Solve s;
+        s.timeMs = i == 4320 ? 5000 : i == 16 ? 40000 : 8000 + (i * 7919) % 12000;
+        s.unixSeconds = 1700000000 + i;
+        session.solves.push_back(s);
+    }
+    reopenWith({session});
+    TimerGraphs* graphs = window->showGraphs();
+    QLineSeries* times = nullptr;
+    for (QAbstractSeries* s : graphs->findChild<QChartView*>(QStringLiteral("chartTimes"))->chart()->series())
+        if (s->objectName() == QStringLiteral("seriesTimes")) times = qobject_cast<QLineSeries*>(s);
+    ASSERT_NE(times, nullptr);
+    EXPECT_LE(times->count(), 2400);
+    EXPECT_GE(times->count(), 1000);
+    const QList<QPointF> points = times->points();
+    EXPECT_TRUE(points.contains(QPointF(4321, 5.0)));
+    EXPECT_TRUE(points.contains(QPointF(17, 40.0)));
+    for (qsizetype i = 1; i < points.size(); ++i) ASSERT_LT(points[i - 1].x(), points[i].x()) << "in the solves' order";
+    EXPECT_TRUE(graphs->findChild<QLabel*>(QStringLiteral("lblGraphCaption"))->text().contains(QStringLiteral("最速と最遅")));
+}
+
 TEST_F(TimerWindowTest, SessionNamesAreAskedWithoutBlockingTheWindow) {
     struct Case {
         const char* button;
