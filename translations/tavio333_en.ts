@@ -643,6 +643,20 @@ Close the colour input?</translation>
         <source>塗る色 %1</source>
         <translation>Paint colour %1</translation>
     </message>
+    <message>
+        <source>キューブの展開図</source>
+        <translation>The cube&apos;s stickers</translation>
+    </message>
+    <message>
+        <source>ステッカーをクリックすると、選んだ色で塗ります</source>
+        <translation>Click a sticker to paint it with the chosen colour</translation>
+    </message>
+    <message>
+        <source><byte value="xd"/>
+（面の色設定で同じ色の面があります：%1）</source>
+        <translation><byte value="xd"/>
+(Under Face colours some faces share a colour: %1)</translation>
+    </message>
 </context>
 <context>
     <name>tavio::ui::FaceColourDialog</name>

@@ -19,12 +19,14 @@
 #include <optional>
 #include <vector>
 
+#include "challenge/ProblemCatalogue.h"
 #include "engine/Engine.h"
 #include "gui_test_support.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/colours/FaceColourDialog.h"
 #include "ui/common/Language.h"
+#include "ui/common/QtText.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/KeyMapDialog.h"
@@ -187,6 +189,23 @@ TEST_P(ClippedText, EveryTextFitsItsControl) {
         const QStringList overlapping = overlappingButtons(window);
         EXPECT_TRUE(overlapping.isEmpty()) << overlapping.join(QLatin1Char('\n')).toStdString();
         window->hide();
+    }
+}
+
+// The challenge window's task box holds every problem's task, the longest too.
+TEST_P(ClippedText, EveryChallengeTaskFitsItsBox) {
+    ScopedWorkingDir dir;
+    const tavio::ui::InstalledLanguage language(GetParam());
+    FakeClock clock;
+    tavio::Engine engine;
+    MainWindow main(engine, clock);
+    tavio::ui::Puzzlefm window(&main);
+    window.show();
+    for (const tavio::challenge::Problem& problem : tavio::challenge::problemCatalogue) {
+        SCOPED_TRACE(problem.number);
+        window.setProblemText(tavio::ui::translatedText("core", tavio::challenge::problemText(problem)));
+        const QStringList clipped = clippedTexts(&window);
+        EXPECT_TRUE(clipped.isEmpty()) << clipped.join(QLatin1Char('\n')).toStdString();
     }
 }
 

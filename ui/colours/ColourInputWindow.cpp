@@ -138,6 +138,8 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
 
     surfaceWidget_ = new NetSurface(drawing_, [this](int sticker) { paintTarget(sticker); }, this);
     surfaceWidget_->setObjectName(QStringLiteral("picNet"));
+    surfaceWidget_->setAccessibleName(tr("キューブの展開図"));
+    surfaceWidget_->setAccessibleDescription(tr("ステッカーをクリックすると、選んだ色で塗ります"));
     surfaceWidget_->setGeometry(QRect(QPoint(0, 0), kNetClientSize));
 
     auto* front = new QLabel(tr("表側"), this);
@@ -228,7 +230,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 
 void ColourInputWindow::warnOfFacesSharingAColour() {
     const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
-    if (!warning.empty()) host_.showMessage(qtText(warning), translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
+    if (!warning.empty())
+        host_.showMessage(translatedText("core", warning), translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -271,11 +274,11 @@ bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
-        std::string warning = result.warning;
+        QString warning = translatedText("core", result.warning);
         // The count cannot come right by repainting when faces share a colour.
         if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
-            warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
-        host_.showMessage(qtText(warning), translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
+            warning += tr("\r\n（面の色設定で同じ色の面があります：%1）").arg(qtText(shared));
+        host_.showMessage(warning, translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;
