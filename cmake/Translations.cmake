@@ -14,9 +14,14 @@ if(NOT TAVIO_LUPDATE OR NOT TAVIO_LRELEASE)
   message(FATAL_ERROR "lupdate and lrelease are missing: install qt6-l10n-tools")
 endif()
 
-# The core marks its texts with TAVIO_TEXT(context, text) (text/TranslatedText.h).
+# The core marks the texts of its tables with TAVIO_TEXT(context, text)
+# (text/TranslatedText.h). The texts its code hands straight to the windows'
+# hooks (the support stages' stageText("..."), the solver's fail("...")) are
+# read where they are written, as QT_TR_NOOP: lupdate files them under the
+# class or namespace of the call and says that class has no Q_OBJECT, which is
+# as it should be for the core; ui/common/QtText.h looks them up there.
 set(TAVIO_LUPDATE_OPTIONS -locations none -no-obsolete -no-ui-lines -silent
-    -tr-function-alias QT_TRANSLATE_NOOP+=TAVIO_TEXT)
+    -tr-function-alias QT_TRANSLATE_NOOP+=TAVIO_TEXT,QT_TR_NOOP+=stageText,QT_TR_NOOP+=fail)
 
 function(tavio_translations target)
   cmake_parse_arguments(PARSE_ARGV 1 TR "" "" "TS;SOURCES")

@@ -422,7 +422,7 @@ Now the corners are moved.</translation>
     </message>
     <message>
         <source>最後に上段のエッジキューブを移動します。</source>
-        <translation>Last, the top edges are moved.</translation>
+        <translation>Last, move the top edges.</translation>
     </message>
     <message>
         <source>上段のエッジキューブを移動中</source>
@@ -496,6 +496,52 @@ It starts from the cube as it is now.</translation>
         <translation>The program cannot start: the data folder &quot;%1&quot; cannot be used.
 
 A file of the same name is in the way, or there is no permission to make or write the folder. The settings file RCUBE.INI and the state file are kept in this folder. Move or rename the file, then start the program again.</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::solver</name>
+    <message>
+        <source>色の配置が正しくありません。</source>
+        <translation>The colours are not arranged as on a real cube.</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::support::Run</name>
+    <message>
+        <source>完全１面ができました。逆さまにして中段を揃えます。</source>
+        <translation>The first face is complete. Turn the cube over and solve the middle layer.</translation>
+    </message>
+    <message>
+        <source>まず上段のエッジキューブを移動し、完全クロスにします。</source>
+        <translation>First move the top edges to make a full cross.</translation>
+    </message>
+    <message>
+        <source>上段に完全クロスができたので、コーナーキューブを揃えます。</source>
+        <translation>The full cross is done, so now the corners.</translation>
+    </message>
+    <message>
+        <source>中段を揃えます。</source>
+        <translation>Now the middle layer.</translation>
+    </message>
+    <message>
+        <source>下段と中段が揃いました。上段の二面体をクロスにします。</source>
+        <translation>The first two layers are done. Now make the top cross with the edges.</translation>
+    </message>
+    <message>
+        <source>上段にクロスができました。上段のコーナーキューブの色を揃えます。</source>
+        <translation>The top cross is done. Now orient the top corners.</translation>
+    </message>
+    <message>
+        <source>上段の一面の色は揃いました。コーナーキューブの位置を変えます。</source>
+        <translation>The top face is one colour. Now move the corners.</translation>
+    </message>
+    <message>
+        <source>最後に上段のエッジキューブを移動します。</source>
+        <translation>Last, move the top edges.</translation>
+    </message>
+    <message>
+        <source>六面が完成しました。</source>
+        <translation>The cube is solved.</translation>
     </message>
 </context>
 <context>
