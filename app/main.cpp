@@ -1,17 +1,20 @@
 // TAVIO 333: the application, the one engine with the cube, and the main window.
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string_view>
 
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
 #include "ui/common/Fonts.h"
-#include "ui/common/QtTranslations.h"
+#include "ui/common/Language.h"
 #include "ui/common/ShutdownSignals.h"
 #include "ui/common/StandardBoxes.h"
+#include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
 
 namespace {
@@ -22,6 +25,9 @@ constexpr const char* kUsage =
     "\n"
     "  -h, --help     print this help and exit\n"
     "      --version  print the version and exit\n"
+    "      --lang ja|en\n"
+    "                 the windows in Japanese or English for this run, without\n"
+    "                 changing the language chosen under \"設定\" (kept in TAVIO_keys.ini)\n"
     "      --data-folder-blocked FOLDER\n"
     "                 say in a message box that FOLDER cannot be used, and exit\n"
     "                 (tavio333-launch calls this when the data folder is blocked)\n"
@@ -33,6 +39,7 @@ constexpr const char* kUsage =
     "Qt's own options (-platform, -style, ...) are accepted as well.\n";
 
 constexpr std::string_view kDataFolderBlocked = "--data-folder-blocked";
+constexpr std::string_view kLanguageOption = "--lang";
 
 // --help and --version are answered before any window system is needed, so
 // they work in a terminal without a display.
@@ -79,6 +86,10 @@ const char* firstUnknownArgument(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (arg == kLanguageOption && i + 1 < argc && tavio::ui::languageFromCode(QString::fromLocal8Bit(argv[i + 1]))) {
+            ++i;
+            continue;
+        }
         if (arg.starts_with("--")) arg.remove_prefix(1);
         bool known = false;
         for (const QtOption& option : kQtOptions) {
@@ -97,6 +108,13 @@ const char* firstUnknownArgument(int argc, char** argv) {
 int refuseArgument(const char* argument) {
     std::fprintf(stderr, "tavio333: unknown option '%s'\nTry 'tavio333 --help'.\n", argument);
     return 2;
+}
+
+// The language given after --lang (checked by firstUnknownArgument), or nothing.
+std::optional<tavio::ui::Language> commandLineLanguage(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; ++i)
+        if (argv[i] == kLanguageOption) return tavio::ui::languageFromCode(QString::fromLocal8Bit(argv[i + 1]));
+    return std::nullopt;
 }
 
 // The folder given after --data-folder-blocked, or null.
@@ -128,10 +146,11 @@ int reportBlockedDataFolder(const char* folder) {
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setWindowIcon(windowIcon());
     tavio::ui::notifyOk(nullptr,
-                        QStringLiteral("データフォルダ「%1」を使えないため、起動できません。\n\n"
-                                       "同じ名前のファイルがあるか、フォルダを作る・書き込む権限がありません。"
-                                       "設定ファイル RCUBE.INI と状態ファイルはこのフォルダに保存されます。"
-                                       "ファイルを移すか名前を変えてから、もう一度起動してください。")
+                        QCoreApplication::translate("main",
+                                                    "データフォルダ「%1」を使えないため、起動できません。\n\n"
+                                                    "同じ名前のファイルがあるか、フォルダを作る・書き込む権限がありません。"
+                                                    "設定ファイル RCUBE.INI と状態ファイルはこのフォルダに保存されます。"
+                                                    "ファイルを移すか名前を変えてから、もう一度起動してください。")
                             .arg(QString::fromLocal8Bit(folder)),
                         QStringLiteral("TAVIO 333"));
     return 1;
@@ -150,9 +169,15 @@ int main(int argc, char** argv) {
     QStringList rest = QCoreApplication::arguments().mid(1);
     if (const auto at = rest.indexOf(QLatin1StringView(kDataFolderBlocked)); blockedFolder && at >= 0)
         rest.remove(at, 2);
+    if (const auto at = rest.indexOf(QLatin1StringView(kLanguageOption)); at >= 0 && at + 1 < rest.size())
+        rest.remove(at, 2);
     if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));
-    // Qt's standard buttons and menus in Japanese, like every text of the program.
-    tavio::ui::installQtTranslations();
+    // The windows' language, Qt's standard buttons and menus with them: the
+    // one asked for on the command line for this run, else the one chosen in
+    // the program, else Japanese (never the system's locale).
+    const tavio::ui::InstalledLanguage language(tavio::ui::startLanguage(
+        commandLineLanguage(argc, argv),
+        QDir::current().absoluteFilePath(QString::fromLatin1(tavio::ui::kKeysFileName))));
     if (blockedFolder) return reportBlockedDataFolder(blockedFolder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIO_VERSION));

@@ -6,10 +6,12 @@
 #include <string>
 #include <string_view>
 
+#include "text/TranslatedText.h"
+
 namespace tavio::challenge {
 
 inline constexpr int kMasterIndex = 30;
-inline constexpr std::string_view kMasterEntry = "マスター級";
+inline constexpr std::string_view kMasterEntry = TAVIO_TEXT("core", "マスター級");
 
 // "初級" for index 0..9, "中級" for 10..19, "上級" from 20 on.
 std::string_view levelName(int index);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/CubeState.h"
+#include "text/TranslatedText.h"
 
 namespace tavio {
 
@@ -18,12 +19,12 @@ struct PaletteColour {
 };
 
 inline constexpr std::array<PaletteColour, 6> standardPalette{{
-    {1, 'W', "白", 0xFFFFFF},
-    {2, 'O', "橙", 0x0080FF},
-    {3, 'G', "緑", 0x00C000},
-    {4, 'R', "赤", 0x0000E0},
-    {5, 'B', "青", 0xFF0000},
-    {6, 'Y', "黄", 0x00FFFF},
+    {1, 'W', TAVIO_TEXT("core", "白"), 0xFFFFFF},
+    {2, 'O', TAVIO_TEXT("core", "橙"), 0x0080FF},
+    {3, 'G', TAVIO_TEXT("core", "緑"), 0x00C000},
+    {4, 'R', TAVIO_TEXT("core", "赤"), 0x0000E0},
+    {5, 'B', TAVIO_TEXT("core", "青"), 0xFF0000},
+    {6, 'Y', TAVIO_TEXT("core", "黄"), 0x00FFFF},
 }};
 
 // Default face colours in Face order U F B L R D.

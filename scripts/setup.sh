@@ -10,6 +10,8 @@ packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipaf
 packages+=(fonttools)
 # Qt's own texts (standard buttons, context menus) in Japanese.
 packages+=(qt6-translations-l10n)
+# lupdate and lrelease: the program's own English texts (translations/*.ts).
+packages+=(qt6-l10n-tools)
 # The practice timer's database: Qt SQL's CMake files come with qt6-base-dev,
 # its SQLite driver is a package of its own.
 packages+=(libqt6sql6-sqlite)

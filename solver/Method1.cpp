@@ -7,6 +7,7 @@
 #include "solver/Method1.h"
 #include "solver/Methods.h"
 #include "solver/StageScript.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::solver {
 
@@ -151,35 +152,35 @@ bool twistLastCornersStage(SolveRun& run) { return twistLastCorners(run), !ended
 bool flipLastEdgesStage(SolveRun& run) { return flipLastEdges(run), !ended(run); }
 
 constexpr ScriptStep kMethod1Script[] = {
-    confirm("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。"),
-    caption("上段の二面体（辺）移動中"),
+    confirm(TAVIO_TEXT("core", "まず上段の二面体を正しい向きで\r\n正しい位置に配置します。")),
+    caption(TAVIO_TEXT("core", "上段の二面体（辺）移動中")),
     stage(firstLayerEdgesStage),
-    confirm("上段の二面体が揃ったので三面体を揃えます。"),
+    confirm(TAVIO_TEXT("core", "上段の二面体が揃ったので三面体を揃えます。")),
     stopCheck(),
-    caption("上段の三面体（角）移動中"),
+    caption(TAVIO_TEXT("core", "上段の三面体（角）移動中")),
     stage(firstLayerCornersStage),
-    confirm("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。"),
+    confirm(TAVIO_TEXT("core", "上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。")),
     separator(),
     stopCheck(),
-    caption("中段の二面体（辺）移動中"),
+    caption(TAVIO_TEXT("core", "中段の二面体（辺）移動中")),
     stage(middleLayerEdgesStage),
-    confirm("中段の二面体が揃いました。\r\n上段の三面体を正しい位置に移動します。"),
+    confirm(TAVIO_TEXT("core", "中段の二面体が揃いました。\r\n上段の三面体を正しい位置に移動します。")),
     separator(),
     stopCheck(),
-    caption("上段の三面体（角）移動中"),
+    caption(TAVIO_TEXT("core", "上段の三面体（角）移動中")),
     stage(placeLastCornersStage),
     stopCheck(),
-    confirm("上段の二面体を正しい位置に移動します。"),
-    caption("上段の二面体（辺）移動中"),
+    confirm(TAVIO_TEXT("core", "上段の二面体を正しい位置に移動します。")),
+    caption(TAVIO_TEXT("core", "上段の二面体（辺）移動中")),
     stage(placeLastEdgesStage),
     stopCheck(),
-    confirm("上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。"),
+    confirm(TAVIO_TEXT("core", "上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。")),
     separator(),
-    caption("上段の三面体（角）の向き変え中"),
+    caption(TAVIO_TEXT("core", "上段の三面体（角）の向き変え中")),
     stage(twistLastCornersStage),
     stopCheck(),
-    confirm("最後に二面体の向きを変えます。"),
-    caption("上段の二面体（辺）の向き変え中"),
+    confirm(TAVIO_TEXT("core", "最後に二面体の向きを変えます。")),
+    caption(TAVIO_TEXT("core", "上段の二面体（辺）の向き変え中")),
     stage(flipLastEdgesStage),
     complete("Y-Y-X-"),
 };

@@ -3,6 +3,7 @@
 #include "solver/LastLayer.h"
 #include "solver/Methods.h"
 #include "solver/StageScript.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::solver {
 
@@ -42,35 +43,35 @@ namespace {
 bool placeLastCornersStage2(SolveRun& run) { return placeLastCorners(run, kMethod2Corners); }
 
 constexpr ScriptStep kMethod2Script[] = {
-    confirm("まず上段の二面体を正しい向きで\r\n正しい位置に配置します。"),
-    caption("上段の二面体（辺）移動中"),
+    confirm(TAVIO_TEXT("core", "まず上段の二面体を正しい向きで\r\n正しい位置に配置します。")),
+    caption(TAVIO_TEXT("core", "上段の二面体（辺）移動中")),
     stage(firstLayerEdgesStage),
-    confirm("上段の二面体が揃ったので三面体を揃えます。"),
+    confirm(TAVIO_TEXT("core", "上段の二面体が揃ったので三面体を揃えます。")),
     stopCheck(),
-    caption("上段の三面体（角）移動中"),
+    caption(TAVIO_TEXT("core", "上段の三面体（角）移動中")),
     stage(firstLayerCornersStage),
-    confirm("上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。"),
+    confirm(TAVIO_TEXT("core", "上段の三面体が揃いました。\r\n逆さまにして、中段を揃えます。")),
     separator(),
     stopCheck(),
-    caption("中段の二面体（辺）移動中"),
+    caption(TAVIO_TEXT("core", "中段の二面体（辺）移動中")),
     stage(middleLayerEdgesStage),
-    confirm("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。"),
+    confirm(TAVIO_TEXT("core", "下段と中段が揃いました。\r\n上段の二面体の向きを変えます。")),
     separator(),
     stopCheck(),
-    caption("上段の二面体の色揃え中"),
+    caption(TAVIO_TEXT("core", "上段の二面体の色揃え中")),
     stage(topLayerCross),
     stopCheck(),
-    confirm("上段にクロスができました。\r\n上段の三面体の色を揃えます。"),
-    caption("上段の三面体の色揃え中"),
+    confirm(TAVIO_TEXT("core", "上段にクロスができました。\r\n上段の三面体の色を揃えます。")),
+    caption(TAVIO_TEXT("core", "上段の三面体の色揃え中")),
     stage(turnLastCorners2),
     stopCheck(),
-    confirm("上段の一面の色は揃いました。\r\n三面体の位置を変えます。"),
+    confirm(TAVIO_TEXT("core", "上段の一面の色は揃いました。\r\n三面体の位置を変えます。")),
     separator(),
-    caption("上段の三面体移動中"),
+    caption(TAVIO_TEXT("core", "上段の三面体移動中")),
     stage(placeLastCornersStage2),
     stopCheck(),
-    confirm("最後に上段の二面体を移動します。"),
-    caption("上段の二面体移動中"),
+    confirm(TAVIO_TEXT("core", "最後に上段の二面体を移動します。")),
+    caption(TAVIO_TEXT("core", "上段の二面体移動中")),
     stage(placeLastEdges2),
     // "Y-Y-" brings "W" back to U with "O" in front.
     complete("Y-Y-"),

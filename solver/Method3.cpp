@@ -4,6 +4,7 @@
 #include "solver/LastLayer.h"
 #include "solver/Methods.h"
 #include "solver/StageScript.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::solver {
 
@@ -48,34 +49,34 @@ namespace {
 bool placeLastCornersStage3(SolveRun& run) { return placeLastCorners(run, kMethod3Corners); }
 
 constexpr ScriptStep kMethod3Script[] = {
-    confirm("まず上段のエッジキューブを移動し\r\n完全クロスにします。"),
-    caption("上段のエッジキューブ移動中"),
+    confirm(TAVIO_TEXT("core", "まず上段のエッジキューブを移動し\r\n完全クロスにします。")),
+    caption(TAVIO_TEXT("core", "上段のエッジキューブ移動中")),
     stage(firstLayerEdgesStage),
-    confirm("上段に完全クロスができたので\r\nコーナーキューブを揃えます。"),
-    caption("上段のコーナーキューブ移動中"),
+    confirm(TAVIO_TEXT("core", "上段に完全クロスができたので\r\nコーナーキューブを揃えます。")),
+    caption(TAVIO_TEXT("core", "上段のコーナーキューブ移動中")),
     stopCheck(),
     stage(firstLayerCornersWithoutChecks),
-    confirm("完全１面ができました。\r\n逆さまにして中段を揃えます。"),
-    caption("中段のエッジキューブ移動中"),
+    confirm(TAVIO_TEXT("core", "完全１面ができました。\r\n逆さまにして中段を揃えます。")),
+    caption(TAVIO_TEXT("core", "中段のエッジキューブ移動中")),
     separator(),
     stopCheck(),
     stage(middleLayerEdgesStage),
-    confirm("下段と中段が揃いました。\r\n上段の二面体の向きを変えます。"),
+    confirm(TAVIO_TEXT("core", "下段と中段が揃いました。\r\n上段の二面体の向きを変えます。")),
     separator(),
-    confirm("下段と中段が揃いました。\r\n上段をクロスにします。"),
-    caption("上段のエッジキューブ色揃え中"),
+    confirm(TAVIO_TEXT("core", "下段と中段が揃いました。\r\n上段をクロスにします。")),
+    caption(TAVIO_TEXT("core", "上段のエッジキューブ色揃え中")),
     stage(topLayerCross),
     stopCheck(),
-    confirm("上段にクロスができました。\r\n上段のコーナーキューブの色を揃えます。"),
-    caption("上段のコーナーキューブ色揃え中"),
+    confirm(TAVIO_TEXT("core", "上段にクロスができました。\r\n上段のコーナーキューブの色を揃えます。")),
+    caption(TAVIO_TEXT("core", "上段のコーナーキューブ色揃え中")),
     stage(turnLastCorners3),
     stopCheck(),
-    confirm("上段の一面の色は揃いました。\r\nコーナーキューブの位置を変えます。"),
-    caption("上段のコーナーキューブ移動中"),
+    confirm(TAVIO_TEXT("core", "上段の一面の色は揃いました。\r\nコーナーキューブの位置を変えます。")),
+    caption(TAVIO_TEXT("core", "上段のコーナーキューブ移動中")),
     separator(),
     stage(placeLastCornersStage3),
-    confirm("最後に上段のエッジキューブを移動します。"),
-    caption("上段のエッジキューブを移動中"),
+    confirm(TAVIO_TEXT("core", "最後に上段のエッジキューブを移動します。")),
+    caption(TAVIO_TEXT("core", "上段のエッジキューブを移動中")),
     stage(placeLastEdges3),
     // Stage J stood the cube with "O" in front, so this ends with "B" in front.
     complete("Y-Y-X-"),

@@ -7,10 +7,11 @@
 
 #include "engine/Engine.h"
 #include "solver/SolverServices.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::solver {
 
-inline constexpr std::string_view kBadColours = "面の色が正しくありません";
+inline constexpr std::string_view kBadColours = TAVIO_TEXT("core", "面の色が正しくありません");
 
 enum class Ending { Running, Completed, Failed, Stopped };
 

@@ -7,12 +7,13 @@
 #include <string_view>
 
 #include "solver/RunServices.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::support {
 
-inline constexpr std::string_view kShowInstruction = "次の式の通り回してください。";
-inline constexpr std::string_view kCongratulations = "CONGRATULATIONS!";
-inline constexpr std::string_view kWrongEntry = "入力が違います｡もう一度回してください｡ ";
+inline constexpr std::string_view kShowInstruction = TAVIO_TEXT("core", "次の式の通り回してください。");
+inline constexpr std::string_view kCongratulations = TAVIO_TEXT("core", "CONGRATULATIONS!");
+inline constexpr std::string_view kWrongEntry = TAVIO_TEXT("core", "入力が違います｡もう一度回してください｡ ");
 // The picture slots of the support window: no shown formula has more moves.
 inline constexpr int kMovePictureSlots = 20;
 

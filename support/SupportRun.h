@@ -15,14 +15,15 @@
 #include "engine/Engine.h"
 #include "support/EntryRecorder.h"
 #include "support/SupportHooks.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::support {
 
-inline constexpr std::string_view kBadColours = "面の色が正しくありません";
-inline constexpr std::string_view kTopNotOneColour = "上面の色が揃いません。";
-inline constexpr std::string_view kModeCaption = "支援モード";
-inline constexpr std::string_view kAlreadySolved = "６面がすべて揃っています。 ";
-inline constexpr std::string_view kStartQuestion = "支援モードを開始します。\r\nこの状態から始めてよいですか？";
+inline constexpr std::string_view kBadColours = TAVIO_TEXT("core", "面の色が正しくありません");
+inline constexpr std::string_view kTopNotOneColour = TAVIO_TEXT("core", "上面の色が揃いません。");
+inline constexpr std::string_view kModeCaption = TAVIO_TEXT("core", "支援モード");
+inline constexpr std::string_view kAlreadySolved = TAVIO_TEXT("core", "６面がすべて揃っています。 ");
+inline constexpr std::string_view kStartQuestion = TAVIO_TEXT("core", "支援モードを開始します。\r\nこの状態から始めてよいですか？");
 
 // Where a run began, chosen by the layer code of evaluateProgress.
 enum class SupportStage {

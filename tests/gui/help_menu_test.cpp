@@ -2,6 +2,7 @@
 // viewer or, where none opens it, in the program's own window.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCoreApplication>
 #include <QDialog>
@@ -19,6 +20,7 @@
 
 #include "engine/Engine.h"
 #include "ui/colours/FaceColourDialog.h"
+#include "ui/common/Language.h"
 #include "ui/help/HelpMenu.h"
 #include "ui/main/MainWindow.h"
 #include "dialog_answers.h"
@@ -135,11 +137,11 @@ TEST_F(HelpMenuTest, AMissingHelpFileIsSaidSo) {
 // The help text as the sources hold it. The compiler may name this file
 // relative to the folder it ran in, the build folder, which holds the test
 // programs' folder; the fixture has moved the working folder elsewhere.
-QString shippedHelpText() {
+QString shippedHelpText(const char* name = "TAVIO33 help.txt") {
     QFileInfo source(QString::fromUtf8(__FILE__));
     if (source.isRelative())
         source = QFileInfo(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../") + source.filePath()));
-    QFile shipped(source.dir().filePath(QStringLiteral("../../data/TAVIO33 help.txt")));
+    QFile shipped(source.dir().filePath(QStringLiteral("../../data/") + QString::fromUtf8(name)));
     EXPECT_TRUE(shipped.open(QIODevice::ReadOnly));
     const QByteArray bytes = shipped.readAll();
     const QString text = QString::fromUtf8(bytes);
@@ -201,6 +203,57 @@ TEST_F(HelpMenuTest, TheShippedHelpTellsOfTheKeyboardTheNotationsTheChecksAndThe
         EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
     // Impossible paintings are no longer loaded unasked.
     EXPECT_FALSE(text.contains(QStringLiteral("ありえない塗りかたでも読み込まれます")));
+}
+
+// The help in English: its own file, opened when the windows speak English,
+// naming the menus and buttons as the English windows show them.
+TEST(HelpInEnglish, TheEnglishWindowsOpenTheEnglishHelp) {
+    ScopedWorkingDir dir;
+    for (const char* name : {"TAVIO33 help.txt", "TAVIO33 help en.txt"}) {
+        QFile f(QDir(dir.path()).filePath(QString::fromUtf8(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(name);
+    }
+    for (const auto language : {tavio::ui::Language::Japanese, tavio::ui::Language::English}) {
+        const tavio::ui::InstalledLanguage installed(language);
+        QList<QUrl> opened;
+        tavio::ui::openHelpText(nullptr, [&](const QUrl& url) {
+            opened << url;
+            return true;
+        });
+        ASSERT_EQ(opened.size(), 1);
+        EXPECT_EQ(QFileInfo(opened[0].toLocalFile()).fileName(),
+                  language == tavio::ui::Language::English ? QStringLiteral("TAVIO33 help en.txt")
+                                                           : QStringLiteral("TAVIO33 help.txt"));
+    }
+}
+
+TEST(HelpInEnglish, TheShippedEnglishHelpNamesEveryMenuAndButtonAsTheUserSeesIt) {
+    ScopedWorkingDir dir;
+    const tavio::ui::InstalledLanguage english(tavio::ui::Language::English);
+    FakeClock clock;
+    Engine engine;
+    MainWindow window(engine, clock);
+    const QString text = shippedHelpText("TAVIO33 help en.txt");
+    EXPECT_FALSE(text.contains(QLatin1Char('&')));
+    int captions = 0;
+    for (QAction* menu : window.menuBar()->actions()) {
+        EXPECT_TRUE(text.contains(asShown(menu->text()))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_TRUE(text.contains(asShown(item->text()))) << item->text().toStdString();
+            ++captions;
+        }
+    }
+    EXPECT_GE(captions, 13);
+    tavio::ui::FaceColourDialog faceColours(engine.faceColors.colors, &window);
+    for (QWidget* owner : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&faceColours)})
+        for (QAbstractButton* button : owner->findChildren<QAbstractButton*>())
+            if (!button->text().isEmpty()) {
+                EXPECT_TRUE(text.contains(asShown(button->text()))) << button->text().toStdString();
+            }
+    for (const char* topic : {"TAVIO_keys.ini", "RCUBE.INI", "TAVIO60_save.tmp", "--lang en", "Ctrl+Z", "R U R' U'"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(topic))) << topic;
 }
 
 }  // namespace

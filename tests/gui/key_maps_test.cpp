@@ -101,8 +101,8 @@ TEST(KeyMaps, SettingsRoundTripThroughTheirFile) {
     QFile file(keysPath(dir));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
-    EXPECT_EQ(bytes.count("\r\n"), 2 + kKeyMoveCount);
-    EXPECT_TRUE(bytes.startsWith("map=speed\r\nnotation=common\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 3 + kKeyMoveCount);
+    EXPECT_TRUE(bytes.startsWith("map=speed\r\nnotation=common\r\nlanguage=ja\r\n"));
     EXPECT_TRUE(bytes.contains("r-=Shift+M\r\n"));
     EXPECT_TRUE(bytes.contains("u-=\r\n"));
 }
@@ -125,6 +125,8 @@ TEST(KeyMaps, FileIsReadLeniently) {
     InputSettings twice = letters;  // Q given to U+ and R+: the first keeps it
     twice.keys.keys[static_cast<std::size_t>(move("U+"))] = key("Q");
     twice.keys.keys[static_cast<std::size_t>(move("R+"))] = 0;
+    InputSettings english = letters;
+    english.language = tavio::ui::Language::English;
     InputSettings none = letters;
     none.keys.keys[static_cast<std::size_t>(move("F-"))] = 0;
 
@@ -141,6 +143,14 @@ TEST(KeyMaps, FileIsReadLeniently) {
         {"a key taken from the ready map", "U+=R\r\n", moved},
         {"a key given twice", "U+=Q\r\nR+=Q\r\n", twice},
         {"no key", "F-=\r\n", none},
+        // The windows' language: only "ja" and "en" are read, anything else is Japanese.
+        {"language English", "language=en\r\n", english},
+        {"language Japanese", "language=ja\r\n", letters},
+        {"language with blanks", " language = en \n", english},
+        {"language unknown", "language=fr\r\n", letters},
+        {"language in capitals", "language=EN\r\n", letters},
+        {"language empty", "language=\r\n", letters},
+        {"language given twice, the last bad", "language=en\r\nlanguage=english\r\n", letters},
     };
     for (const auto& c : cases) {
         ScopedWorkingDir dir;

@@ -100,7 +100,7 @@ TEST_F(ModeRegistryTest, TheProgramsMenusStandAsAlways) {
     ASSERT_EQ(window->menuBar()->actions().size(), 3);
     EXPECT_EQ(itemsOf(0), (std::vector<std::string>{"mnuLOAD", "mnuSAVE", "-", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN",
                                                     "mnuRANDOM", "mnuTIMER", "-", "mnuEND"}));
-    EXPECT_EQ(itemsOf(1), (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "-", "mnuANIME", "mnuKEY"}));
+    EXPECT_EQ(itemsOf(1), (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "-", "mnuANIME", "mnuKEY", "mnuLANGUAGE"}));
     EXPECT_EQ(itemsOf(2), (std::vector<std::string>{"mnuHELPON", "mnuVER"}));
     const std::vector<std::pair<const char*, const char*>> captions{
         {"mnuSHIEN", "支援モード"},     {"mnuPuzzle", "チャレンジモード"},        {"mnuSAITAN", "最短手順で解く"},
@@ -113,7 +113,7 @@ TEST_F(ModeRegistryTest, ARegisteredModeGetsItsItemsItsLocksAndItsRelease) {
     EXPECT_EQ(itemsOf(0), (std::vector<std::string>{"mnuLOAD", "mnuSAVE", "-", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN",
                                                     "mnuRANDOM", "mnuTIMER", "mnuDUMMY", "-", "mnuEND"}));
     EXPECT_EQ(itemsOf(1),
-              (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "mnuDUMMYSET", "-", "mnuANIME", "mnuKEY"}));
+              (std::vector<std::string>{"mnuCOLOR", "mnuMENSHITEI", "mnuDUMMYSET", "-", "mnuANIME", "mnuKEY", "mnuLANGUAGE"}));
     EXPECT_EQ(item("mnuDUMMY")->text(), QStringLiteral("ダミー"));
     ASSERT_NE(dummy(), nullptr);
 

@@ -37,6 +37,18 @@ foreach(bad "--bogus" "-x" "RCUBE.INI" "--style=Fusion;extra" "--version=2" "-pl
   endif()
 endforeach()
 
+# --lang takes "ja" or "en" and nothing else, refused without a display too.
+foreach(bad "--lang;fr" "--lang" "--lang;EN")
+  run_program(${no_display} ${PROGRAM} ${bad})
+  if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option '--lang'")
+    message(FATAL_ERROR "tavio333 ${bad}: want '--lang' refused on stderr and exit 2\n got (${rc}): ${out}${err}")
+  endif()
+endforeach()
+run_program(${no_display} ${PROGRAM} --lang en --version)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "tavio333 ${VERSION}\n")
+  message(FATAL_ERROR "tavio333 --lang en --version: want the version\n got (${rc}): ${out}${err}")
+endif()
+
 # With the window system started, an option of another platform than the one
 # running is left by Qt and refused all the same.
 run_program(QT_QPA_PLATFORM=offscreen ${PROGRAM} -display :0)

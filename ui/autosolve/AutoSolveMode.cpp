@@ -64,7 +64,7 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         startSeconds_ = host_.clock().seconds();
         host_.clearTimeAndCount();
         pause_.reset();
-        session.setCaption(qtText(kAutoMode));
+        session.setCaption(translatedText("core", kAutoMode));
         host_.setRepaintsDeferred(true);
         emit solveStarted();
 
@@ -88,7 +88,7 @@ void AutoSolveMode::requestStop() {
     if (running_) stopRequested_ = true;
 }
 
-void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(qtText(caption)); }
+void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(translatedText("core", caption)); }
 
 void AutoSolveMode::confirmStep(std::string_view text) {
     if (confirmSteps_ == StepConfirmation::EveryStep) showConfirmation(text);
@@ -96,7 +96,7 @@ void AutoSolveMode::confirmStep(std::string_view text) {
 
 void AutoSolveMode::failureReport(std::string_view text) { showConfirmation(text); }
 
-void AutoSolveMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
+void AutoSolveMode::platformMessage(std::string_view text) { host_.showPlatformMessage(translatedText("core", text)); }
 
 void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 
@@ -107,7 +107,7 @@ void AutoSolveMode::processEvents() {
 }
 
 void AutoSolveMode::completion() {
-    host_.setModeCaption(qtText(kSolvedCaption));
+    host_.setModeCaption(translatedText("core", kSolvedCaption));
     host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(startSeconds_))));
     showConfirmation(kSolvedMessage);
 }
@@ -115,7 +115,7 @@ void AutoSolveMode::completion() {
 void AutoSolveMode::showConfirmation(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    host_.showMessage(qtText(text), qtText(kConfirmTitle), false);
+    host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
 }
 
 }  // namespace tavio::ui

@@ -17,9 +17,10 @@
 
 namespace tavio::ui {
 
-inline constexpr std::string_view kAutoMode = "自動モード";
-inline constexpr std::string_view kSolvedCaption = "六面完成";
-inline constexpr std::string_view kSolvedMessage = "六面が完成しました。";
+inline constexpr std::string_view kAutoMode = QT_TRANSLATE_NOOP("core", "自動モード");
+inline constexpr std::string_view kSolvedCaption = QT_TRANSLATE_NOOP("core", "六面完成");
+// Shown as the solver's own messages are, so under their context.
+inline constexpr std::string_view kSolvedMessage = QT_TRANSLATE_NOOP("core", "六面が完成しました。");
 
 // While a solve runs nothing but the solve turns the cube: the turn controls
 // and holds are hidden, the invisible zones and the keys refused, the history

@@ -12,7 +12,9 @@
 #include "challenge/Levels.h"
 #include "engine/Engine.h"
 #include "text/Text.h"
+#include "ui/challenge/ChallengeTexts.h"
 #include "ui/challenge/Puzzlefm.h"
+#include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/common/WindowPlaces.h"
 #include "ui/common/SettingsFile.h"
@@ -25,7 +27,7 @@ namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
-const QString kChallengeTitle = qs(kConfirmTitle);
+QString challengeTitle() { return translatedText("StandardBoxes", kConfirmTitle); }
 
 QString levelWord(int level) { return QStringLiteral("kyu=") + qs(numberText(level)); }
 
@@ -51,7 +53,7 @@ ChallengeMode::~ChallengeMode() { delete window_; }
 
 void ChallengeMode::start() {
     if (!canStart()) return;
-    host_.showMessage(QStringLiteral("チャレンジモードを開始します。よろしいですか？"), kChallengeTitle, true);
+    host_.showMessage(tr("チャレンジモードを開始します。よろしいですか？"), challengeTitle(), true);
     if (!host_.dialogCancelled() && !host_.closing()) run(std::nullopt);
     counter_.active = false;
 }
@@ -63,7 +65,7 @@ bool ChallengeMode::canStart() const {
 void ChallengeMode::run(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
     // The caption the mode gives back when it ends, whatever showed before.
-    host_.setModeCaption(qs(kManualMode));
+    host_.setModeCaption(translatedText("core", kManualMode));
     {
         ModeSession session(host_, kChallengeLocks);
         running_ = true;
@@ -74,7 +76,7 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
         // Moves are counted, time is not: a running stopwatch stops showing seconds.
         host_.stopClock(QString());
         host_.clearTimeAndCount();
-        session.setCaption(qs(kChallengeCaption));
+        session.setCaption(translatedText("core", kChallengeCaption));
         runChallengeMode(chosenProblem);
         running_ = false;
         formulaEnd_.stop();
@@ -110,9 +112,9 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
                 window_->levelWordLabel()->setText(levelWord(challengeLevel_));
-                host_.showMessage(QStringLiteral("正解です。次へ進みます。 "), kChallengeTitle, false);
+                host_.showMessage(tr("正解です。次へ進みます。 "), challengeTitle(), false);
             } else {
-                host_.showMessage(QStringLiteral("残念です。もう一度挑戦してください。 "), kChallengeTitle, true);
+                host_.showMessage(tr("残念です。もう一度挑戦してください。 "), challengeTitle(), true);
                 if (host_.closing() || host_.dialogCancelled()) return;
             }
         }
@@ -139,14 +141,14 @@ void ChallengeMode::poseProblem() {
     // placeholders never show, not even behind the message at the master level.
     if (problemLeft) {
         challenge::loadProblem(currentProblem_ + 1, problem_, counter_);
-        window_->levelNameLabel()->setText(qs(challenge::levelName(currentProblem_)));
-        window_->problemNumberLabel()->setText(qs(challenge::problemNumberCaption(currentProblem_)));
-        window_->setProblemText(qs(problem_.problemText));
+        window_->levelNameLabel()->setText(translatedText("core", challenge::levelName(currentProblem_)));
+        window_->problemNumberLabel()->setText(problemNumberText(currentProblem_));
+        window_->setProblemText(translatedText("core", problem_.problemText));
         window_->limitLabel()->setText(qs(numberText(counter_.moveLimit)));
     } else {
         // No problem is posed: nothing to count, judge or restart until the
         // user chooses one in the list.
-        window_->levelNameLabel()->setText(qs(challenge::kMasterEntry));
+        window_->levelNameLabel()->setText(translatedText("core", challenge::kMasterEntry));
         window_->problemNumberLabel()->clear();
         window_->setProblemText(QString());
         window_->limitLabel()->clear();
@@ -165,7 +167,7 @@ void ChallengeMode::poseProblem() {
     if (problemLeft) {
         challenge::poseSetup(engine, problem_.problemSetup);
     } else {
-        host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
+        host_.showMessage(tr("これ以上問題がありません。 \r\nキューブマスターです。"), challengeTitle(), false);
         if (host_.closing()) return;
     }
     challenge::startCounting(counter_);
@@ -189,11 +191,11 @@ void ChallengeMode::loadWindow() {
     QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     list->clear();
-    for (int index = 0; index < challenge::kProblemCount; ++index) list->addItem(qs(challenge::listEntry(index)));
+    for (int index = 0; index < challenge::kProblemCount; ++index) list->addItem(problemListEntry(index));
     if (challengeLevel_ >= 20)
-        window_->levelNameLabel()->setText(QStringLiteral("上級"));
+        window_->levelNameLabel()->setText(tr("上級"));
     else if (challengeLevel_ >= 10)
-        window_->levelNameLabel()->setText(QStringLiteral("中級"));
+        window_->levelNameLabel()->setText(tr("中級"));
     window_->levelWordLabel()->setText(levelWord(challengeLevel_));
     if (challengeLevel_ == challenge::kMasterIndex) setMasterEntryShown(true);
     list->setCurrentIndex(challengeLevel_);
@@ -214,13 +216,13 @@ void ChallengeMode::unloadWindow(bool resetCube) {
     }
 }
 
-void ChallengeMode::showLevel() { window_->levelReachedLabel()->setText(qs(challenge::levelReachedText(challengeLevel_))); }
+void ChallengeMode::showLevel() { window_->levelReachedLabel()->setText(levelReachedCaption(challengeLevel_)); }
 
 void ChallengeMode::setMasterEntryShown(bool shown) {
     QComboBox* list = window_->problemList();
     const QSignalBlocker quiet(list);
     const bool present = list->count() > challenge::kMasterIndex;
-    if (shown && !present) list->addItem(qs(challenge::kMasterEntry));
+    if (shown && !present) list->addItem(translatedText("core", challenge::kMasterEntry));
     if (!shown && present) list->removeItem(challenge::kMasterIndex);
 }
 
@@ -238,7 +240,7 @@ void ChallengeMode::request(challenge::ChallengeRequest what) {
 void ChallengeMode::chooseProblem(int index) {
     if (!window_) return;
     if (index > challengeLevel_ || index < 0) {
-        host_.showMessage(QStringLiteral("まだ選べないレベルです。"), kChallengeTitle, false);
+        host_.showMessage(tr("まだ選べないレベルです。"), challengeTitle(), false);
         if (window_) selectCurrentEntry();  // the problem being played stays
         return;
     }
@@ -258,7 +260,7 @@ void ChallengeMode::chooseProblem(int index) {
 
 void ChallengeMode::clearLevel() {
     if (!running_) return;
-    host_.showMessage(QStringLiteral("問題レベルを１問目に戻します。"), kChallengeTitle, true);
+    host_.showMessage(tr("問題レベルを１問目に戻します。"), challengeTitle(), true);
     if (host_.closing() || host_.dialogCancelled() || !running_) return;
     challengeLevel_ = 0;
     currentProblem_ = 0;

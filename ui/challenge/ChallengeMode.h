@@ -29,7 +29,7 @@ inline constexpr ModeLocks kChallengeLocks{
     .shown = {},
 };
 
-inline constexpr std::string_view kChallengeCaption = "チャレンジモード";
+inline constexpr std::string_view kChallengeCaption = QT_TRANSLATE_NOOP("core", "チャレンジモード");
 
 class ChallengeMode : public QObject {
     Q_OBJECT

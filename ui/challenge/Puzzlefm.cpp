@@ -62,20 +62,20 @@ void paint(QLabel* l, const QColor& background, const QColor& text = Qt::black) 
 
 Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
     setObjectName(QStringLiteral("Puzzlefm"));
-    setWindowTitle(QStringLiteral("チャレンジモード"));
+    setWindowTitle(tr("チャレンジモード"));
     setFont(gothicFont(9));
     QPalette background = palette();
     background.setColor(QPalette::Window, kBackground);
     setPalette(background);
 
-    clearLevelItem_ = menuBar()->addAction(QStringLiteral("レベルのクリア"));
+    clearLevelItem_ = menuBar()->addAction(tr("レベルのクリア"));
     clearLevelItem_->setObjectName(QStringLiteral("mnuCLR"));
 
     auto* client = new QWidget(this);
     client->setFixedSize(kClientSize);
     setCentralWidget(client);
 
-    levelNameLabel_ = label(client, "Label4", QStringLiteral("初級"), kLabel4);
+    levelNameLabel_ = label(client, "Label4", tr("初級"), kLabel4);
     QFont levelFont = font();
     levelFont.setPointSizeF(12);
     levelFont.setBold(true);
@@ -83,32 +83,33 @@ Puzzlefm::Puzzlefm(QWidget* mainWindow) : QMainWindow(mainWindow, Qt::Window) {
     levelNameLabel_->setAlignment(Qt::AlignCenter);
     paint(levelNameLabel_, kLightYellow, kLevelRed);
     problemNumberLabel_ = label(client, "lblNo", QStringLiteral("No."), kLblNo);
-    label(client, "Label10", QStringLiteral("現在のレベル"), kLabel10);
+    label(client, "Label10", tr("現在のレベル"), kLabel10);
     levelReachedLabel_ = label(client, "lblLV", QStringLiteral("No."), kLblLV);
     levelReachedLabel_->setAlignment(Qt::AlignCenter);
     paint(levelReachedLabel_, kLightYellow);
-    label(client, "Label2", QStringLiteral("問題"), kLabel2);
+    label(client, "Label2", tr("問題"), kLabel2);
     taskLabel_ = label(client, "lblTOI", QStringLiteral("monndai"), kLblTOI);
     taskLabel_->setWordWrap(true);
     taskLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     taskLabel_->setIndent(4);
     paint(taskLabel_, kLightYellow);
-    label(client, "Label1", QStringLiteral("手数"), kLabel1);
+    label(client, "Label1", tr("手数"), kLabel1);
     limitLabel_ = label(client, "Label5", QStringLiteral("L5"), kLabel5);
-    label(client, "Label6", QStringLiteral("手以下で"), kLabel6);
-    label(client, "Label3", QStringLiteral("入力した式"), kLabel3);
-    countedMovesLabel_ = label(client, "lblNyuryok", QStringLiteral("式"), kLblNyuryok);
+    label(client, "Label6", tr("手以下で"), kLabel6);
+    label(client, "Label3", tr("入力した式"), kLabel3);
+    countedMovesLabel_ = label(client, "lblNyuryok", tr("式"), kLblNyuryok);
     countedMovesLabel_->setWordWrap(true);
     countedMovesLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     countedMovesLabel_->setIndent(4);
     paint(countedMovesLabel_, kInputWhite);
-    label(client, "Label9", QStringLiteral("No. 選択"), kLabel9);
+    label(client, "Label9", tr("No. 選択"), kLabel9);
     problemList_ = new QComboBox(client);
     problemList_->setObjectName(QStringLiteral("Combo1"));
     problemList_->setGeometry(toPixels(kCombo1));
-    judgeButton_ = placedButton(client, "Command1", QStringLiteral("判定する"), kCommand1);
-    retryButton_ = placedButton(client, "Command2", QStringLiteral("やり直す"), kCommand2);
-    quitButton_ = placedButton(client, "Command3", QStringLiteral("やめる"), kCommand3);
+    problemList_->setAccessibleName(tr("問題の選択"));
+    judgeButton_ = placedButton(client, "Command1", tr("判定する"), kCommand1);
+    retryButton_ = placedButton(client, "Command2", tr("やり直す"), kCommand2);
+    quitButton_ = placedButton(client, "Command3", tr("やめる"), kCommand3);
     levelWordLabel_ = label(client, "Label7", QStringLiteral("Label7"), kLabel7);
 
     setFixedSize(kClientSize.width(), kClientSize.height() + menuBar()->sizeHint().height());

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "colours/CubeCheck.h"
+#include "model/Palette.h"
 #include "engine/Engine.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
@@ -30,18 +31,18 @@ constexpr QSize kNetClientSize{540, 372};
 // Background &H00FFFFC0.
 constexpr Colour kNetBackground = 0x00FFFFC0;
 
-constexpr std::string_view kConfirmText = "この配色でよいですか？";
-constexpr std::string_view kWarningTitle = "警告";
+constexpr std::string_view kConfirmText = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "この配色でよいですか？");
+constexpr std::string_view kWarningTitle = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "警告");
 // A painting no real cube can have: what is wrong, and the choice between
 // loading it as painted (the solvers then report the colours) and repainting.
-constexpr std::string_view kCheckTitle = "配色の確認";
-constexpr std::string_view kLoadAnywayQuestion = "このまま読み込みますか？";
-constexpr std::string_view kLoadAnyway = "このまま読み込む";
-constexpr std::string_view kRepaint = "戻って塗り直す";
+constexpr std::string_view kCheckTitle = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "配色の確認");
+constexpr std::string_view kLoadAnywayQuestion = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "このまま読み込みますか？");
+constexpr std::string_view kLoadAnyway = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "このまま読み込む");
+constexpr std::string_view kRepaint = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "戻って塗り直す");
 // Escape with a painting on the net.
-constexpr std::string_view kLeaveQuestion = "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？";
-constexpr std::string_view kLeave = "閉じる";
-constexpr std::string_view kKeepPainting = "塗り続ける";
+constexpr std::string_view kLeaveQuestion = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "塗った色は取り消され、キューブは変わりません。\n色入力を閉じますか？");
+constexpr std::string_view kLeave = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "閉じる");
+constexpr std::string_view kKeepPainting = QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "塗り続ける");
 
 struct PlacedCaption {
     const char* name;
@@ -51,12 +52,12 @@ struct PlacedCaption {
 
 // Face names beside the faces of the two views.
 constexpr std::array<PlacedCaption, 6> kFaceNames{{
-    {"Label1_0", "上面", {62, 48}},
-    {"Label1_1", "前面", {36, 150}},
-    {"Label1_2", "右面", {250, 150}},
-    {"Label1_3", "下面", {446, 196}},
-    {"Label1_4", "後面", {262, 62}},
-    {"Label1_5", "左面", {466, 62}},
+    {"Label1_0", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "上面"), {62, 48}},
+    {"Label1_1", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "前面"), {36, 150}},
+    {"Label1_2", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "右面"), {250, 150}},
+    {"Label1_3", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "下面"), {446, 196}},
+    {"Label1_4", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "後面"), {262, 62}},
+    {"Label1_5", QT_TRANSLATE_NOOP("tavio::ui::ColourInputWindow", "左面"), {466, 62}},
 }};
 
 constexpr QPoint kFrontTitle{136, 8}, kBackTitle{356, 8};
@@ -103,11 +104,11 @@ private:
 
 // A question with two named answers; Enter and Escape both give the one that
 // keeps the user's painting (`stay`). True when `go` is chosen.
-bool askKeepingThePainting(QWidget* parent, std::string_view title, const QString& text, std::string_view go,
-                           std::string_view stay) {
-    QMessageBox box(QMessageBox::NoIcon, qtText(title), text, QMessageBox::Ok | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Ok)->setText(qtText(go));
-    box.button(QMessageBox::Cancel)->setText(qtText(stay));
+bool askKeepingThePainting(QWidget* parent, const QString& title, const QString& text, const QString& go,
+                           const QString& stay) {
+    QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+    box.button(QMessageBox::Ok)->setText(go);
+    box.button(QMessageBox::Cancel)->setText(stay);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
     return box.exec() == QMessageBox::Ok;
@@ -129,7 +130,7 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
       host_(host),
       drawing_(kNetClientSize) {
     setObjectName(QStringLiteral("Colsen2"));
-    setWindowTitle(QStringLiteral("色入力"));
+    setWindowTitle(tr("色入力"));
     setModal(true);
     setFixedSize(kNetClientSize);
     setFont(gothic(9));
@@ -137,11 +138,13 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
 
     surfaceWidget_ = new NetSurface(drawing_, [this](int sticker) { paintTarget(sticker); }, this);
     surfaceWidget_->setObjectName(QStringLiteral("picNet"));
+    surfaceWidget_->setAccessibleName(tr("キューブの展開図"));
+    surfaceWidget_->setAccessibleDescription(tr("ステッカーをクリックすると、選んだ色で塗ります"));
     surfaceWidget_->setGeometry(QRect(QPoint(0, 0), kNetClientSize));
 
-    auto* front = new QLabel(QStringLiteral("表側"), this);
+    auto* front = new QLabel(tr("表側"), this);
     front->setObjectName(QStringLiteral("Label7"));
-    auto* back = new QLabel(QStringLiteral("裏側"), this);
+    auto* back = new QLabel(tr("裏側"), this);
     back->setObjectName(QStringLiteral("Label8"));
     for (QLabel* title : {front, back}) {
         title->setFont(gothic(14.25, true));
@@ -150,7 +153,7 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
     front->move(kFrontTitle);
     back->move(kBackTitle);
     for (const PlacedCaption& c : kFaceNames) {
-        auto* l = new QLabel(qtText(c.caption), this);
+        auto* l = new QLabel(translatedText("tavio::ui::ColourInputWindow", c.caption), this);
         l->setObjectName(QString::fromLatin1(c.name));
         l->adjustSize();
         l->move(c.place);
@@ -164,30 +167,30 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
         connect(box, &ClickLabel::clicked, this, [this, i] { pickPalette(i); });
         palette_[static_cast<std::size_t>(i)] = box;
     }
-    auto* chosenCaption = new QLabel(QStringLiteral("選択した色："), this);
+    auto* chosenCaption = new QLabel(tr("選択した色："), this);
     chosenCaption->setObjectName(QStringLiteral("Label4"));
     chosenCaption->adjustSize();
     chosenCaption->move(316, 252);
-    chosen_ = new QLabel(QStringLiteral("なし"), this);
+    chosen_ = new QLabel(tr("なし"), this);
     chosen_->setObjectName(QStringLiteral("Label3"));
     chosen_->setFrameStyle(QFrame::Box | QFrame::Plain);
     chosen_->setAlignment(Qt::AlignCenter);
     chosen_->setGeometry(410, 246, 64, 28);
     fillWith(chosen_, kNetBackground);
-    auto* instruction = new QLabel(QStringLiteral("色を選択し、面をクリックしてください"), this);
+    auto* instruction = new QLabel(tr("色を選択し、面をクリックしてください"), this);
     instruction->setObjectName(QStringLiteral("Label5"));
     instruction->setFrameStyle(QFrame::Box | QFrame::Plain);
     instruction->setMargin(4);
     instruction->adjustSize();
     instruction->move(kPaletteLeft, 288);
 
-    auto* confirm = new QPushButton(QStringLiteral("配色決定"), this);
+    auto* confirm = new QPushButton(tr("配色決定"), this);
     confirm->setObjectName(QStringLiteral("Command1"));
     confirm->setGeometry(36, 326, 120, 32);
-    auto* reset = new QPushButton(QStringLiteral("初期色"), this);
+    auto* reset = new QPushButton(tr("初期色"), this);
     reset->setObjectName(QStringLiteral("Command3"));
     reset->setGeometry(176, 326, 120, 32);
-    auto* close = new QPushButton(QStringLiteral("戻る"), this);
+    auto* close = new QPushButton(tr("戻る"), this);
     close->setObjectName(QStringLiteral("Command2"));
     close->setGeometry(384, 326, 120, 32);
     confirm->setAutoDefault(false);
@@ -206,7 +209,14 @@ void ColourInputWindow::setNetFromCube() {
     // was first shown.
     host_.engine().updateColorNames();
     input_.setFromCube(host_.engine().cube, host_.engine().faceColors);
-    for (int i = 0; i < kFaceCount; ++i) fillWith(palette_[static_cast<std::size_t>(i)], input_.paletteColour(i));
+    for (int i = 0; i < kFaceCount; ++i) {
+        QLabel* box = palette_[static_cast<std::size_t>(i)];
+        fillWith(box, input_.paletteColour(i));
+        // A screen reader names the colour the box paints with.
+        const PaletteColour* known = findPaletteColour(input_.paletteColour(i));
+        box->setAccessibleName(known ? tr("塗る色：%1").arg(translatedText("core", known->name))
+                                     : tr("塗る色 %1").arg(i + 1));
+    }
     drawNet();
 }
 
@@ -220,7 +230,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 
 void ColourInputWindow::warnOfFacesSharingAColour() {
     const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
-    if (!warning.empty()) host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
+    if (!warning.empty())
+        host_.showMessage(translatedText("core", warning), translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -243,7 +254,7 @@ void ColourInputWindow::NURI1(colours::NetPoint p, Colour colour) {
 
 void ColourInputWindow::pickPalette(int slot) {
     const std::string name = input_.pickPalette(slot, host_.engine().faceColors);
-    chosen_->setText(qtText(name));
+    chosen_->setText(translatedText("core", name));
     fillWith(chosen_, input_.selectedColor());
 }
 
@@ -256,18 +267,18 @@ void ColourInputWindow::paintTarget(int target) {
 }
 
 bool ColourInputWindow::userConfirms() {
-    return confirmOkCancel(this, qtText(kConfirmText), qtText(kConfirmTitle));
+    return confirmOkCancel(this, translatedText("tavio::ui::ColourInputWindow", kConfirmText), translatedText("StandardBoxes", kConfirmTitle));
 }
 
 bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
-        std::string warning = result.warning;
+        QString warning = translatedText("core", result.warning);
         // The count cannot come right by repainting when faces share a colour.
         if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
-            warning += "\r\n（面の色設定で同じ色の面があります：" + shared + "）";
-        host_.showMessage(qtText(warning), qtText(kWarningTitle), false);
+            warning += tr("\r\n（面の色設定で同じ色の面があります：%1）").arg(qtText(shared));
+        host_.showMessage(warning, translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
         return false;
     }
     if (!acceptDespiteCheck()) return false;
@@ -295,13 +306,17 @@ bool ColourInputWindow::acceptDespiteCheck() {
     surfaceWidget_->update();
     text += kLoadAnywayQuestion;
     // Going back is the default: Enter must not load a cube no real cube can be.
-    const bool loadAnyway = askKeepingThePainting(this, kCheckTitle, qtText(text), kLoadAnyway, kRepaint);
+    const bool loadAnyway =
+        askKeepingThePainting(this, translatedText("tavio::ui::ColourInputWindow", kCheckTitle), qtText(text),
+                              translatedText("tavio::ui::ColourInputWindow", kLoadAnyway), translatedText("tavio::ui::ColourInputWindow", kRepaint));
     if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
     return loadAnyway;
 }
 
 void ColourInputWindow::reject() {
-    if (input_.hasPainting() && !askKeepingThePainting(this, kConfirmTitle, qtText(kLeaveQuestion), kLeave, kKeepPainting))
+    if (input_.hasPainting() && !askKeepingThePainting(this, translatedText("StandardBoxes", kConfirmTitle),
+                                                         translatedText("tavio::ui::ColourInputWindow", kLeaveQuestion),
+                                                         translatedText("tavio::ui::ColourInputWindow", kLeave), translatedText("tavio::ui::ColourInputWindow", kKeepPainting)))
         return;
     QDialog::reject();
 }

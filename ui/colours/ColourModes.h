@@ -7,11 +7,11 @@
 
 namespace tavio::ui {
 
-inline constexpr ModeMenuItem kFaceColourMenuItems[]{{ModeMenu::Settings, "mnuCOLOR", "面の色設定"}};
+inline constexpr ModeMenuItem kFaceColourMenuItems[]{{ModeMenu::Settings, "mnuCOLOR", QT_TRANSLATE_NOOP("core", "面の色設定")}};
 void setUpFaceColourMode(ModeSetup& setup);
 inline constexpr ModeDeclaration kFaceColourMode{"face colours", kFaceColourMenuItems, nullptr, &setUpFaceColourMode};
 
-inline constexpr ModeMenuItem kColourInputMenuItems[]{{ModeMenu::Settings, "mnuMENSHITEI", "キューブの色を入れる"}};
+inline constexpr ModeMenuItem kColourInputMenuItems[]{{ModeMenu::Settings, "mnuMENSHITEI", QT_TRANSLATE_NOOP("core", "キューブの色を入れる")}};
 void setUpColourInputMode(ModeSetup& setup);
 inline constexpr ModeDeclaration kColourInputMode{"colour input", kColourInputMenuItems, nullptr,
                                                   &setUpColourInputMode};

@@ -24,8 +24,8 @@ namespace {
 // 5535 × 3435 twips less the frame.
 constexpr QSize kColourDialogSize{363, 205};
 
-constexpr std::array<std::string_view, kFaceCount> kBoxCaptions{"上面", "前面", "右面", "後面", "左面", "下面"};
-constexpr std::array<std::string_view, kFaceCount> kPaletteNumbers{"１", "２", "３", "４", "５", "６"};
+constexpr std::array<std::string_view, kFaceCount> kBoxCaptions{QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "上面"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "前面"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "右面"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "後面"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "左面"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "下面")};
+constexpr std::array<std::string_view, kFaceCount> kPaletteNumbers{QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "１"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "２"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "３"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "４"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "５"), QT_TRANSLATE_NOOP("tavio::ui::FaceColourDialog", "６")};
 
 constexpr int kColumnLeft = 18, kColumnStep = 116, kRowTop = 14, kRowStep = 38;
 constexpr int kPaletteLeft = 24, kPaletteStep = 56, kPaletteTop = 100;
@@ -66,7 +66,7 @@ void writeColourLines(SettingsLines& lines, const std::array<Colour, kFaceCount>
 FaceColourDialog::FaceColourDialog(const std::array<Colour, kFaceCount>& faceColors, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), chosen_(faceColors) {
     setObjectName(QStringLiteral("Colsen"));
-    setWindowTitle(QStringLiteral("面の色設定"));
+    setWindowTitle(tr("面の色設定"));
     setModal(true);
     setFixedSize(kColourDialogSize);
     setFont(gothicFont(9));
@@ -75,36 +75,39 @@ FaceColourDialog::FaceColourDialog(const std::array<Colour, kFaceCount>& faceCol
     const std::array<QString, kFaceCount> texts = colourNumberTexts(faceColors);
     for (int i = 0; i < kFaceCount; ++i) {
         const int left = kColumnLeft + (i % 3) * kColumnStep, top = kRowTop + (i / 3) * kRowStep;
-        auto* caption = new QLabel(qtText(kBoxCaptions[i]), this);
+        auto* caption = new QLabel(translatedText("tavio::ui::FaceColourDialog", kBoxCaptions[i]), this);
         caption->adjustSize();
         caption->move(left, top + 6);
         auto* box = new QLineEdit(texts[i], this);
         box->setObjectName(QStringLiteral("txtCOL_%1").arg(i));
         box->setFont(boxFont);
         box->setGeometry(left + caption->width() + 6, top, 48, 28);
+        box->setAccessibleName(tr("%1の色番号（1～6）").arg(caption->text()));
         boxes_[static_cast<std::size_t>(i)] = box;
     }
     for (int i = 0; i < kFaceCount; ++i) {
         const int left = kPaletteLeft + i * kPaletteStep;
-        auto* number = new QLabel(qtText(kPaletteNumbers[i]), this);
+        auto* number = new QLabel(translatedText("tavio::ui::FaceColourDialog", kPaletteNumbers[i]), this);
         number->adjustSize();
         number->move(left, kPaletteTop + 6);
         auto* swatch = new QLabel(this);
         swatch->setObjectName(QStringLiteral("picCOL_%1").arg(i));
         swatch->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         swatch->setGeometry(left + number->width() + 3, kPaletteTop, 28, 28);
+        swatch->setAccessibleName(tr("%1：%2").arg(number->text(),
+                                                  translatedText("core", standardPalette[static_cast<std::size_t>(i)].name)));
         QPalette p = swatch->palette();
         p.setColor(QPalette::Window, QColor::fromRgb(view::toQRgb(standardPalette[static_cast<std::size_t>(i)].value)));
         swatch->setPalette(p);
         swatch->setAutoFillBackground(true);
     }
-    auto* ok = new QPushButton(QStringLiteral("決定(&K)"), this);
+    auto* ok = new QPushButton(tr("決定(&K)"), this);
     ok->setObjectName(QStringLiteral("Command1"));
     ok->setGeometry(18, kButtonTop, 100, 30);
-    auto* cancel = new QPushButton(QStringLiteral("取消(&C)"), this);
+    auto* cancel = new QPushButton(tr("取消(&C)"), this);
     cancel->setObjectName(QStringLiteral("Command2"));
     cancel->setGeometry(131, kButtonTop, 100, 30);
-    auto* defaults = new QPushButton(QStringLiteral("初期値&S)"), this);
+    auto* defaults = new QPushButton(tr("初期値&S)"), this);
     defaults->setObjectName(QStringLiteral("Command3"));
     defaults->setGeometry(244, kButtonTop, 100, 30);
     connect(ok, &QPushButton::clicked, this, &FaceColourDialog::confirm);
@@ -123,7 +126,7 @@ void FaceColourDialog::confirm() {
     for (int i = 0; i < kFaceCount; ++i) texts[i] = boxes_[static_cast<std::size_t>(i)]->text();
     const auto colours = coloursFromNumberTexts(texts);
     if (!colours) {
-        notifyOk(this, QStringLiteral("数値が不正です。"), QStringLiteral("注意！"));
+        notifyOk(this, tr("数値が不正です。"), tr("注意！"));
         return;  // the entries stay for correction
     }
     chosen_ = *colours;

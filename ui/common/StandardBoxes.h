@@ -11,7 +11,7 @@ namespace tavio::ui {
 
 // The title of the program's confirmations and notes, in the message dialog
 // and in the standard box alike.
-inline constexpr std::string_view kConfirmTitle = "確認";
+inline constexpr std::string_view kConfirmTitle = QT_TRANSLATE_NOOP("StandardBoxes", "確認");
 
 // True when OK is chosen; Cancel, Escape and closing the box are all "no".
 bool confirmOkCancel(QWidget* parent, const QString& text, const QString& title);

@@ -1,7 +1,9 @@
 #include "ui/help/HelpMenu.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
@@ -13,6 +15,7 @@
 
 #include "ui/common/DataFiles.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/Language.h"
 #include "ui/common/StandardBoxes.h"
 #include "view/CubeDrawing.h"
 
@@ -51,12 +54,12 @@ void showInOwnWindow(QWidget* owner, const QString& path) {
     if (!window) {
         window = new QDialog(owner, Qt::Window);
         window->setObjectName(name);
-        window->setWindowTitle(QString::fromUtf8(kHelpFileName));
+        window->setWindowTitle(QFileInfo(path).fileName());
         auto* text = new QPlainTextEdit(window);
         text->setObjectName(QStringLiteral("HelpTextView"));
         text->setReadOnly(true);
         text->setFont(gothicFont(10));
-        auto* close = new QPushButton(QStringLiteral("閉じる"), window);
+        auto* close = new QPushButton(QCoreApplication::translate("HelpMenu", "閉じる"), window);
         QObject::connect(close, &QPushButton::clicked, window, &QDialog::hide);
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(text);
@@ -75,13 +78,17 @@ void showInOwnWindow(QWidget* owner, const QString& path) {
 
 }  // namespace
 
+QString helpFileName() {
+    return QString::fromUtf8(shownLanguage() == Language::English ? kEnglishHelpFileName : kHelpFileName);
+}
+
 bool openWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 
 HelpShown openHelpText(QWidget* owner, const DesktopOpener& opener) {
-    const QString path = findDataFile(QString::fromUtf8(kHelpFileName));
+    const QString path = findDataFile(helpFileName());
     if (path.isEmpty()) {
-        notifyOk(owner, QStringLiteral("ヘルプファイル「%1」が見つかりません。").arg(QString::fromUtf8(kHelpFileName)),
-                 QStringLiteral("TAVIOについて"));
+        notifyOk(owner, QCoreApplication::translate("HelpMenu", "ヘルプファイル「%1」が見つかりません。").arg(helpFileName()),
+                 QCoreApplication::translate("HelpMenu", "TAVIOについて"));
         return HelpShown::Missing;
     }
     // The file is handed over as a file URL, never as text for a shell.
@@ -92,7 +99,7 @@ HelpShown openHelpText(QWidget* owner, const DesktopOpener& opener) {
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報"));
+    setWindowTitle(QCoreApplication::translate("HelpMenu", "ﾊﾞｰｼﾞｮﾝ情報"));
     setModal(true);
     setFixedSize(kAboutClientSize);
     QPalette yellow = palette();

@@ -1,4 +1,5 @@
-// The Help menu: "TAVIOについて" shows the help text "TAVIO33 help.txt", and
+// The Help menu: "TAVIOについて" shows the help text "TAVIO33 help.txt" (in
+// English "TAVIO33 help en.txt"), and
 // "ﾊﾞｰｼﾞｮﾝ情報" the About box.
 #pragma once
 
@@ -12,6 +13,10 @@ class QWidget;
 namespace tavio::ui {
 
 inline constexpr const char* kHelpFileName = "TAVIO33 help.txt";
+// The help in English, beside the Japanese one, opened when the windows speak English.
+inline constexpr const char* kEnglishHelpFileName = "TAVIO33 help en.txt";
+// The help file of the language the windows speak.
+QString helpFileName();
 
 // Opens a file with the desktop's default viewer; false when nothing opened it.
 using DesktopOpener = std::function<bool(const QUrl&)>;

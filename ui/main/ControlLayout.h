@@ -2,6 +2,7 @@
 // Places are the designed ones in twips of the client area below the menu bar.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <string_view>
 
@@ -25,15 +26,15 @@ inline constexpr int kFaceLabelW = 495, kSliceLabelW = 735, kLabelH = 255, kArro
 
 // Index order of lblMENN, imgPHOKO and imgMHOKO.
 inline constexpr std::array<TurnControl, 9> kTurnControls{{
-    {'U', "上面", {4560, 600, kFaceLabelW, kLabelH}, {3960, 600, kArrowW, kArrowH}, {5160, 600, kArrowW, 690}, 1, 0},
-    {'R', "右面", {6120, 3240, kFaceLabelW, kLabelH}, {6600, 3000, kArrowW, kArrowH}, {5880, 3480, kArrowW, kArrowH}, -26, 60},
-    {'F', "前面", {3000, 3240, kFaceLabelW, kLabelH}, {3120, 3480, kArrowW, kArrowH}, {2400, 3000, kArrowW, kArrowH}, -26, -60},
-    {'B', "後面", {6600, 1680, kFaceLabelW, kLabelH}, {6120, 1200, kArrowW, kArrowH}, {6360, 1920, kArrowW, kArrowH}, -26, -60},
-    {'L', "左面", {2520, 1680, kFaceLabelW, kLabelH}, {2760, 1920, kArrowW, kArrowH}, {3000, 1200, kArrowW, kArrowH}, -13, 45},
-    {'D', "下面", {4560, 4320, kFaceLabelW, kLabelH}, {5160, 4320, kArrowW, kArrowH}, {3960, 4320, kArrowW, kArrowH}, 1, 0},
-    {'f', "前中面", {2520, 4320, kSliceLabelW, kLabelH}, {2880, 4560, kArrowW, kArrowH}, {2280, 4560, kArrowW, kArrowH}, -26, -45},
-    {'r', "右中面", {6360, 4320, kSliceLabelW, kLabelH}, {6720, 4560, kArrowW, kArrowH}, {6120, 4560, kArrowW, kArrowH}, -26, 45},
-    {'u', "横中面", {7680, 4440, kSliceLabelW, kLabelH}, {7800, 3720, kArrowW, kArrowH}, {7800, 4680, kArrowW, kArrowH}, -26, 15},
+    {'U', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "上面"), {4560, 600, kFaceLabelW, kLabelH}, {3960, 600, kArrowW, kArrowH}, {5160, 600, kArrowW, 690}, 1, 0},
+    {'R', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "右面"), {6120, 3240, kFaceLabelW, kLabelH}, {6600, 3000, kArrowW, kArrowH}, {5880, 3480, kArrowW, kArrowH}, -26, 60},
+    {'F', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "前面"), {3000, 3240, kFaceLabelW, kLabelH}, {3120, 3480, kArrowW, kArrowH}, {2400, 3000, kArrowW, kArrowH}, -26, -60},
+    {'B', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "後面"), {6600, 1680, kFaceLabelW, kLabelH}, {6120, 1200, kArrowW, kArrowH}, {6360, 1920, kArrowW, kArrowH}, -26, -60},
+    {'L', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "左面"), {2520, 1680, kFaceLabelW, kLabelH}, {2760, 1920, kArrowW, kArrowH}, {3000, 1200, kArrowW, kArrowH}, -13, 45},
+    {'D', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "下面"), {4560, 4320, kFaceLabelW, kLabelH}, {5160, 4320, kArrowW, kArrowH}, {3960, 4320, kArrowW, kArrowH}, 1, 0},
+    {'f', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "前中面"), {2520, 4320, kSliceLabelW, kLabelH}, {2880, 4560, kArrowW, kArrowH}, {2280, 4560, kArrowW, kArrowH}, -26, -45},
+    {'r', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "右中面"), {6360, 4320, kSliceLabelW, kLabelH}, {6720, 4560, kArrowW, kArrowH}, {6120, 4560, kArrowW, kArrowH}, -26, 45},
+    {'u', QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "横中面"), {7680, 4440, kSliceLabelW, kLabelH}, {7800, 3720, kArrowW, kArrowH}, {7800, 4680, kArrowW, kArrowH}, -26, 15},
 }};
 
 // The frame "  面の持ち変え " and its nine whole-cube holds, three to an axis.
@@ -49,14 +50,14 @@ struct HoldControl {
 };
 
 inline constexpr std::array<HoldControl, 9> kHoldControls{{
-    {0, 120, 600, "X+", "左へ", -1, 0},
-    {1, 840, 600, "X-", "右へ", 1, 0},
+    {0, 120, 600, "X+", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "左へ"), -1, 0},
+    {1, 840, 600, "X-", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "右へ"), 1, 0},
     {6, 1560, 600, "X2", "", -1, 0},
-    {2, 120, 1660, "Y+", "右下へ", 1, 1},
-    {3, 840, 1660, "Y-", "左上へ", -1, -1},
+    {2, 120, 1660, "Y+", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "右下へ"), 1, 1},
+    {3, 840, 1660, "Y-", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "左上へ"), -1, -1},
     {7, 1560, 1660, "Y2", "", 1, 1},
-    {5, 120, 2700, "Z+", "右上へ", 1, -1},
-    {4, 840, 2700, "Z-", "左下へ", -1, 1},
+    {5, 120, 2700, "Z+", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "右上へ"), 1, -1},
+    {4, 840, 2700, "Z-", QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "左下へ"), -1, 1},
     {8, 1560, 2700, "Z2", "", 1, -1},
 }};
 

@@ -26,11 +26,11 @@ QFont entryFont() { return gothicFont(9.75); }
 HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), engine_(engine) {
     setObjectName(QStringLiteral("RIREKI"));
-    setWindowTitle(QStringLiteral("回転式履歴333"));
+    setWindowTitle(tr("回転式履歴333"));
     setFont(gothicFont(9));
     setFixedSize(twipsToPixels(8970) - 6, twipsToPixels(2700) - 30);
 
-    label_ = new QLabel(QStringLiteral("式"), this);
+    label_ = new QLabel(tr("式"), this);
     label_->setObjectName(QStringLiteral("Label1"));
     label_->move(8, 11);
     text_ = new QLineEdit(this);
@@ -39,17 +39,20 @@ HistoryWindow::HistoryWindow(Engine& engine, QWidget* parent)
     // A pasted formula runs whole, however long (the default stops at 32,767).
     text_->setMaxLength(std::numeric_limits<int>::max());
     text_->setGeometry(28, 6, 372, 26);
-    enter_ = new QPushButton(QStringLiteral("式入力"), this);
+    text_->setAccessibleName(tr("式の入力欄"));
+    label_->setBuddy(text_);
+    enter_ = new QPushButton(tr("式入力"), this);
     enter_->setObjectName(QStringLiteral("cmdNYURYOK"));
     enter_->setGeometry(408, 4, 81, 30);
     list_ = new HistoryListView(history_, this);
     list_->setObjectName(QStringLiteral("List1"));
     list_->setFont(entryFont());
     list_->setGeometry(8, 40, 481, height() - 48);
-    clear_ = new QPushButton(QStringLiteral("履歴クリア"), this);
+    list_->setAccessibleName(tr("回転式の履歴"));
+    clear_ = new QPushButton(tr("履歴クリア"), this);
     clear_->setObjectName(QStringLiteral("cmdCLEAR"));
     clear_->setGeometry(497, 40, 81, 30);
-    close_ = new QPushButton(QStringLiteral("閉じる"), this);
+    close_ = new QPushButton(tr("閉じる"), this);
     close_->setObjectName(QStringLiteral("cmdCLOSE"));
     close_->setGeometry(497, 78, 81, 30);
 
@@ -102,16 +105,16 @@ void HistoryWindow::buildNotationRow() {
     // A row below the designed window: the list and buttons above keep their places.
     const int top = height();
     setFixedSize(width(), top + 58);
-    tavioNotation_ = new QRadioButton(QStringLiteral("TAVIO記法"), this);
+    tavioNotation_ = new QRadioButton(tr("TAVIO記法"), this);
     tavioNotation_->setObjectName(QStringLiteral("optTavioNotation"));
     tavioNotation_->move(8, top + 4);
     tavioNotation_->adjustSize();
-    commonNotation_ = new QRadioButton(QStringLiteral("一般記法"), this);
+    commonNotation_ = new QRadioButton(tr("一般記法"), this);
     commonNotation_->setObjectName(QStringLiteral("optCommonNotation"));
     commonNotation_->move(tavioNotation_->geometry().right() + 16, top + 4);
     commonNotation_->adjustSize();
     tavioNotation_->setChecked(true);
-    copyCommon_ = new QPushButton(QStringLiteral("一般記法でコピー"), this);
+    copyCommon_ = new QPushButton(tr("一般記法でコピー"), this);
     copyCommon_->setObjectName(QStringLiteral("cmdCopyCommon"));
     copyCommon_->setGeometry(369, top, 120, 28);
     notationMessage_ = new QLabel(this);

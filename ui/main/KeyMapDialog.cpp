@@ -1,6 +1,7 @@
 #include "ui/main/KeyMapDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include "ui/common/QtText.h"
 
 namespace tavio::ui {
 
@@ -20,21 +23,21 @@ struct KeyRow {
     const char* common;
 };
 constexpr std::array<KeyRow, kKeyMoveCount / 2> kRows{{
-    {"U　上面", "U / U'"},
-    {"R　右面", "R / R'"},
-    {"F　前面", "F / F'"},
-    {"D　下面", "D / D'"},
-    {"B　後面", "B / B'"},
-    {"L　左面", "L / L'"},
-    {"f　前中面", "S / S'"},
-    {"r　右中面", "M' / M"},
-    {"u　横中面", "E' / E"},
-    {"X　持ち変え（上面の向き）", "y / y'"},
-    {"Y　持ち変え（前面の向き）", "z / z'"},
-    {"Z　持ち変え（右面の向き）", "x / x'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "U　上面"), "U / U'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "R　右面"), "R / R'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "F　前面"), "F / F'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "D　下面"), "D / D'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "B　後面"), "B / B'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "L　左面"), "L / L'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "f　前中面"), "S / S'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "r　右中面"), "M' / M"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "u　横中面"), "E' / E"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "X　持ち変え（上面の向き）"), "y / y'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "Y　持ち変え（前面の向き）"), "z / z'"},
+    {QT_TRANSLATE_NOOP("tavio::ui::KeyMapDialog", "Z　持ち変え（右面の向き）"), "x / x'"},
 }};
 
-const QString kNoKey = QStringLiteral("（なし）");
+QString noKey() { return QCoreApplication::translate("tavio::ui::KeyMapDialog", "（なし）"); }
 
 bool isModifierOnly(int key) {
     return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta ||
@@ -50,23 +53,26 @@ QString moveText(int move) {
 
 KeyMapDialog::KeyMapDialog(const KeyMap& current, QWidget* parent) : QDialog(parent), map_(current) {
     setObjectName(QStringLiteral("KeyMapDialog"));
-    setWindowTitle(QStringLiteral("キー操作"));
+    setWindowTitle(tr("キー操作"));
 
     auto* layout = new QVBoxLayout(this);
-    auto* choiceLabel = new QLabel(QStringLiteral("キー配列"), this);
+    auto* choiceLabel = new QLabel(tr("キー配列"), this);
     layout->addWidget(choiceLabel);
     choice_ = new QComboBox(this);
     choice_->setObjectName(QStringLiteral("cboKeyMap"));
+    choiceLabel->setBuddy(choice_);
+    choice_->setAccessibleName(choiceLabel->text());
     for (ReadyMap map : kReadyMaps) choice_->addItem(readyMapCaption(map));
     choice_->setCurrentIndex(map_.base == ReadyMap::Speed ? 1 : 0);
     layout->addWidget(choice_);
 
     table_ = new QTableWidget(kKeyMoveCount / 2, 3, this);
     table_->setObjectName(QStringLiteral("tblKeys"));
+    table_->setAccessibleName(tr("動きとキーの表"));
     table_->setHorizontalHeaderLabels(
-        {QStringLiteral("一般記法 ＋ / －"), QStringLiteral("＋のキー"), QStringLiteral("－のキー")});
+        {tr("一般記法 ＋ / －"), tr("＋のキー"), tr("－のキー")});
     QStringList rowNames;
-    for (const KeyRow& row : kRows) rowNames << QString::fromUtf8(row.caption);
+    for (const KeyRow& row : kRows) rowNames << translatedText("tavio::ui::KeyMapDialog", row.caption);
     table_->setVerticalHeaderLabels(rowNames);
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -75,7 +81,7 @@ KeyMapDialog::KeyMapDialog(const KeyMap& current, QWidget* parent) : QDialog(par
     table_->installEventFilter(this);
     layout->addWidget(table_);
 
-    auto* hint = new QLabel(QStringLiteral("キーの欄をダブルクリックして、新しいキーを押してください。"
+    auto* hint = new QLabel(tr("キーの欄をダブルクリックして、新しいキーを押してください。"
                                            "Delete でキーなし、Esc でやめます。\n"
                                            "Ctrl+Z は「１手戻す」です（変えられません）。"
                                            "文字の入力欄にいる間、キーでは回りません。"),
@@ -90,7 +96,7 @@ KeyMapDialog::KeyMapDialog(const KeyMap& current, QWidget* parent) : QDialog(par
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* ok = buttons->addButton(QStringLiteral("OK"), QDialogButtonBox::AcceptRole);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    QPushButton* cancel = buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    QPushButton* cancel = buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
     cancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter and Esc belong to the key being changed, never to the buttons by default.
     ok->setAutoDefault(false);
@@ -103,7 +109,7 @@ KeyMapDialog::KeyMapDialog(const KeyMap& current, QWidget* parent) : QDialog(par
         if (index < 0 || index >= static_cast<int>(kReadyMaps.size())) return;
         changing_ = -1;
         map_ = readyKeyMap(kReadyMaps[static_cast<std::size_t>(index)]);
-        note_->setText(QStringLiteral("「%1」のキーにしました。").arg(choice_->currentText()));
+        note_->setText(tr("「%1」のキーにしました。").arg(choice_->currentText()));
         showMap();
     });
     connect(table_, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
@@ -126,8 +132,8 @@ void KeyMapDialog::showMap() {
     }
     for (int move = 0; move < kKeyMoveCount; ++move) {
         const KeyCode key = map_.keys[static_cast<std::size_t>(move)];
-        auto* item = new QTableWidgetItem(move == changing_ ? QStringLiteral("キーを押してください…")
-                                          : key == 0        ? kNoKey
+        auto* item = new QTableWidgetItem(move == changing_ ? tr("キーを押してください…")
+                                          : key == 0        ? noKey()
                                                             : keyText(key));
         item->setTextAlignment(Qt::AlignCenter);
         table_->setItem(rowOf(move), columnOf(move), item);
@@ -137,7 +143,7 @@ void KeyMapDialog::showMap() {
 void KeyMapDialog::beginChange(int move) {
     if (move < 0 || move >= kKeyMoveCount) return;
     changing_ = move;
-    note_->setText(QStringLiteral("%1 のキーを押してください。").arg(moveText(move)));
+    note_->setText(tr("%1 のキーを押してください。").arg(moveText(move)));
     table_->setCurrentCell(rowOf(move), columnOf(move));
     table_->setFocus();
     showMap();
@@ -163,16 +169,16 @@ void KeyMapDialog::takeKey(int key, Qt::KeyboardModifiers modifiers) {
         note_->setText(QString());
     } else if ((key == Qt::Key_Delete || key == Qt::Key_Backspace) && (modifiers & kKeyMapModifiers) == Qt::NoModifier) {
         map_.assign(move, 0);
-        note_->setText(QStringLiteral("%1 はキーなしにしました。").arg(moveText(move)));
+        note_->setText(tr("%1 はキーなしにしました。").arg(moveText(move)));
     } else if (code == kUndoKey) {
-        note_->setText(QStringLiteral("Ctrl+Z は「１手戻す」に使うので、動きには使えません。"));
+        note_->setText(tr("Ctrl+Z は「１手戻す」に使うので、動きには使えません。"));
     } else {
         const int previous = map_.assign(move, code);
         if (previous >= 0)
-            note_->setText(QStringLiteral("「%1」を %2 から %3 へ移しました。%2 はキーなしです。")
+            note_->setText(tr("「%1」を %2 から %3 へ移しました。%2 はキーなしです。")
                                .arg(keyText(code), moveText(previous), moveText(move)));
         else
-            note_->setText(QStringLiteral("%1 のキーは「%2」です。").arg(moveText(move), keyText(code)));
+            note_->setText(tr("%1 のキーは「%2」です。").arg(moveText(move), keyText(code)));
     }
     showMap();
 }

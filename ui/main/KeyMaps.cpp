@@ -1,5 +1,6 @@
 #include "ui/main/KeyMaps.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QKeySequence>
 
@@ -55,8 +56,9 @@ int keyMoveIndex(std::string_view formula) {
 }
 
 QString readyMapCaption(ReadyMap map) {
-    return map == ReadyMap::Speed ? QStringLiteral("スピード配列（ホームポジション）")
-                                  : QStringLiteral("記号配列（記号のキー、Shift で－）");
+    return map == ReadyMap::Speed
+               ? QCoreApplication::translate("tavio::ui::KeyMapDialog", "スピード配列（ホームポジション）")
+               : QCoreApplication::translate("tavio::ui::KeyMapDialog", "記号配列（記号のキー、Shift で－）");
 }
 
 int KeyMap::moveFor(KeyCode key) const {
@@ -118,6 +120,8 @@ InputSettings readInputSettings(const QString& path) {
         } else if (name == QLatin1String("notation")) {
             if (value == QLatin1String("common")) settings.notation = FormulaNotation::Common;
             if (value == QLatin1String("tavio")) settings.notation = FormulaNotation::Tavio;
+        } else if (name == QLatin1String("language")) {
+            settings.language = languageFromCode(value).value_or(Language::Japanese);
         } else if (const int move = keyMoveIndex(name.toStdString()); move >= 0) {
             given[static_cast<std::size_t>(move)] = value;
         }
@@ -157,6 +161,7 @@ bool writeInputSettings(const QString& path, const InputSettings& settings) {
     line(QStringLiteral("map=") + readyMapName(settings.keys.base));
     line(QStringLiteral("notation=") +
          (settings.notation == FormulaNotation::Common ? QStringLiteral("common") : QStringLiteral("tavio")));
+    line(QStringLiteral("language=") + languageCode(settings.language));
     for (int i = 0; i < kKeyMoveCount; ++i) {
         const auto move = kKeyMoves[static_cast<std::size_t>(i)];
         line(QString::fromLatin1(move.data(), static_cast<qsizetype>(move.size())) + QLatin1Char('=') +
@@ -164,6 +169,10 @@ bool writeInputSettings(const QString& path, const InputSettings& settings) {
     }
     return writeOwnFile(QFile::encodeName(path).toStdString(), std::string_view(out.constData(), out.size())) ==
            WriteStatus::Written;
+}
+
+Language startLanguage(std::optional<Language> forThisRun, const QString& keysPath) {
+    return forThisRun ? *forThisRun : readInputSettings(keysPath).language;
 }
 
 }  // namespace tavio::ui

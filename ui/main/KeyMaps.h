@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+#include "ui/common/Language.h"
+
 namespace tavio::ui {
 
 // A key and its modifiers as one number, as QKeyCombination::toCombined()
@@ -81,6 +83,9 @@ inline constexpr qint64 kMaxKeysFileBytes = 64 * 1024;
 struct InputSettings {
     KeyMap keys = readyKeyMap(ReadyMap::Letters);
     FormulaNotation notation = FormulaNotation::Tavio;
+    // The language chosen for the windows from the next start on ("language=en");
+    // a file without the line, or with any other value, means Japanese.
+    Language language = Language::Japanese;
     bool operator==(const InputSettings&) const = default;
 };
 
@@ -90,5 +95,10 @@ struct InputSettings {
 InputSettings readInputSettings(const QString& path);
 // Whole lines ended by CR LF, through a temporary file renamed over the old one.
 bool writeInputSettings(const QString& path, const InputSettings& settings);
+
+// The language the windows are built in at start-up: the one asked for on the
+// command line for this run, else the one kept in the keys file at keysPath,
+// else Japanese. The system's locale plays no part.
+Language startLanguage(std::optional<Language> forThisRun, const QString& keysPath);
 
 }  // namespace tavio::ui

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QLineEdit>
 #include <QCheckBox>
@@ -76,13 +77,19 @@ constexpr TwipRect kCmdRND{8160, 6960, 975, 495};
 constexpr TwipRect kCmdEND{9600, 6960, 1215, 495};
 constexpr TwipRect kCmdJidou{480, 6000, 1455, 495};
 constexpr std::array<int, 3> kOption1Left{480, 1560, 2520};
+// "Method 1" is longer than "解法１": in English the three start further
+// left and stand side by side, each a gap after the one before.
+constexpr int kOption1LeftEnglish = 240;
+constexpr int kOption1GapEnglish = 4;
 constexpr int kOption1Top = 6720;
 constexpr TwipRect kCheck1{480, 7080, 0, 0};
 constexpr TwipRect kCmdStSt{480, 5040, 1215, 495};
 constexpr TwipRect kCmdTYUSI{480, 4320, 975, 495};
 constexpr int kTimer1IntervalMs = 1000;
 
-constexpr std::array<std::string_view, 3> kMethodCaptions{"解法１", "解法２", "解法３"};
+constexpr std::array<std::string_view, 3> kMethodCaptions{QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "解法１"),
+                                                          QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "解法２"),
+                                                          QT_TRANSLATE_NOOP("tavio::ui::MainWindow", "解法３")};
 
 void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 
@@ -115,6 +122,7 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
     for (const ModeDeclaration* mode : modes_) mode->setUp(*this);
     inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
     input_ = readInputSettings(inputSettingsPath_);
+    showLanguageChoice();
     qApp->installEventFilter(this);
     engine_.updateColorNames();
     engine_.Shokika();
@@ -133,17 +141,17 @@ MainWindow::~MainWindow() {
 }
 
 void MainWindow::buildMenus() {
-    auto add = [](QMenu* menu, const char* name, std::string_view caption) {
-        QAction* action = menu->addAction(qtText(caption));
+    auto add = [](QMenu* menu, const char* name, const QString& caption) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         return action;
     };
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ﾌｧｲﾙ"));
-    QAction* load = add(file, "mnuLOAD", "読み出し");
+    QMenu* file = menuBar()->addMenu(tr("ﾌｧｲﾙ"));
+    QAction* load = add(file, "mnuLOAD", tr("読み出し"));
     connect(load, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::ModeMenus)) loadStateFromMenu(*this);
     });
-    QAction* save = add(file, "mnuSAVE", "状態保存");
+    QAction* save = add(file, "mnuSAVE", tr("状態保存"));
     connect(save, &QAction::triggered, this, [this] {
         if (!ended_ && !locked(Control::ModeMenus)) saveStateFromMenu(*this);
     });
@@ -152,21 +160,33 @@ void MainWindow::buildMenus() {
     file->addSeparator();
     addModeItems(file, ModeMenu::File);
     file->addSeparator();
-    QAction* end = add(file, "mnuEND", "終了");
+    QAction* end = add(file, "mnuEND", tr("終了"));
     connect(end, &QAction::triggered, this, [this] { endProgram(false); });
 
-    QMenu* settings = menuBar()->addMenu(QStringLiteral("設定"));
+    QMenu* settings = menuBar()->addMenu(tr("設定"));
     addModeItems(settings, ModeMenu::Settings);
     settings->addSeparator();
-    QAction* speed = add(settings, "mnuANIME", "回転スピード");
+    QAction* speed = add(settings, "mnuANIME", tr("回転スピード"));
     connect(speed, &QAction::triggered, this, &MainWindow::openSpeedDialog);
-    QAction* keys = add(settings, "mnuKEY", "キー操作");
+    QAction* keys = add(settings, "mnuKEY", tr("キー操作"));
     connect(keys, &QAction::triggered, this, &MainWindow::openKeyMapDialog);
+    // Named in both languages: whoever looks for it may read only one of them.
+    QMenu* languages = settings->addMenu(tr("言語 / Language"));
+    languages->menuAction()->setObjectName(QStringLiteral("mnuLANGUAGE"));
+    auto* languageGroup = new QActionGroup(languages);
+    for (const Language language : {Language::Japanese, Language::English}) {
+        // Each language under its own name, whichever the windows speak.
+        QAction* item = languages->addAction(language == Language::English ? tr("English") : tr("日本語"));
+        item->setObjectName(QStringLiteral("mnuLANGUAGE_") + languageCode(language));
+        item->setCheckable(true);
+        languageGroup->addAction(item);
+        connect(item, &QAction::triggered, this, [this, language] { chooseLanguage(language); });
+    }
 
-    QMenu* help = menuBar()->addMenu(QStringLiteral("ﾍﾙﾌﾟ(&H)"));
-    QAction* helpText = add(help, "mnuHELPON", "TAVIOについて");
+    QMenu* help = menuBar()->addMenu(tr("ﾍﾙﾌﾟ(&H)"));
+    QAction* helpText = add(help, "mnuHELPON", tr("TAVIOについて"));
     connect(helpText, &QAction::triggered, this, [this] { if (!ended_) openHelpText(this); });
-    QAction* about = add(help, "mnuVER", "ﾊﾞｰｼﾞｮﾝ情報");
+    QAction* about = add(help, "mnuVER", tr("ﾊﾞｰｼﾞｮﾝ情報"));
     connect(about, &QAction::triggered, this, [this] { if (!ended_) showAbout(this); });
 }
 
@@ -174,7 +194,7 @@ void MainWindow::addModeItems(QMenu* menu, ModeMenu place) {
     for (const ModeDeclaration* mode : modes_) {
         for (const ModeMenuItem& item : mode->menuItems) {
             if (item.menu != place) continue;
-            QAction* action = menu->addAction(qtText(item.caption));
+            QAction* action = menu->addAction(translatedText("core", item.caption));
             action->setObjectName(QString::fromLatin1(item.objectName));
             locks_.addControl(Control::ModeMenus, action);
         }
@@ -203,53 +223,62 @@ void MainWindow::writeAtShutDown(std::function<void(SettingsLines&)> write) {
 }
 
 void MainWindow::buildControls(QWidget* client) {
-    lblJidou_ = placedLabel(client, "lblJidou", qtText(kManualMode), kLblJidou);
+    lblJidou_ = placedLabel(client, "lblJidou", translatedText("core", kManualMode), kLblJidou);
     QFont modeFont = font();
     modeFont.setPointSizeF(11.25);
     lblJidou_->setFont(modeFont);
     giveBorder(lblJidou_);
+    lblJidou_->setAccessibleDescription(tr("いまのモード"));
     lblJidou_->adjustSize();
 
     buildTurnControls(client);
     buildHoldFrame(client);
 
-    QPushButton* start = placedButton(client, "cmdSTART", QStringLiteral("ON/OFF"), kCmdSTART);
-    placedLabel(client, "Label13", QStringLiteral("タイマー"), kLabel13);
-    placedLabel(client, "Label4", QStringLiteral("時間"), kLabel4);
+    QPushButton* start = placedButton(client, "cmdSTART", tr("ON/OFF"), kCmdSTART);
+    placedLabel(client, "Label13", tr("タイマー"), kLabel13);
+    placedLabel(client, "Label4", tr("時間"), kLabel4);
     lblJIKAN_ = placedLabel(client, "lblJIKAN", QString(), kLblJIKAN);
+    lblJIKAN_->setAccessibleName(tr("時間"));
+    lblJIKAN_->setAccessibleDescription(tr("ストップウォッチの秒数"));
     giveBorder(lblJIKAN_);
-    placedLabel(client, "Label5", QStringLiteral("手数"), kLabel5);
+    placedLabel(client, "Label5", tr("手数"), kLabel5);
     lblTESUU_ = placedLabel(client, "lblTESUU", QString(), kLblTESUU);
+    lblTESUU_->setAccessibleName(tr("手数"));
+    lblTESUU_->setAccessibleDescription(tr("ストップウォッチが動いている間の手数"));
     giveBorder(lblTESUU_);
 
-    chkRIREKI_ = new QCheckBox(QStringLiteral("回転式表示"), client);
+    chkRIREKI_ = new QCheckBox(tr("回転式表示"), client);
     chkRIREKI_->setObjectName(QStringLiteral("chkRIREKI"));
     chkRIREKI_->move(toPixels(kChkRIREKI).topLeft());
     chkRIREKI_->setChecked(true);
     chkRIREKI_->adjustSize();
 
-    QPushButton* undo = placedButton(client, "cmdModosi", QStringLiteral("１手戻す"), kCmdModosi);
-    QPushButton* reset = placedButton(client, "cmdHYOUJI", QStringLiteral("初期化"), kCmdHYOUJI);
-    QPushButton* scrambleButton = placedButton(client, "cmdRND", QStringLiteral("崩す"), kCmdRND);
-    QPushButton* quit = placedButton(client, "cmdEND", QStringLiteral("終了(&Q)"), kCmdEND);
+    QPushButton* undo = placedButton(client, "cmdModosi", tr("１手戻す"), kCmdModosi);
+    QPushButton* reset = placedButton(client, "cmdHYOUJI", tr("初期化"), kCmdHYOUJI);
+    QPushButton* scrambleButton = placedButton(client, "cmdRND", tr("崩す"), kCmdRND);
+    QPushButton* quit = placedButton(client, "cmdEND", tr("終了(&Q)"), kCmdEND);
 
-    QPushButton* jidou = placedButton(client, "cmdJidou", QStringLiteral("自動解法"), kCmdJidou);
+    QPushButton* jidou = placedButton(client, "cmdJidou", tr("自動解法"), kCmdJidou);
     for (int i = 0; i < 3; ++i) {
-        auto* option = new QRadioButton(qtText(kMethodCaptions[i]), client);
+        auto* option = new QRadioButton(translatedText("tavio::ui::MainWindow", kMethodCaptions[i]), client);
         option->setObjectName(QStringLiteral("Option1_%1").arg(i));
-        option->move(twipsToPixels(kOption1Left[i]), twipsToPixels(kOption1Top));
+        const bool english = shownLanguage() == Language::English;
+        const int left = !english ? twipsToPixels(kOption1Left[i])
+                         : i == 0 ? twipsToPixels(kOption1LeftEnglish)
+                                  : methodOptions_[i - 1]->geometry().right() + 1 + kOption1GapEnglish;
+        option->move(left, twipsToPixels(kOption1Top));
         option->adjustSize();
         connect(option, &QRadioButton::clicked, this, [this, i] { solvingMethod_ = i + 1; });
         methodOptions_[i] = option;
     }
     methodOptions_[0]->setChecked(true);
-    confirmEachStep_ = new QCheckBox(QStringLiteral("手順ごとに確認"), client);
+    confirmEachStep_ = new QCheckBox(tr("手順ごとに確認"), client);
     confirmEachStep_->setObjectName(QStringLiteral("Check1"));
     confirmEachStep_->move(toPixels(kCheck1).topLeft());
     confirmEachStep_->adjustSize();
-    QPushButton* pause = placedButton(client, "cmdStSt", QStringLiteral("停止／再開"), kCmdStSt);
+    QPushButton* pause = placedButton(client, "cmdStSt", tr("停止／再開"), kCmdStSt);
     pause->hide();
-    QPushButton* stop = placedButton(client, "cmdTYUSI", QStringLiteral("中止"), kCmdTYUSI);
+    QPushButton* stop = placedButton(client, "cmdTYUSI", tr("中止"), kCmdTYUSI);
     stop->hide();
     autoSolveButton_ = jidou;
     pauseButton_ = pause;
@@ -279,7 +308,10 @@ void MainWindow::buildTurnControls(QWidget* client) {
         const std::string letter(1, c.letter);
         auto* face = new ClickLabel(client);
         face->setObjectName(QStringLiteral("lblMENN_%1").arg(i));
-        face->setText(qtText(c.caption));
+        const QString faceName = translatedText("tavio::ui::MainWindow", c.caption);
+        face->setText(faceName);
+        // What a screen reader says: the layer, the way it turns and the move.
+        face->setAccessibleName(tr("%1を半回転（%2）").arg(faceName, QString::fromLatin1(letter + "2")));
         face->setGeometry(toPixels(c.label));
         connect(face, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "2"); });
 
@@ -288,19 +320,22 @@ void MainWindow::buildTurnControls(QWidget* client) {
         plus->setObjectName(QStringLiteral("imgPHOKO_%1").arg(i));
         plus->setGeometry(toPixels(c.plus));
         plus->setPixmap(arrowPicture(plus->size(), plusDirection));
+        plus->setAccessibleName(tr("%1を時計回り（%2）").arg(faceName, QString::fromLatin1(letter + "+")));
         connect(plus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "+"); });
 
         auto* minus = new ClickLabel(client);
         minus->setObjectName(QStringLiteral("imgMHOKO_%1").arg(i));
         minus->setGeometry(toPixels(c.minus));
         minus->setPixmap(arrowPicture(minus->size(), -plusDirection));
+        minus->setAccessibleName(tr("%1を反時計回り（%2）").arg(faceName, QString::fromLatin1(letter + "-")));
         connect(minus, &ClickLabel::clicked, this, [this, letter] { sendUserFormula(Control::TurnControls, letter + "-"); });
         for (QObject* control : {face, plus, minus}) locks_.addControl(Control::TurnControls, control);
     }
 }
 
 void MainWindow::buildHoldFrame(QWidget* client) {
-    auto* frame = new QGroupBox(QStringLiteral("  面の持ち変え "), client);
+    auto* frame = new QGroupBox(tr("  面の持ち変え "), client);
+    frame->setAccessibleName(frame->title().trimmed());
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
     locks_.addControl(Control::Holds, frame);
@@ -310,6 +345,10 @@ void MainWindow::buildHoldFrame(QWidget* client) {
         hold->setObjectName(QStringLiteral("imgKAITEN_%1").arg(h.index));
         hold->setGeometry(place);
         hold->setPixmap(holdPicture(place.size(), QPointF(h.dx, h.dy), h.formula[1] == '2'));
+        hold->setAccessibleName(h.caption.empty()
+                                    ? tr("キューブ全体を半回転（%1）").arg(qtText(h.formula))
+                                    : tr("キューブ全体を%1（%2）")
+                                          .arg(translatedText("tavio::ui::MainWindow", h.caption), qtText(h.formula)));
         const std::string formula(h.formula);
         connect(hold, &ClickLabel::clicked, this, [this, formula] {
             if (ended_ || locked(Control::Holds)) return;
@@ -317,7 +356,7 @@ void MainWindow::buildHoldFrame(QWidget* client) {
             sendUserFormula(Control::Holds, formula);
         });
         if (!h.caption.empty()) {
-            auto* caption = new QLabel(qtText(h.caption), frame);
+            auto* caption = new QLabel(translatedText("tavio::ui::MainWindow", h.caption), frame);
             caption->adjustSize();
             caption->move(place.left() + (place.width() - caption->width()) / 2, place.top() - caption->height() - 1);
         }
@@ -330,6 +369,12 @@ void MainWindow::buildClickZones(QWidget* client) {
         zone->setObjectName(QStringLiteral("%1_%2").arg(qtText(z.array)).arg(z.index));
         zone->setGeometry(toPixels(z.place));
         zone->setText(QString());  // the zones show nothing and stay clickable
+        // Told apart by the picture they lie on, their number and their move.
+        const QString number = QString::number(z.index + 1), move = qtText(z.formula);
+        zone->setAccessibleName(z.array == "lblPU"   ? tr("上面のゾーン %1：%2").arg(number, move)
+                                : z.array == "lblPR" ? tr("右面のゾーン %1：%2").arg(number, move)
+                                : z.array == "lblPF" ? tr("前面のゾーン %1：%2").arg(number, move)
+                                                     : tr("持ち変えゾーン %1：%2").arg(number, move));
         const std::string formula(z.formula);
         // lblZ turn the whole cube; the others a layer.
         const Control kind = z.array == "lblZ" ? Control::RotationZones : Control::ClickZones;
@@ -372,7 +417,7 @@ void MainWindow::setModeCaption(const QString& caption) {
 void MainWindow::showManualModeCaption() {
     // A mode's label stays until the mode ends; its session then puts back
     // the label it found.
-    if (!modeRunning()) setModeCaption(qtText(kManualMode));
+    if (!modeRunning()) setModeCaption(translatedText("core", kManualMode));
 }
 
 HistoryWindow& MainWindow::historyWindow() {
@@ -655,9 +700,27 @@ void MainWindow::setInputSettings(const InputSettings& settings) {
     // The choice holds for this run either way; the user hears when it will
     // not be there next time.
     if (!writeInputSettings(inputSettingsPath_, input_) && !ended_)
-        showMessage(QStringLiteral("キー操作と記法の設定を TAVIO_keys.ini に保存できませんでした。\r\n"
+        showMessage(tr("キー操作と記法の設定を TAVIO_keys.ini に保存できませんでした。\r\n"
                                    "この設定はプログラムを終えるまで有効です。"),
-                    QStringLiteral("注意！"), false);
+                    tr("注意！"), false);
+}
+
+void MainWindow::showLanguageChoice() {
+    for (const Language language : {Language::Japanese, Language::English})
+        menuBar()->findChild<QAction*>(QStringLiteral("mnuLANGUAGE_") + languageCode(language))
+            ->setChecked(input_.language == language);
+}
+
+void MainWindow::chooseLanguage(Language language) {
+    if (ended_) return;
+    InputSettings changed = input_;
+    changed.language = language;
+    setInputSettings(changed);
+    showLanguageChoice();
+    // The windows are built in one language; the new one shows from the next start.
+    showMessage(tr("言語の設定は、次にプログラムを起動したときから有効になります。\r\n"
+                   "The language you chose is used from the next start of the program."),
+                tr("言語 / Language"), false);
 }
 
 void MainWindow::openKeyMapDialog() {
@@ -752,8 +815,8 @@ void MainWindow::endProgram(bool writeSettings) {
         // Said once, while a dialog can still be shown; an ending asked for by
         // the system (a logout) is not held up by a dialog.
         if (!settingsWriteOk_ && !endingBySignal_)
-            showMessage(QStringLiteral("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
-                        QStringLiteral("注意！"), false);
+            showMessage(tr("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
+                        tr("注意！"), false);
     }
     // Every wait returns from now on, so a formula or solve on the stack runs
     // out quickly instead of holding the program open.

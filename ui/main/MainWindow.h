@@ -106,6 +106,9 @@ public:
     void setInputSettings(const InputSettings& settings);
     // "キー操作".
     void openKeyMapDialog();
+    // "言語 / Language": the language of the windows from the next start on,
+    // kept in "TAVIO_keys.ini"; said in a message in both languages.
+    void chooseLanguage(Language language);
     // A key pressed in the main or the history window, outside any text box:
     // the move the key map gives it goes through sendUserFormula as the keys'
     // own source, Ctrl+Z is "１手戻す". While a mode locks the keys they are
@@ -199,6 +202,9 @@ private:
     void initialise();
     void toggleStopwatch();
     void openSpeedDialog();
+    // Ticks the language kept in the keys file (not the one shown in a run
+    // started with --lang).
+    void showLanguageChoice();
 
     // The history window's entry, locked with Control::HistoryEntry once the window exists.
     std::vector<QObject*> historyEntryControls(Control kind) const;

@@ -28,10 +28,10 @@ MessageDialog::MessageDialog(QWidget* mainWindow)
     label_->setFont(font);
     label_->setTextFormat(Qt::PlainText);
     label_->move(toPixels(kLabelPlace).topLeft());
-    ok_ = new QPushButton(QStringLiteral("OK"), this);
+    ok_ = new QPushButton(tr("OK"), this);
     ok_->setObjectName(QStringLiteral("Command1"));
     ok_->setGeometry(toPixels(kOkPlace));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_ = new QPushButton(tr("Cancel"), this);
     cancel_->setObjectName(QStringLiteral("Command2"));
     cancel_->setGeometry(toPixels(kCancelPlace));
     cancel_->hide();

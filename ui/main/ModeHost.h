@@ -58,7 +58,7 @@ class ShortestTables;
 class SettingsLines;
 
 // lblJidou outside every mode.
-inline constexpr std::string_view kManualMode = "手動モード";
+inline constexpr std::string_view kManualMode = QT_TRANSLATE_NOOP("core", "手動モード");
 
 class ModeSession;
 

@@ -1,5 +1,6 @@
 #include "ui/main/StateFileMenu.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,16 +17,16 @@ namespace tavio::ui {
 
 namespace {
 
-const QString kStateProblemTitle = QStringLiteral("注意！");
+QString stateProblemTitle() { return QCoreApplication::translate("StateFile", "注意！"); }
 
 QString problemMessage(StateFileProblem problem) {
     switch (problem) {
         case StateFileProblem::Short:
-            return QStringLiteral("保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。");
+            return QCoreApplication::translate("StateFile", "保存された状態のファイルが途中で終わっています。\n読み出しを中止しました。");
         case StateFileProblem::TooLong:
         case StateFileProblem::NotText:
         case StateFileProblem::NoColours:
-            return QStringLiteral("保存された状態のファイルではありません。\n読み出しを中止しました。");
+            return QCoreApplication::translate("StateFile", "保存された状態のファイルではありません。\n読み出しを中止しました。");
         case StateFileProblem::None: break;
     }
     return {};
@@ -43,8 +44,8 @@ StateFileOutcome saveStateFile(ModeHost& host, const QString& path) {
     // A write cut short (a full disk) leaves the last good file: the new text
     // replaces it only once it is whole on disk.
     if (writeOwnFile(QFile::encodeName(path).toStdString(), text) == WriteStatus::Written) return {true, {}};
-    QString message = QStringLiteral("状態を保存できませんでした。");
-    if (earlierSave) message += QStringLiteral("\n前に保存した状態はそのまま残っています。");
+    QString message = QCoreApplication::translate("StateFile", "状態を保存できませんでした。");
+    if (earlierSave) message += QCoreApplication::translate("StateFile", "\n前に保存した状態はそのまま残っています。");
     return {false, message};
 }
 
@@ -53,9 +54,9 @@ StateFileOutcome loadStateFile(ModeHost& host, const QString& path) {
     const ReadOutcome file = readRegularFile(QFile::encodeName(path).toStdString(), kMaxStateFileBytes + 1);
     switch (file.status) {
         case ReadStatus::Read: break;
-        case ReadStatus::Missing: return {false, QStringLiteral("保存された状態がありません。")};
+        case ReadStatus::Missing: return {false, QCoreApplication::translate("StateFile", "保存された状態がありません。")};
         case ReadStatus::NotRegular: return {false, problemMessage(StateFileProblem::NotText)};
-        case ReadStatus::Unreadable: return {false, QStringLiteral("保存された状態のファイルを開けません。")};
+        case ReadStatus::Unreadable: return {false, QCoreApplication::translate("StateFile", "保存された状態のファイルを開けません。")};
     }
     const StateFileLines read = splitStateFile(file.bytes);
     if (read.problem != StateFileProblem::None) return {false, problemMessage(read.problem)};
@@ -64,15 +65,15 @@ StateFileOutcome loadStateFile(ModeHost& host, const QString& path) {
 }
 
 void saveStateFromMenu(ModeHost& host) {
-    if (!confirmOkCancel(&host.mainWidget(), QStringLiteral("現在の状態を保存します。"), qtText(kConfirmTitle))) return;
+    if (!confirmOkCancel(&host.mainWidget(), QCoreApplication::translate("StateFile", "現在の状態を保存します。"), translatedText("StandardBoxes", kConfirmTitle))) return;
     const StateFileOutcome outcome = saveStateFile(host, stateFilePath());
-    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, kStateProblemTitle);
+    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, stateProblemTitle());
 }
 
 void loadStateFromMenu(ModeHost& host) {
-    if (!confirmOkCancel(&host.mainWidget(), QStringLiteral("保存された状態を呼び出します。"), qtText(kConfirmTitle))) return;
+    if (!confirmOkCancel(&host.mainWidget(), QCoreApplication::translate("StateFile", "保存された状態を呼び出します。"), translatedText("StandardBoxes", kConfirmTitle))) return;
     const StateFileOutcome outcome = loadStateFile(host, stateFilePath());
-    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, kStateProblemTitle);
+    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, stateProblemTitle());
 }
 
 }  // namespace tavio::ui

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCoreApplication>
 #include <chrono>
 #include <optional>
 
@@ -19,14 +20,16 @@
 namespace tavio::ui {
 
 QString shortestResultText(int moves, bool proven) {
-    return proven ? QStringLiteral("最短 %1 手で解きました。").arg(moves)
-                  : QStringLiteral("%1 手で解きました。\r\n（これより短い手順は見つかりませんでしたが、"
-                                   "最短かどうかは確かめきれていません。）")
+    return proven ? QCoreApplication::translate("tavio::ui::ShortestSolveMode", "最短 %1 手で解きました。").arg(moves)
+                  : QCoreApplication::translate("tavio::ui::ShortestSolveMode",
+                                                "%1 手で解きました。\r\n（これより短い手順は見つかりませんでしたが、"
+                                                "最短かどうかは確かめきれていません。）")
                         .arg(moves);
 }
 
 QString shortestStoppedText(int moves) {
-    return QStringLiteral("探すのを中止しました。\r\nそれまでに見つかった %1 手の手順で解きますか？").arg(moves);
+    return QCoreApplication::translate("tavio::ui::ShortestSolveMode", "探すのを中止しました。\r\nそれまでに見つかった %1 手の手順で解きますか？")
+        .arg(moves);
 }
 
 ShortestSolveMode::ShortestSolveMode(ModeHost& host, QObject* parent)
@@ -81,7 +84,7 @@ void ShortestSolveMode::solve() {
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
-        host_.showMessage(qtText(report.text()), qtText(kConfirmTitle), false);
+        host_.showMessage(qtText(report.text()), translatedText("StandardBoxes", kConfirmTitle), false);
         return;
     }
     running_ = true;
@@ -90,7 +93,7 @@ void ShortestSolveMode::solve() {
     bool solved = false;
     {
         ModeSession session(host_, kShortestLocks);
-        session.setCaption(qtText(kShortestMode));
+        session.setCaption(translatedText("core", kShortestMode));
         if (const auto* t = tables()) {
             // Ever shorter solutions until none is shorter or the time is up;
             // the caption follows the search, and the window is never held by it.
@@ -102,7 +105,7 @@ void ShortestSolveMode::solve() {
                     this,
                     [this, moves] {
                         if (!running_) return;
-                        host_.setModeCaption(qtText(kShortestMode) + QStringLiteral("  %1 手…").arg(moves));
+                        host_.setModeCaption(translatedText("core", kShortestMode) + tr("  %1 手…").arg(moves));
                         emit searchImproved(moves);
                     },
                     Qt::QueuedConnection);
@@ -114,7 +117,7 @@ void ShortestSolveMode::solve() {
             bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
             if (play && stopRequested_) {
                 host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
-                                  qtText(kConfirmTitle), true);
+                                  translatedText("StandardBoxes", kConfirmTitle), true);
                 play = !host_.dialogCancelled() && !host_.closing();
                 stopRequested_ = false;
             }
@@ -132,7 +135,7 @@ void ShortestSolveMode::solve() {
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
                     host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
-                                      qtText(kConfirmTitle), false);
+                                      translatedText("StandardBoxes", kConfirmTitle), false);
             }
         }
     }  // every control, lock and the caption as before

@@ -23,9 +23,9 @@
 
 namespace tavio::ui {
 
-inline constexpr std::string_view kShortestMode = "最短手順モード";
-inline constexpr std::string_view kShortestMenu = "最短手順で解く";
-inline constexpr std::string_view kRandomStateMenu = "ランダム状態に崩す";
+inline constexpr std::string_view kShortestMode = QT_TRANSLATE_NOOP("core", "最短手順モード");
+inline constexpr std::string_view kShortestMenu = QT_TRANSLATE_NOOP("core", "最短手順で解く");
+inline constexpr std::string_view kRandomStateMenu = QT_TRANSLATE_NOOP("core", "ランダム状態に崩す");
 // How long the window looks for a shorter solution, and for the proof that
 // there is none, before it plays the best found.
 inline constexpr std::chrono::seconds kWindowSearchTime{1};

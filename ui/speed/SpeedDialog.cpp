@@ -40,15 +40,15 @@ int speedOptionIndexFor(int delayMs) {
 }
 
 SpeedDialog::SpeedDialog(int currentDelayMs, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(qtText("動作表示の設定"));
+    setWindowTitle(tr("動作表示の設定"));
     setModal(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(qtText("回転動作のスピード"), this));
+    layout->addWidget(new QLabel(tr("回転動作のスピード"), this));
 
     auto* grid = new QGridLayout;
     for (std::size_t i = 0; i < kSpeedOptions.size(); ++i) {
-        auto* button = new QRadioButton(qtText(kSpeedOptions[i].caption), this);
+        auto* button = new QRadioButton(ui::translatedText("tavio::view::SpeedDialog", kSpeedOptions[i].caption), this);
         options_[i] = button;
         grid->addWidget(button, kOptionPlaces[i].row, kOptionPlaces[i].column);
         const int index = static_cast<int>(i);
@@ -59,8 +59,8 @@ SpeedDialog::SpeedDialog(int currentDelayMs, QWidget* parent) : QDialog(parent) 
     layout->addLayout(grid);
 
     auto* buttons = new QHBoxLayout;
-    confirm_ = new QPushButton(qtText("決定"), this);
-    cancel_ = new QPushButton(qtText("キャンセル"), this);
+    confirm_ = new QPushButton(tr("決定"), this);
+    cancel_ = new QPushButton(tr("キャンセル"), this);
     confirm_->setDefault(true);
     buttons->addWidget(confirm_);
     buttons->addWidget(cancel_);

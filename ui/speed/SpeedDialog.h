@@ -17,12 +17,12 @@ struct SpeedOption {
 
 // Option1(0..5) in the dialog's index order.
 inline constexpr std::array<SpeedOption, 6> kSpeedOptions{{
-    {"標準", 100},
-    {"遅い", 150},
-    {"速い", 50},
-    {"動作表示なし", 0},
-    {"とても遅い", 300},
-    {"とても速い", 25},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "標準"), 100},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "遅い"), 150},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "速い"), 50},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "動作表示なし"), 0},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "とても遅い"), 300},
+    {QT_TRANSLATE_NOOP("tavio::view::SpeedDialog", "とても速い"), 25},
 }};
 
 // The option shown for a delay; any value that is not one of the speeds shows "標準".

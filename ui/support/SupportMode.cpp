@@ -45,7 +45,7 @@ SupportWindow& SupportMode::openWindow() {
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     Engine& engine = host_.engine();
-    host_.showMessage(qtText(support::kStartQuestion), qtText(kConfirmTitle), true);
+    host_.showMessage(translatedText("core", support::kStartQuestion), translatedText("StandardBoxes", kConfirmTitle), true);
     if (host_.closing()) return;
     if (host_.dialogCancelled()) {
         recorder_.state = support::EntryState::Idle;
@@ -60,7 +60,7 @@ void SupportMode::start() {
         engine.flags.moveCount = 0;
         host_.startClock();
         host_.clearTimeAndCount();
-        session.setCaption(qtText(support::kModeCaption));
+        session.setCaption(translatedText("core", support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
         recorder_.state = support::EntryState::Recording;
         support::runSupportMode(engine, recorder_, *this);
@@ -105,7 +105,7 @@ void SupportMode::showRecordedEntry(std::string_view caption) {
 
 void SupportMode::showFormula(std::string_view formula) {
     SupportWindow& window = openWindow();
-    window.setInstruction(qtText(support::kShowInstruction));
+    window.setInstruction(translatedText("core", support::kShowInstruction));
     window.setFormula(qtText(formula));
 }
 
@@ -126,18 +126,18 @@ bool SupportMode::waitForEntry() {
 }
 
 void SupportMode::stageText(std::string_view text) {
-    if (window_) window_->setStageText(qtText(text));
+    if (window_) window_->setStageText(translatedText("core", text));
 }
 
-void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(qtText(text)); }
+void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(translatedText("core", text)); }
 
 void SupportMode::showMessage(std::string_view text) {
     if (host_.closing()) return;
     host_.showCurrentDrawing();
-    host_.showMessage(qtText(text), qtText(kConfirmTitle), false);
+    host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
 }
 
-void SupportMode::platformMessage(std::string_view text) { host_.showPlatformMessage(qtText(text)); }
+void SupportMode::platformMessage(std::string_view text) { host_.showPlatformMessage(translatedText("core", text)); }
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 
@@ -150,7 +150,7 @@ void SupportMode::completion() {
     stopClock();
     if (window_) {
         window_->setFormula(QString());
-        window_->setInstruction(qtText(support::kCongratulations));
+        window_->setInstruction(translatedText("core", support::kCongratulations));
     }
 }
 
@@ -160,7 +160,7 @@ void SupportMode::runEnded(support::SupportEnding ending, std::string_view repor
     if (!window_ || ending == support::SupportEnding::Quit || host_.closing()) return;
     if (!report.empty()) {
         // No formula is asked for any more: the window says why instead.
-        window_->setInstruction(qtText(report).trimmed());
+        window_->setInstruction(translatedText("core", report).trimmed());
         window_->setFormula(QString());
         window_->clearMovePictures();
     }

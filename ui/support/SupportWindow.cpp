@@ -40,7 +40,7 @@ constexpr int kSlotLeftTwips = 180, kSlotGapTwips = 120, kSlotTopTwips = 300, kR
 SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     : QWidget(parent, Qt::Window), settings_(settings) {
     setObjectName(QStringLiteral("SHIENfm"));
-    setWindowTitle(QStringLiteral("６面完成支援"));
+    setWindowTitle(tr("６面完成支援"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(gothicFont(9));
     QPalette background = palette();
@@ -50,11 +50,12 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     setFixedSize(twipsToPixels(kWidthTwips) - 6, twipsToPixels(kHeightTwips) - 30);
 
     const QFont large = gothicFont(11.25);
-    label1_ = placedLabel(this, "Label1", QStringLiteral("次の式の通り回してください"), kLabel1);
+    label1_ = placedLabel(this, "Label1", tr("次の式の通り回してください"), kLabel1);
     label1_->setFont(large);
 
     lblKEIKA_ = placedLabel(this, "lblKEIKA", QString(), kLblKEIKA);
     lblKEIKA_->setWordWrap(true);
+    lblKEIKA_->setAccessibleName(tr("いまの段階"));
     lblKEIKA_->setAutoFillBackground(true);
     lblKEIKA_->setContentsMargins(6, 2, 6, 2);
     QPalette stage = lblKEIKA_->palette();
@@ -62,11 +63,12 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     stage.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));  // &H00800000, dark blue
     lblKEIKA_->setPalette(stage);
 
-    placedLabel(this, "Label2", QStringLiteral("記号"), kLabel2);
+    placedLabel(this, "Label2", tr("記号"), kLabel2);
     lblSHIKI_ = placedLabel(this, "lblSHIKI", QString(), kLblSHIKI);
     lblSHIKI_->setFont(large);
+    lblSHIKI_->setAccessibleName(tr("次に回す式"));
 
-    frame1_ = new QGroupBox(QStringLiteral("図式"), this);
+    frame1_ = new QGroupBox(tr("図式"), this);
     frame1_->setObjectName(QStringLiteral("Frame1"));
     frame1_->setGeometry(toPixels(kFrame1));
     for (int slot = 0; slot < kMovePictureSlots; ++slot) {
@@ -81,14 +83,15 @@ SupportWindow::SupportWindow(SettingsLines& settings, QWidget* parent)
     }
     clearMovePictures();
 
-    placedLabel(this, "Label3", QStringLiteral("入力した式"), kLabel3);
+    placedLabel(this, "Label3", tr("入力した式"), kLabel3);
     label4_ = placedLabel(this, "Label4", QString(), kLabel4);
     label4_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label4_->setFont(large);
+    label4_->setAccessibleName(tr("入力した式"));
 
-    command1_ = placedButton(this, "Command1", QStringLiteral("次の式"), kCommand1);
-    command2_ = placedButton(this, "Command2", QStringLiteral("任せる"), kCommand2);
-    command3_ = placedButton(this, "Command3", QStringLiteral("やめる"), kCommand3);
+    command1_ = placedButton(this, "Command1", tr("次の式"), kCommand1);
+    command2_ = placedButton(this, "Command2", tr("任せる"), kCommand2);
+    command3_ = placedButton(this, "Command3", tr("やめる"), kCommand3);
     connect(command1_, &QPushButton::clicked, this, &SupportWindow::nextPressed);
     connect(command2_, &QPushButton::clicked, this, &SupportWindow::leaveItPressed);
     // "やめる" unloads the window; the close box does the same.
@@ -114,6 +117,9 @@ void SupportWindow::setSlot(int slot, QChar letter, QChar suffix) {
     auto it = pictures_.find(name);
     if (it == pictures_.end()) it = pictures_.insert(name, QPixmap::fromImage(loadMovePicture(letter, suffix)));
     images_[slot]->setPixmap(*it);
+    // The picture's move, for a screen reader; an empty slot says so.
+    images_[slot]->setAccessibleName(letter.isNull() ? tr("図 %1：なし").arg(slot + 1)
+                                                     : tr("図 %1：%2").arg(slot + 1).arg(QString(letter) + suffix));
 }
 
 void SupportWindow::clearMovePictures() {
