@@ -163,7 +163,7 @@ void ChallengeMode::poseProblem() {
     window_->show();
 
     if (problemLeft) {
-        challenge::poseSetup(engine, problem_.problemSetup);
+        runNow(challenge::poseSetup(engine, problem_.problemSetup));
     } else {
         host_.showMessage(QStringLiteral("これ以上問題がありません。 \r\nキューブマスターです。"), kChallengeTitle, false);
         if (host_.closing()) return;
