@@ -57,7 +57,10 @@ public:
         drawing_.redraw(engine_.cube);
         ++redraws;
     }
-    void waitMs(int milliseconds) override { tavio::view::waitMs(milliseconds); }
+    tavio::Task<> waitMs(int milliseconds) override {
+        tavio::view::waitMs(milliseconds);
+        return {};
+    }
     void resetView() override {
         drawing_.computeFillPoints();
         drawing_.redraw(engine_.cube);
@@ -190,7 +193,7 @@ bool writeContactSheet(const QString& path, const std::string& formula) {
     tavio::Engine engine;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     const QRect crop(222, 72, 196, 204);
     constexpr int kColumns = 5, kLabelWidth = 40;
     const int rows = 24;
@@ -299,7 +302,7 @@ AnimationFigures measureAnimation(const tavio::CubeState& cube) {
             for (int run = 0; run < runs; ++run) {
                 const double cpuBefore = processCpuSeconds();
                 const auto start = Clock::now();
-                engine.Shikiset(formula);
+                runNow(engine.Shikiset(formula));
                 const double runMs = millisecondsSince(start);
                 if (runMs < ms) {
                     ms = runMs;
@@ -409,7 +412,7 @@ int main(int argc, char** argv) {
     const std::string formula = randomFormula(1000, rng);
     hooks.redraws = 0;
     start = Clock::now();
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     const double thousandMovesMs = millisecondsSince(start);
     const long thousandMovesRedraws = hooks.redraws;
 

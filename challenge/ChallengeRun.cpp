@@ -7,18 +7,18 @@
 
 namespace tavio::challenge {
 
-void executeQuietly(Engine& engine, std::string_view formula) {
+Task<> executeQuietly(Engine& engine, std::string_view formula) {
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    co_await engine.Shikiset(formula);
     engine.flags.quietMode = false;
 }
 
-void poseSetup(Engine& engine, std::string_view setup) {
+Task<> poseSetup(Engine& engine, std::string_view setup) {
     // Quiet mode alone counts nothing but still refreshes the count label
     // while the timer runs; the set-up must leave the label as it was.
     const bool timerWasRunning = engine.flags.timerRunning;
     engine.flags.timerRunning = false;
-    executeQuietly(engine, setup);
+    co_await executeQuietly(engine, setup);
     engine.flags.timerRunning = timerWasRunning;
     engine.flags.undo.clear();
 }
@@ -42,7 +42,7 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
     MoveCounter counter(engine);
     counter.active = true;
     loadProblem(number, problem, counter);
-    poseSetup(engine, problem.problemSetup);
+    runNow(poseSetup(engine, problem.problemSetup));
     startCounting(counter);
 
     result = JudgeResult{};
@@ -53,7 +53,7 @@ bool playProblem(Engine& engine, int number, std::span<const std::string_view> f
         const std::u32string typed = decodeUtf8(formula);
         const std::u32string_view trimmed = trimFormulaSpaces(typed);
         if (trimmed.empty()) continue;
-        engine.Shikiset(std::u32string_view(formulaText(tokenizeFormula(trimmed))));
+        runNow(engine.Shikiset(std::u32string_view(formulaText(tokenizeFormula(trimmed)))));
         ++result.formulasApplied;
         if (counter.request == ChallengeRequest::Judge) {
             result.limitReached = true;

@@ -15,13 +15,13 @@ namespace tavio::challenge {
 
 // Executes a set-up formula with quietMode set: the position appears at once,
 // nothing is animated, counted or listed. quietMode is clear afterwards.
-void executeQuietly(Engine& engine, std::string_view formula);
+Task<> executeQuietly(Engine& engine, std::string_view formula);
 
 // Puts a problem's set-up on the cube: executed quietly and with the
 // counting held, so that it changes neither the counts nor the move-count
 // label; then the undo record starts afresh, as "１手戻す" must never take
 // the set-up back and hand the user the answer.
-void poseSetup(Engine& engine, std::string_view setup);
+Task<> poseSetup(Engine& engine, std::string_view setup);
 
 // A problem starts counting from nothing and waits for the user.
 void startCounting(MoveCounter& counter);

@@ -111,7 +111,7 @@ bool solvesThroughExecutor(const CubeState& cube, const std::string& formula) {
     Engine engine;
     engine.cube = cube;
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     return allFacesUniform(engine.cube);
 }
 
@@ -146,7 +146,7 @@ int shortestCommand(std::span<const std::string_view> args) {
         engine.cube = colours::cubeFromColours(*painted, engine.faceColors);
     } else {
         engine.flags.quietMode = true;
-        engine.Shikiset(o->plain.front());
+        runNow(engine.Shikiset(o->plain.front()));
     }
 
     const auto tables = setUpTables();
@@ -225,7 +225,7 @@ int benchProven(const Options& o) {
         const int turns = 1 + static_cast<int>(rng() % 10);
         std::vector<int> scramble;
         for (int k = 0; k < turns; ++k) scramble.push_back(static_cast<int>(rng() % shortest::kMoves));
-        engine.Shikiset(shortest::formulaOf(scramble));
+        runNow(engine.Shikiset(shortest::formulaOf(scramble)));
         const auto start = Clock::now();
         const auto solution = shortest::solveShortestProven(*tables, engine.cube, {shortest::kDefaultMaxLength, start + budget});
         nearTimes.push_back(std::chrono::duration<double>(Clock::now() - start).count());

@@ -28,11 +28,13 @@ class SolveRecord : public solver::SolverServices {
 public:
     explicit SolveRecord(bool keepFormulas) : keepFormulas_(keepFormulas) {}
 
-    void failureReport(std::string_view text) override {
+    Task<> failureReport(std::string_view text) override {
         if (!failure) failure.emplace(text);
+        return {};
     }
-    void platformMessage(std::string_view text) override {
+    Task<> platformMessage(std::string_view text) override {
         if (!message) message.emplace(text);
+        return {};
     }
     void formulaExecuted(std::string_view formula) override {
         if (keepFormulas_) formulas.emplace_back(formula);
@@ -96,12 +98,12 @@ int solveCommand(std::span<const std::string_view> args) {
         engine.cube = *reading.cube;
     } else {
         engine.flags.quietMode = true;
-        engine.Shikiset(parsed->plain.front());
+        runNow(engine.Shikiset(parsed->plain.front()));
         engine.flags.quietMode = false;
     }
 
     SolveRecord record(true);
-    solver::solveCube(engine, record, methodNumber(*parsed->method));
+    runNow(solver::solveCube(engine, record, methodNumber(*parsed->method)));
     const auto& failure = record.shownFailure();
     std::cout << "{\"formulas\": " << jsonStringArray(record.formulas)
               << ", \"moves\": " << engine.flags.moveCount
@@ -129,7 +131,7 @@ int benchCommand(std::span<const std::string_view> args) {
         engine.Shokika();
         applyScramble(engine, rng);
         const auto start = Clock::now();
-        solver::solveCube(engine, quiet, method);
+        runNow(solver::solveCube(engine, quiet, method));
         solving += Clock::now() - start;
         const long long moves = engine.flags.moveCount;
         movesTotal += moves;
@@ -149,12 +151,12 @@ int benchCommand(std::span<const std::string_view> args) {
         applyScramble(replay, again);
         const CubeState scrambled = replay.cube;
         SolveRecord traced(true);
-        solver::solveCube(replay, traced, method);
+        runNow(solver::solveCube(replay, traced, method));
         const CubeState solvedBySolve = replay.cube;
         replay.cube = scrambled;
         const auto start = Clock::now();
         solver::beginSolve(replay);
-        for (const auto& formula : traced.formulas) replay.Shikiset(std::string_view(formula));
+        for (const auto& formula : traced.formulas) runNow(replay.Shikiset(std::string_view(formula)));
         replaying += Clock::now() - start;
         if (!(replay.cube == solvedBySolve)) ++replayMismatches;
     }

@@ -17,7 +17,7 @@ namespace {
 void setUpQuietly(Engine& engine, std::string_view formula) {
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     engine.flags.quietMode = false;
 }
 

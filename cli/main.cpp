@@ -53,7 +53,7 @@ int apply(std::string_view formula) {
     engine.Shokika();
     engine.flags.timerRunning = true;
     engine.flags.moveCount = 0;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     const auto& cube = engine.cube;
     std::cout << "{\"stickers\": " << jsonString(stickerLetters(cube))
               << ", \"centers\": " << jsonStringArray(labelTexts(cube.centerLabels()))
@@ -88,12 +88,12 @@ int benchTurns(long long tokens) {
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; done < tokens; f = (f + 1) % kFormulas) {
         if (tokens - done >= kTokensPerFormula) {
-            engine.Shikiset(std::string_view(formulas[f]));
+            runNow(engine.Shikiset(std::string_view(formulas[f])));
             done += kTokensPerFormula;
             quarterTurns += quarterTurnsOf[f];
         } else {
             const std::string part = formulas[f].substr(0, static_cast<std::size_t>(tokens - done) * 2);
-            engine.Shikiset(std::string_view(part));
+            runNow(engine.Shikiset(std::string_view(part)));
             for (std::size_t i = 1; i < part.size(); i += 2) quarterTurns += part[i] == '2' ? 2 : 1;
             done = tokens;
         }

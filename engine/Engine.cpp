@@ -38,28 +38,54 @@ void Engine::Shokika() {
     hooks_->showHistoryIfWanted();
 }
 
-void Engine::Shikiset(std::string_view formula) {
-    if (formula.empty()) return;
-    Shikiset(std::u32string_view(decodeUtf8(formula)));
+Task<> Engine::Shikiset(std::string_view formula) {
+    if (formula.empty()) return {};
+    return run(decodeUtf8(formula), FormulaStop{});
 }
 
-void Engine::Shikiset(std::u32string_view formula) { Shikiset(formula, FormulaStop{}); }
+Task<> Engine::Shikiset(std::u32string_view formula) { return Shikiset(formula, FormulaStop{}); }
 
-void Engine::Shikiset(std::u32string_view formula, const FormulaStop& stop) {
-    if (formula.empty()) return;
+Task<> Engine::Shikiset(std::u32string_view formula, FormulaStop stop) {
+    if (formula.empty()) return {};
+    return run(std::u32string(formula), std::move(stop));
+}
+
+Task<> Engine::run(std::u32string formula, FormulaStop stop) {
     const std::u32string_view text = trimFormulaSpaces(formula);
 
     std::string history;
     MoveToken token;
     for (std::size_t pos = 0; pos < text.size();) {
         if (pos > 0) {
-            hooks_->betweenMoves();
+            co_await hooks_->betweenMoves();
             if (stop && stop()) break;
         }
         pos = readToken(text, pos, token);
         tellObservers([&](MoveObserver& o) { o.tokenStarting(token); });
         hooks_->moveStarted();
-        const MoveToken made = executeToken(token, stop);
+        // The token runs here rather than in a coroutine of its own: a frame per
+        // token would cost more than the turn itself.
+        const MoveToken asked = token;
+        const bool rotation = isRotationLetter(token.letter);
+        if (token.suffix == U'2') {
+            co_await animate(token.letter, U'+');
+            applyTurn(token.letter, U'+', rotation);
+            co_await wait();
+            if (stop && stop()) {
+                token.suffix = U'+';  // stopped half way: the quarter turn made
+            } else {
+                co_await animate(token.letter, U'+');
+                applyTurn(token.letter, U'+', rotation);
+                co_await wait();
+                if (!rotation) co_await wait();  // a half turn of a layer waits three times in all
+            }
+        } else {
+            co_await animate(token.letter, token.suffix);
+            applyTurn(token.letter, token.suffix, rotation);
+            co_await wait();
+        }
+        count(asked, token, rotation);
+        const MoveToken made = token;
         appendUtf8(history, made.letter);
         appendUtf8(history, made.suffix);
         history.push_back(' ');
@@ -72,38 +98,22 @@ void Engine::Shikiset(std::u32string_view formula, const FormulaStop& stop) {
     if (!flags.quietMode) hooks_->listIn(history);
 }
 
-void Engine::wait() {
-    if (!flags.quietMode) hooks_->waitMs(turnDelayMs);
+Task<> Engine::wait() {
+    if (flags.quietMode) return {};
+    return hooks_->waitMs(turnDelayMs);
 }
 
-void Engine::turnOnce(char32_t letter, char32_t suffix, bool rotation) {
-    if (!flags.quietMode && turnDelayMs != 0) hooks_->animateTurn(letter, suffix);
+Task<> Engine::animate(char32_t letter, char32_t suffix) {
+    if (flags.quietMode || turnDelayMs == 0) return {};
+    return hooks_->animateTurn(letter, suffix);
+}
+
+void Engine::applyTurn(char32_t letter, char32_t suffix, bool rotation) {
     if (rotation)
         KAITEN(cube, letter, suffix);
     else
         MAWASI(cube, letter, suffix);
     hooks_->redraw();
-}
-
-MoveToken Engine::executeToken(MoveToken token, const FormulaStop& stop) {
-    const MoveToken asked = token;
-    const bool rotation = isRotationLetter(token.letter);
-    if (token.suffix == U'2') {
-        turnOnce(token.letter, U'+', rotation);
-        wait();
-        if (stop && stop()) {
-            token.suffix = U'+';  // stopped half way: the quarter turn made
-        } else {
-            turnOnce(token.letter, U'+', rotation);
-            wait();
-            if (!rotation) wait();  // a half turn of a layer waits three times in all
-        }
-    } else {
-        turnOnce(token.letter, token.suffix, rotation);
-        wait();
-    }
-    count(asked, token, rotation);
-    return token;
 }
 
 void Engine::count(MoveToken asked, MoveToken made, bool rotation) {

@@ -48,24 +48,29 @@ public:
     void addObserver(MoveObserver& observer);
     void removeObserver(MoveObserver& observer);
 
-    // Executes a formula text (UTF-8) token by token.
-    void Shikiset(std::string_view formula);
-    void Shikiset(std::u32string_view formula);
+    // Executes a formula text (UTF-8) token by token; done once its last move
+    // has been drawn, waited for and listed. The text is copied before the first
+    // move, so a temporary may be passed.
+    Task<> Shikiset(std::string_view formula);
+    Task<> Shikiset(std::u32string_view formula);
     // The same, ending between two quarter turns once `stop` says so. The cube
     // keeps the turns made, and the count, the undo record, what the observers
     // hear and the history hold exactly those: a half turn stopped half way stands
     // everywhere as the quarter turn it made.
-    void Shikiset(std::u32string_view formula, const FormulaStop& stop);
+    Task<> Shikiset(std::u32string_view formula, FormulaStop stop);
 
     // Resets the cube to the solved state in the configured colours and redraws it.
     void Shokika();
     void updateColorNames() { faceColors.updateColorNames(); }
 
 private:
-    // Returns the token as made: a half turn stopped half way is its "+".
-    MoveToken executeToken(MoveToken token, const FormulaStop& stop);
-    void turnOnce(char32_t letter, char32_t suffix, bool rotation);
-    void wait();
+    // The executor itself; a half turn stopped half way is made and recorded as its "+".
+    Task<> run(std::u32string formula, FormulaStop stop);
+    // A quarter turn's frames, when moves are drawn at all; then applyTurn
+    // turns the cube and redraws it.
+    Task<> animate(char32_t letter, char32_t suffix);
+    void applyTurn(char32_t letter, char32_t suffix, bool rotation);
+    Task<> wait();
     void count(MoveToken asked, MoveToken made, bool rotation);
     template <typename Call>
     void tellObservers(Call call);

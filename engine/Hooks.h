@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "engine/Task.h"
+
 namespace tavio {
 
 class EngineHooks {
@@ -11,12 +13,12 @@ public:
     virtual ~EngineHooks() = default;
 
     // Plays one quarter turn before it is applied; only called when the move is
-    // drawn at all (not in quiet mode, not at delay 0).
-    virtual void animateTurn(char32_t /*letter*/, char32_t /*suffix*/) {}
+    // drawn at all (not in quiet mode, not at delay 0). Done once its last frame is shown.
+    virtual Task<> animateTurn(char32_t /*letter*/, char32_t /*suffix*/) { return {}; }
     // drawOutlines then fillStickers: the whole view again.
     virtual void redraw() {}
-    // The wait between drawn steps; keeps the windows responsive while it waits.
-    virtual void waitMs(int /*milliseconds*/) {}
+    // The wait between drawn steps; the windows stay responsive while it waits.
+    virtual Task<> waitMs(int /*milliseconds*/) { return {}; }
     // LISTIN of the history window.
     virtual void listIn(std::string_view /*historyText*/) {}
     // The move-count label of the main window (lblTESUU).
@@ -33,7 +35,7 @@ public:
     virtual void moveEnded() {}
     // Between two moves of a formula, where the cube, the undo record and the
     // count agree: the window may run moves the user asked for meanwhile.
-    virtual void betweenMoves() {}
+    virtual Task<> betweenMoves() { return {}; }
 };
 
 }  // namespace tavio

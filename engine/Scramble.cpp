@@ -14,7 +14,8 @@ std::vector<std::string> scrambleTokens(std::mt19937_64& rng) {
 
 void applyScramble(Engine& engine, std::mt19937_64& rng) {
     engine.flags.quietMode = true;
-    for (const auto& token : scrambleTokens(rng)) engine.Shikiset(std::string_view(token));
+    // Quiet single turns never wait: each runs to its end here.
+    for (const auto& token : scrambleTokens(rng)) runNow(engine.Shikiset(std::string_view(token)));
     engine.flags.timerRunning = false;
     engine.flags.moveCount = 0;
     engine.flags.undo.clear();

@@ -42,74 +42,86 @@ std::string_view cornerCaseFormula(const CubeState& cube, const CornerCase& row)
 }
 
 
-StageResult firstLayerEdges(SolveRun& run) {
+Task<StageResult> firstLayerEdges(SolveRun& run) {
     StageResult result;
     int current = 0;
     for (std::string_view target : firstLayerEdgeTargets) {
         if (run.stopCheck()) {
             result.stopped = true;
-            return result;
+            co_return result;
         }
         current = slotHoldingEdge(run.cube(), target, kEdgeSlots, current, result.found);
         // Slot 0 (nothing found yet in this stage) selects no row: the empty formula.
-        if (current != 0) run.exec(edgeCaseFormula(run.cube(), firstLayerEdgeCases[current - 1], Face::U));
-        run.exec("X+");
+        if (current != 0) co_await run.exec(edgeCaseFormula(run.cube(), firstLayerEdgeCases[current - 1], Face::U));
+        co_await run.exec("X+");
     }
-    return result;
+    co_return result;
 }
 
-StageResult firstLayerCorners(SolveRun& run, bool stopCheckPerTarget) {
+Task<StageResult> firstLayerCorners(SolveRun& run, bool stopCheckPerTarget) {
     StageResult result;
     int current = 0;
     for (std::string_view target : firstLayerCornerTargets) {
         if (stopCheckPerTarget && run.stopCheck()) {
             result.stopped = true;
-            return result;
+            co_return result;
         }
         current = slotHoldingCorner(run.cube(), target, current, result.found);
-        if (current != 0) run.exec(cornerCaseFormula(run.cube(), firstLayerCornerCases[current - 1]));
-        run.exec("X+");
+        if (current != 0) co_await run.exec(cornerCaseFormula(run.cube(), firstLayerCornerCases[current - 1]));
+        co_await run.exec("X+");
     }
-    return result;
+    co_return result;
 }
 
-StageResult middleLayerEdges(SolveRun& run) {
+Task<StageResult> middleLayerEdges(SolveRun& run) {
     StageResult result;
     int current = 0;
-    run.exec("Y-Y-X-");  // upside down: "Y" on U, "G" on F, "O" on R
+    co_await run.exec("Y-Y-X-");  // upside down: "Y" on U, "G" on F, "O" on R
     for (std::string_view target : middleEdgeTargets) {
         if (run.stopCheck()) {
             result.stopped = true;
-            return result;
+            co_return result;
         }
         // Only the top and middle layers: the white layer is finished.
         current = slotHoldingEdge(run.cube(), target, 8, current, result.found);
-        if (current != 0) run.exec(edgeCaseFormula(run.cube(), middleEdgeCases[current - 1], Face::R));
-        run.exec("X-");
+        if (current != 0) co_await run.exec(edgeCaseFormula(run.cube(), middleEdgeCases[current - 1], Face::R));
+        co_await run.exec("X-");
     }
-    return result;
+    co_return result;
 }
 
 }  // namespace tavio::solver
 
 namespace tavio::solver {
 
-bool foundAllTargets(SolveRun& run, StageResult result) {
-    if (result.stopped || run.ending() != Ending::Running) return false;
+Task<bool> foundAllTargets(SolveRun& run, StageResult result) {
+    if (result.stopped || run.ending() != Ending::Running) co_return false;
     if (result.found < 4) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
-    return true;
+    co_return true;
 }
 
 }  // namespace tavio::solver
 
 namespace tavio::solver {
 
-bool firstLayerEdgesStage(SolveRun& run) { return foundAllTargets(run, firstLayerEdges(run)); }
-bool firstLayerCornersStage(SolveRun& run) { return foundAllTargets(run, firstLayerCorners(run, true)); }
-bool firstLayerCornersWithoutChecks(SolveRun& run) { return foundAllTargets(run, firstLayerCorners(run, false)); }
-bool middleLayerEdgesStage(SolveRun& run) { return foundAllTargets(run, middleLayerEdges(run)); }
+Task<bool> firstLayerEdgesStage(SolveRun& run) {
+    const StageResult result = co_await firstLayerEdges(run);
+    co_return co_await foundAllTargets(run, result);
+}
+Task<bool> firstLayerCornersStage(SolveRun& run) {
+    const StageResult result = co_await firstLayerCorners(run, true);
+    co_return co_await foundAllTargets(run, result);
+}
+Task<bool> firstLayerCornersWithoutChecks(SolveRun& run) {
+    const StageResult result = co_await firstLayerCorners(run, false);
+    co_return co_await foundAllTargets(run, result);
+}
+Task<bool> middleLayerEdgesStage(SolveRun& run) {
+    const StageResult result = co_await middleLayerEdges(run);
+    co_return co_await foundAllTargets(run, result);
+}
 
 }  // namespace tavio::solver

@@ -110,23 +110,23 @@ const CornerCycleCase* findCornerCycleCase(const CubeState& cube, std::string_vi
     return nullptr;
 }
 
-bool topLayerCross(SolveRun& run) {
+Task<bool> topLayerCross(SolveRun& run) {
     // A code of one or three digits (a flipped edge) has no row, and a
     // colouring no real cube can have may keep the table cycling: both end
     // the stage with the report.
     for (int formulas = 0;; ++formulas) {
         const CaseCode code = crossCode(run.cube());
-        if (code.text == kCrossDone) return true;
+        if (code.text == kCrossDone) co_return true;
         const CrossCase* row = findCrossCase(code.text);
         if (!row || formulas == kCrossFormulaLimit) {
-            run.fail(kBadColours);
-            return false;
+            co_await run.fail(kBadColours);
+            co_return false;
         }
-        run.exec(row->formula);
+        co_await run.exec(row->formula);
     }
 }
 
-bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant) {
+Task<bool> placeLastCorners(SolveRun& run, const LastCornerVariant& variant) {
     // Stand the cube with the front colour in front. That is the configured
     // F colour, as carried by the centre of the cubie "O": stage K finds the
     // edges' homes by their labels, so the cube must stand by the "O" centre
@@ -140,11 +140,11 @@ bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant) {
         if (cube.centerLabel(slot) == "O") front = cube.sticker(kCentreFaces[slot], 5);
     if (cube.sticker(Face::F, 5) != front) {
         if (cube.sticker(Face::R, 5) == front)
-            run.exec("X+");
+            co_await run.exec("X+");
         else if (cube.sticker(Face::B, 5) == front)
-            run.exec("X+X+");
+            co_await run.exec("X+X+");
         else if (cube.sticker(Face::L, 5) == front)
-            run.exec("X-");
+            co_await run.exec("X-");
     }
 
     // Bring the corner whose home is UBL there. Four turns would only come
@@ -152,22 +152,22 @@ bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant) {
     // a colouring that no real cube can have.
     for (int turns = 0; !showsCentre(run.cube(), Face::B, 1, Face::B); ++turns) {
         if (turns == kCornerSearchTurnLimit) {
-            run.fail(kBadColours);
-            return false;
+            co_await run.fail(kBadColours);
+            co_return false;
         }
-        run.exec("U+");
-        if (variant.eventsAfterEachTurn) run.services().processEvents();
+        co_await run.exec("U+");
+        if (variant.eventsAfterEachTurn) co_await run.services().yieldToEvents();
     }
 
     const CaseCode code = lastCornerCode(run.cube());
-    if (variant.stopCheckBeforeFormula && run.stopCheck()) return false;
+    if (variant.stopCheckBeforeFormula && run.stopCheck()) co_return false;
     if (code.count == 2) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
     if (const CornerCycleCase* row = findCornerCycleCase(run.cube(), code.text))
-        run.exec(row->formula[variant.column]);
-    return true;
+        co_await run.exec(row->formula[variant.column]);
+    co_return true;
 }
 
 }  // namespace tavio::solver

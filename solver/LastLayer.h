@@ -43,7 +43,7 @@ inline constexpr int kCrossFormulaLimit = 4;
 inline constexpr int kCornerSearchTurnLimit = 3;
 
 // Stage H, `topLayerCross`: turns the four last-layer edges up.
-bool topLayerCross(SolveRun& run);
+Task<bool> topLayerCross(SolveRun& run);
 
 // How stage J behaves in each method.
 struct LastCornerVariant {
@@ -57,14 +57,14 @@ inline constexpr LastCornerVariant kMethod3Corners{kMethod3Column, true, true};
 // Stage J, `placeLastCorners`: stands the cube with the front colour (the
 // configured F colour, as the "O" centre carries it) on F and cycles the
 // last-layer corners home.
-bool placeLastCorners(SolveRun& run, const LastCornerVariant& variant);
+Task<bool> placeLastCorners(SolveRun& run, const LastCornerVariant& variant);
 
 // Method 2: stage I (corners turned up) and stage K (edges home).
-bool turnLastCorners2(SolveRun& run);
-bool placeLastEdges2(SolveRun& run);
+Task<bool> turnLastCorners2(SolveRun& run);
+Task<bool> placeLastEdges2(SolveRun& run);
 
 // Method 3: stage I (corners turned up, then the U face tested) and stage K.
-bool turnLastCorners3(SolveRun& run);
-bool placeLastEdges3(SolveRun& run);
+Task<bool> turnLastCorners3(SolveRun& run);
+Task<bool> placeLastEdges3(SolveRun& run);
 
 }  // namespace tavio::solver

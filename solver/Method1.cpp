@@ -85,71 +85,83 @@ CaseCode edgeFlipCode(const CubeState& cube) {
 namespace {
 
 // Stage D: turn U until at least two corners are home, then the table formula.
-void placeLastCorners(SolveRun& run) {
+Task<> placeLastCorners(SolveRun& run) {
     CaseCode code = cornerPlaceCode(run.cube());
     for (int turns = 0; code.count < 2; ++turns) {
         if (turns == kMaxCornerPlaceTurns) {
-            run.fail(kBadColours);
-            return;
+            co_await run.fail(kBadColours);
+            co_return;
         }
-        run.exec("U+");
+        co_await run.exec("U+");
         code = cornerPlaceCode(run.cube());
     }
     const CodeCase* row = findByCode(cornerPlaceCases, code.text);
     if (!row) {
-        run.fail(kBadColours);
-        return;
+        co_await run.fail(kBadColours);
+        co_return;
     }
-    run.exec(row->formula);
+    co_await run.exec(row->formula);
 }
 
 // Stage E: cycle or swap the last-layer edges into their homes.
-void placeLastEdges(SolveRun& run) {
+Task<> placeLastEdges(SolveRun& run) {
     const auto placement = lastEdgePlacement(run.cube());
     if (!placement) {
-        run.fail(kBadColours);
-        return;
+        co_await run.fail(kBadColours);
+        co_return;
     }
-    if (placement->placed == 4) return;
+    if (placement->placed == 4) co_return;
     if (const EdgePlaceCase* row = findEdgePlaceCase(*placement)) {
-        run.exec(row->formula);
-        return;
+        co_await run.exec(row->formula);
+        co_return;
     }
     // Two or three edges home, or a combination outside the table: a real cube
     // never shows it (a single swap or a label twice), so the colouring is wrong.
-    run.fail(kBadColours);
+    co_await run.fail(kBadColours);
 }
 
 // Stage F: twist the last-layer corners until U shows one colour on them.
-void twistLastCorners(SolveRun& run) {
+Task<> twistLastCorners(SolveRun& run) {
     const CaseCode code = cornerTwistCode1(run.cube());
-    if (run.stopCheck()) return;
-    if (code.count == 4) return;
+    if (run.stopCheck()) co_return;
+    if (code.count == 4) co_return;
     if (code.count == 3) {
-        run.fail(kBadColours);
-        return;
+        co_await run.fail(kBadColours);
+        co_return;
     }
-    if (const TwistCase* row = findByCode(cornerTwistCases, code.text)) run.exec(row->formula);
+    if (const TwistCase* row = findByCode(cornerTwistCases, code.text)) co_await run.exec(row->formula);
 }
 
 // Stage G: flip the last-layer edges.
-void flipLastEdges(SolveRun& run) {
+Task<> flipLastEdges(SolveRun& run) {
     const CaseCode code = edgeFlipCode(run.cube());
-    if (code.count == 4) return;
+    if (code.count == 4) co_return;
     if (code.count == 1 || code.count == 3) {
-        run.fail(kBadColours);
-        return;
+        co_await run.fail(kBadColours);
+        co_return;
     }
-    if (const CodeCase* row = findByCode(edgeFlipCases, code.text)) run.exec(row->formula);
+    if (const CodeCase* row = findByCode(edgeFlipCases, code.text)) co_await run.exec(row->formula);
 }
 
 bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
 
 // Stages D to G, each going on unless it ended the run.
-bool placeLastCornersStage(SolveRun& run) { return placeLastCorners(run), !ended(run); }
-bool placeLastEdgesStage(SolveRun& run) { return placeLastEdges(run), !ended(run); }
-bool twistLastCornersStage(SolveRun& run) { return twistLastCorners(run), !ended(run); }
-bool flipLastEdgesStage(SolveRun& run) { return flipLastEdges(run), !ended(run); }
+Task<bool> placeLastCornersStage(SolveRun& run) {
+    co_await placeLastCorners(run);
+    co_return !ended(run);
+}
+Task<bool> placeLastEdgesStage(SolveRun& run) {
+    co_await placeLastEdges(run);
+    co_return !ended(run);
+}
+Task<bool> twistLastCornersStage(SolveRun& run) {
+    co_await twistLastCorners(run);
+    co_return !ended(run);
+}
+Task<bool> flipLastEdgesStage(SolveRun& run) {
+    co_await flipLastEdges(run);
+    co_return !ended(run);
+}
 
 constexpr ScriptStep kMethod1Script[] = {
     confirm(TAVIO_TEXT("core", "まず上段の二面体を正しい向きで\r\n正しい位置に配置します。")),
@@ -187,6 +199,6 @@ constexpr ScriptStep kMethod1Script[] = {
 
 }  // namespace
 
-void solveMethod1(SolveRun& run) { runScript(run, kMethod1Script); }
+Task<> solveMethod1(SolveRun& run) { co_await runScript(run, kMethod1Script); }
 
 }  // namespace tavio::solver

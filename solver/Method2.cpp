@@ -7,40 +7,40 @@
 
 namespace tavio::solver {
 
-bool turnLastCorners2(SolveRun& run) {
+Task<bool> turnLastCorners2(SolveRun& run) {
     const CaseCode code = cornerTwistCode2(run.cube());
     if (code.count == 3) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
-    if (code.count == 4) return true;
+    if (code.count == 4) co_return true;
     if (const TwistCase2* row = findTwistCase2(code.text)) {
         // The U turn and the base formula run as one formula.
         std::string formula(row->uTurn);
         formula += row->base;
-        run.exec(formula);
+        co_await run.exec(formula);
     } else {
         // The plain message box of the platform; the method goes on.
-        run.services().platformMessage(code.count == 2 ? "色の配置が正しくありません。" : "異常?");
+        co_await run.services().platformMessage(code.count == 2 ? "色の配置が正しくありません。" : "異常?");
     }
-    return true;
+    co_return true;
 }
 
-bool placeLastEdges2(SolveRun& run) {
+Task<bool> placeLastEdges2(SolveRun& run) {
     const CaseCode code = lastEdgeCode(run.cube(), kLastEdgeNumbering);
-    if (code.count == 4) return true;
+    if (code.count == 4) co_return true;
     const EdgeCycleCase2* row = code.count <= 1 ? findEdgeCycleCase2(code.text) : nullptr;
     if (!row) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
-    run.exec(row->formula);
-    return true;
+    co_await run.exec(row->formula);
+    co_return true;
 }
 
 namespace {
 
-bool placeLastCornersStage2(SolveRun& run) { return placeLastCorners(run, kMethod2Corners); }
+Task<bool> placeLastCornersStage2(SolveRun& run) { co_return co_await placeLastCorners(run, kMethod2Corners); }
 
 constexpr ScriptStep kMethod2Script[] = {
     confirm(TAVIO_TEXT("core", "まず上段の二面体を正しい向きで\r\n正しい位置に配置します。")),
@@ -79,6 +79,6 @@ constexpr ScriptStep kMethod2Script[] = {
 
 }  // namespace
 
-void solveMethod2(SolveRun& run) { runScript(run, kMethod2Script); }
+Task<> solveMethod2(SolveRun& run) { co_await runScript(run, kMethod2Script); }
 
 }  // namespace tavio::solver

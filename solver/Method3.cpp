@@ -8,45 +8,45 @@
 
 namespace tavio::solver {
 
-bool turnLastCorners3(SolveRun& run) {
+Task<bool> turnLastCorners3(SolveRun& run) {
     const CaseCode code = cornerTwistCode3(run.cube());
     if (code.count == 3) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
     if (code.count != 4) {
         if (const TwistCase3* row = findTwistCase3(code.text)) {
             // Two formulas are two executions of their own.
-            run.exec(joinFormula(row->first));
-            run.exec(joinFormula(row->second));
+            co_await run.exec(joinFormula(row->first));
+            co_await run.exec(joinFormula(row->second));
         }
     }
     for (int index = 1; index <= 9; ++index) {
         if (!run.shows(Face::U, index, Face::U)) {
-            run.fail("色の配置が正しくありません。");
-            return false;
+            co_await run.fail("色の配置が正しくありません。");
+            co_return false;
         }
     }
-    return true;
+    co_return true;
 }
 
-bool placeLastEdges3(SolveRun& run) {
+Task<bool> placeLastEdges3(SolveRun& run) {
     const CaseCode code = lastEdgeCode(run.cube(), kLastEdgeNumbering);
-    if (code.count == 4) return true;
+    if (code.count == 4) co_return true;
     const EdgeCycleCase3* row = code.count <= 1 ? findEdgeCycleCase3(code.text) : nullptr;
     if (!row) {
-        run.fail(kBadColours);
-        return false;
+        co_await run.fail(kBadColours);
+        co_return false;
     }
-    run.exec(joinFormula(row->first));
-    run.exec(joinFormula(row->second));
-    return true;
+    co_await run.exec(joinFormula(row->first));
+    co_await run.exec(joinFormula(row->second));
+    co_return true;
 }
 
 namespace {
 
 // This variant holds its own stop check, before its formula.
-bool placeLastCornersStage3(SolveRun& run) { return placeLastCorners(run, kMethod3Corners); }
+Task<bool> placeLastCornersStage3(SolveRun& run) { co_return co_await placeLastCorners(run, kMethod3Corners); }
 
 constexpr ScriptStep kMethod3Script[] = {
     confirm(TAVIO_TEXT("core", "まず上段のエッジキューブを移動し\r\n完全クロスにします。")),
@@ -84,6 +84,6 @@ constexpr ScriptStep kMethod3Script[] = {
 
 }  // namespace
 
-void solveMethod3(SolveRun& run) { runScript(run, kMethod3Script); }
+Task<> solveMethod3(SolveRun& run) { co_await runScript(run, kMethod3Script); }
 
 }  // namespace tavio::solver

@@ -14,22 +14,22 @@ struct StageResult {
 };
 
 // Shared first-two-layer stages A, B and C (with their stop checks as flagged).
-StageResult firstLayerEdges(SolveRun& run);
-StageResult firstLayerCorners(SolveRun& run, bool stopCheckPerTarget);
-StageResult middleLayerEdges(SolveRun& run);
+Task<StageResult> firstLayerEdges(SolveRun& run);
+Task<StageResult> firstLayerCorners(SolveRun& run, bool stopCheckPerTarget);
+Task<StageResult> middleLayerEdges(SolveRun& run);
 
 // After stage A, B or C: false (and the run has ended) after a stop, or when
 // fewer than four targets were found, which is reported as wrong colours.
-bool foundAllTargets(SolveRun& run, StageResult result);
+Task<bool> foundAllTargets(SolveRun& run, StageResult result);
 
 // Stages A, B and C as script stages: false once the run has ended.
-bool firstLayerEdgesStage(SolveRun& run);
-bool firstLayerCornersStage(SolveRun& run);           // a stop check before each target
-bool firstLayerCornersWithoutChecks(SolveRun& run);   // no stop check inside
-bool middleLayerEdgesStage(SolveRun& run);
+Task<bool> firstLayerEdgesStage(SolveRun& run);
+Task<bool> firstLayerCornersStage(SolveRun& run);           // a stop check before each target
+Task<bool> firstLayerCornersWithoutChecks(SolveRun& run);   // no stop check inside
+Task<bool> middleLayerEdgesStage(SolveRun& run);
 
-void solveMethod1(SolveRun& run);
-void solveMethod2(SolveRun& run);
-void solveMethod3(SolveRun& run);
+Task<> solveMethod1(SolveRun& run);
+Task<> solveMethod2(SolveRun& run);
+Task<> solveMethod3(SolveRun& run);
 
 }  // namespace tavio::solver

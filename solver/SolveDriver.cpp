@@ -17,26 +17,26 @@ void beginSolve(Engine& engine) {
     engine.flags.undo.clear();
 }
 
-void standUp(SolveRun& run) {
-    run.exec(whiteToTopFormulas[centreSlotOf(run.cube(), "W")]);
-    run.exec(greenToRightFormulas[centreSlotOf(run.cube(), "G")]);
+Task<> standUp(SolveRun& run) {
+    co_await run.exec(whiteToTopFormulas[centreSlotOf(run.cube(), "W")]);
+    co_await run.exec(greenToRightFormulas[centreSlotOf(run.cube(), "G")]);
 }
 
-bool runMethod(int method, SolveRun& run) {
+Task<bool> runMethod(int method, SolveRun& run) {
     switch (method) {
-        case 1: solveMethod1(run); return true;
-        case 2: solveMethod2(run); return true;
-        case 3: solveMethod3(run); return true;
-        default: return false;
+        case 1: co_await solveMethod1(run); co_return true;
+        case 2: co_await solveMethod2(run); co_return true;
+        case 3: co_await solveMethod3(run); co_return true;
+        default: co_return false;
     }
 }
 
-Ending solveCube(Engine& engine, SolverServices& services, int method) {
+Task<Ending> solveCube(Engine& engine, SolverServices& services, int method) {
     beginSolve(engine);
     SolveRun run(engine, services);
-    standUp(run);
-    runMethod(method, run);
-    return run.ending();
+    co_await standUp(run);
+    co_await runMethod(method, run);
+    co_return run.ending();
 }
 
 }  // namespace tavio::solver

@@ -22,13 +22,13 @@ int centreSlotOf(const CubeState& cube, std::string_view label);
 void beginSolve(Engine& engine);
 
 // Turns the whole cube so that "W" is on U and "G" on R (each formula only if needed).
-void standUp(SolveRun& run);
+Task<> standUp(SolveRun& run);
 
 // Runs method 1, 2 or 3; any other number runs no method and returns false.
-bool runMethod(int method, SolveRun& run);
+Task<bool> runMethod(int method, SolveRun& run);
 
 // Everything above in order, on the engine's cube. Returns how the solve ended
 // (Running when no method ran).
-Ending solveCube(Engine& engine, SolverServices& services, int method);
+Task<Ending> solveCube(Engine& engine, SolverServices& services, int method);
 
 }  // namespace tavio::solver

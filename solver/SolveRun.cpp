@@ -8,19 +8,20 @@ bool SolveRun::stopCheck() {
     return true;
 }
 
-void SolveRun::fail(std::string_view text) {
-    services_.failureReport(text);
+Task<> SolveRun::fail(std::string_view text) {
+    // The text may be a temporary of the caller's: kept before the report waits.
     failureText_.assign(text);
     ending_ = Ending::Failed;
+    return services_.failureReport(failureText_);
 }
 
-void SolveRun::complete(std::string_view finalRotation) {
+Task<> SolveRun::complete(std::string_view finalRotation) {
     if (!allFacesUniform(cube())) {
-        fail(kBadColours);
-        return;
+        co_await fail(kBadColours);
+        co_return;
     }
-    services_.completion();
-    exec(finalRotation);
+    co_await services_.completion();
+    co_await exec(finalRotation);
     ending_ = Ending::Completed;
 }
 

@@ -24,10 +24,10 @@ public:
     SolverServices& services() { return services_; }
 
     // Every move of a solve goes through the executor; an empty formula does nothing.
-    void exec(std::string_view formula) {
-        if (formula.empty()) return;
+    Task<> exec(std::string_view formula) {
+        if (formula.empty()) return {};
         services_.formulaExecuted(formula);
-        engine_.Shikiset(formula);
+        return engine_.Shikiset(formula);
     }
 
     // The sticker shows the colour of the given face's centre at this moment.
@@ -38,10 +38,10 @@ public:
     // Stop check: true (and the run ends as stopped) when "中止" was pressed.
     bool stopCheck();
     // Failure report: the message is shown and the run ends as failed.
-    void fail(std::string_view text);
+    Task<> fail(std::string_view text);
     // Completion with the method's final rotation. A cube that is not solved
     // here is reported as a failure instead of being announced as complete.
-    void complete(std::string_view finalRotation);
+    Task<> complete(std::string_view finalRotation);
 
     Ending ending() const { return ending_; }
     const std::string& failureText() const { return failureText_; }

@@ -14,13 +14,13 @@ public:
     virtual void stageCaption(std::string_view /*caption*/) {}
     // An explanatory message at a stage boundary; shown only while the solve
     // runs with "手順ごとに確認" ticked. Two-line texts are joined by CR LF.
-    virtual void confirmStep(std::string_view /*text*/) {}
+    virtual Task<> confirmStep(std::string_view /*text*/) { return {}; }
     // A message shown whatever the confirmation setting; the method then ends.
-    virtual void failureReport(std::string_view /*text*/) {}
+    virtual Task<> failureReport(std::string_view /*text*/) { return {}; }
     // Whether "中止" was pressed; a method that sees it ends without a message.
     virtual bool stopRequested() { return false; }
     // The completion's caption, clock and message, before the final rotation.
-    virtual void completion() {}
+    virtual Task<> completion() { return {}; }
 };
 
 }  // namespace tavio::solver

@@ -20,7 +20,7 @@ enum class StepKind {
 };
 
 // A stage returns false once the run has ended (a failure or a stop inside it).
-using StageFunction = bool (*)(SolveRun&);
+using StageFunction = Task<bool> (*)(SolveRun&);
 
 struct ScriptStep {
     StepKind kind;
@@ -36,6 +36,6 @@ constexpr ScriptStep stage(StageFunction function) { return {StepKind::Stage, {}
 constexpr ScriptStep complete(std::string_view finalRotation) { return {StepKind::Complete, finalRotation}; }
 
 // Runs the steps in order until one ends the run.
-void runScript(SolveRun& run, std::span<const ScriptStep> script);
+Task<> runScript(SolveRun& run, std::span<const ScriptStep> script);
 
 }  // namespace tavio::solver

@@ -4,18 +4,18 @@
 
 namespace tavio::support {
 
-bool ExactUser::waitForEntry() {
+Task<bool> ExactUser::waitForEntry() {
     const std::string entry = encodeUtf8(recorder.formula);
     sequence.push_back(entry);
-    engine_.Shikiset(entry);
-    return true;
+    co_await engine_.Shikiset(entry);
+    co_return true;
 }
 
 SupportOutcome runWithExactUser(Engine& engine, ExactUser& user) {
     engine.flags.timerRunning = true;
     engine.flags.moveCount = 0;
     user.recorder.state = EntryState::Recording;
-    return runSupportMode(engine, user.recorder, user);
+    return runNow(runSupportMode(engine, user.recorder, user));
 }
 
 }  // namespace tavio::support

@@ -19,8 +19,14 @@ public:
 
     void showFormula(std::string_view formula) override { shown.emplace_back(formula); }
     void stageText(std::string_view text) override { stageTexts.emplace_back(text); }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
-    void platformMessage(std::string_view text) override { messages.emplace_back(text); }
+    Task<> showMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        return {};
+    }
+    Task<> platformMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        return {};
+    }
     void formulaExecuted(std::string_view formula) override {
         executed.emplace_back(formula);
         sequence.emplace_back(formula);
@@ -32,7 +38,7 @@ public:
     }
     void historySeparator() override { ++separators; }
     // The user turns the cube by the shown formula; the executor records the moves.
-    bool waitForEntry() override;
+    Task<bool> waitForEntry() override;
 
     // What the user enters, as the executor reports it.
     EntryRecorder recorder;

@@ -16,6 +16,6 @@ namespace tavio::support {
 // any move), or when the user has quit (the recorder is then Idle). A wrong entry
 // is undone newest move first, the message is shown and the formula asked
 // again. An empty formula returns at once and changes nothing.
-void awaitUserFormula(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks, std::string_view formula);
+Task<> awaitUserFormula(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks, std::string_view formula);
 
 }  // namespace tavio::support

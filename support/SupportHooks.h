@@ -33,14 +33,14 @@ public:
     // (the entry is complete, "次の式", "任せる" or "やめる"). Returns false
     // when nothing can change it any more (the windows are going away); the
     // run then ends as if the user had quit.
-    virtual bool waitForEntry() = 0;
+    virtual Task<bool> waitForEntry() = 0;
 
     // lblKEIKA of the support window: the stage being worked on.
     virtual void stageText(std::string_view /*text*/) {}
     // lblJidou of the main window.
     virtual void modeCaption(std::string_view /*text*/) {}
     // The message dialog with the title "確認" and only an OK button.
-    virtual void showMessage(std::string_view /*text*/) {}
+    virtual Task<> showMessage(std::string_view /*text*/) { return {}; }
     // The end of a completed run: the clock stops, lblSHIKI is emptied and
     // Label1 shows "CONGRATULATIONS!" (the stage text is set before).
     virtual void completion() {}

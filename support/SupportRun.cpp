@@ -47,7 +47,7 @@ CubeState held(const CubeState& cube, std::string_view holds) {
     Engine aside;
     aside.cube = cube;
     aside.flags.quietMode = true;
-    aside.Shikiset(holds);
+    runNow(aside.Shikiset(holds));
     return aside.cube;
 }
 
@@ -73,7 +73,7 @@ public:
     Run(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks)
         : engine_(engine), recorder_(recorder), hooks_(hooks) {}
 
-    SupportOutcome run();
+    Task<SupportOutcome> run();
 
 private:
     const CubeState& cube() const { return engine_.cube; }
@@ -84,47 +84,53 @@ private:
         return shows(sticker.face, sticker.index, centreOf);
     }
 
-    // Shows a formula and waits for it; false once the user has quit. An
+    // Shows a formula and waits for it; ended() once the user has quit. An
     // empty formula is not shown at all.
-    bool show(std::string_view formula) {
-        if (formula.empty()) return true;
-        awaitUserFormula(engine_, recorder_, hooks_, formula);
-        if (recorder_.state != EntryState::Idle) return true;
+    Task<> show(std::string_view formula) {
+        if (formula.empty()) co_return;
+        co_await awaitUserFormula(engine_, recorder_, hooks_, formula);
+        if (recorder_.state != EntryState::Idle) co_return;
         outcome_.ending = SupportEnding::Quit;
-        return false;
+        ended_ = true;
     }
+    // The user quit or a stage failed: the run goes no further.
+    bool ended() const { return ended_; }
     // The program turns the cube itself.
-    void execute(std::string_view formula) {
-        if (formula.empty()) return;
+    Task<> execute(std::string_view formula) {
+        if (formula.empty()) return {};
         hooks_.formulaExecuted(formula);
-        engine_.Shikiset(formula);
+        return engine_.Shikiset(formula);
     }
-    bool fail(std::string_view text) {
-        hooks_.showMessage(text);
+    // A stage gives up: the report is shown and the run has ended.
+    Task<> fail(std::string_view text) {
         outcome_.failure.assign(text);
         outcome_.ending = SupportEnding::Failed;
-        return false;
+        ended_ = true;
+        co_await hooks_.showMessage(outcome_.failure);
     }
 
     SupportStage chooseStart() const;
-    bool standForFirstStage();
-    bool showHolds(const Stance& stance);
-    void bringWhiteCornerToFront();
+    Task<> standForFirstStage();
+    Task<> showHolds(const Stance& stance);
+    Task<> bringWhiteCornerToFront();
     void end(std::string_view report);
 
-    bool topEdges();
-    bool topCorners();
-    bool middleLayer();
-    bool lastCross();
-    bool twistLastCorners();
-    bool placeLastCorners();
-    bool placeLastEdges();
-    void complete();
+    // The stages from the run's start; false once the run has ended.
+    Task<bool> stages();
+    Task<> topEdges();
+    Task<> topCorners();
+    Task<> middleLayer();
+    Task<> lastCross();
+    Task<> twistLastCorners();
+    Task<> placeLastCorners();
+    Task<> placeLastEdges();
+    Task<> complete();
 
     Engine& engine_;
     EntryRecorder& recorder_;
     SupportHooks& hooks_;
     SupportOutcome outcome_;
+    bool ended_ = false;
 };
 
 std::string joined(std::string_view a, std::string_view b) {
@@ -133,32 +139,47 @@ std::string joined(std::string_view a, std::string_view b) {
     return text;
 }
 
-SupportOutcome Run::run() {
+Task<SupportOutcome> Run::run() {
     hooks_.modeCaption(kModeCaption);
     const Progress progress = evaluateProgress(cube());
     outcome_.startLayerCode = progress.layerCode;
     if (progress.completeFaceCount == 6) {
-        hooks_.showMessage(kAlreadySolved);
+        co_await hooks_.showMessage(kAlreadySolved);
         outcome_.ending = SupportEnding::AlreadySolved;
         end(kAlreadySolved);
-        return outcome_;
+        co_return outcome_;
     }
     outcome_.startStage = chooseStart();
 
-    const bool ok = [&] {
-        if (!standForFirstStage()) return false;
-        if (outcome_.startStage == SupportStage::TopEdges) {
-            if (!topEdges() || !topCorners()) return false;
-            hooks_.stageText("完全１面ができました。逆さまにして中段を揃えます。");
-            if (!show("Y-Y-X-")) return false;
-        }
-        hooks_.historySeparator();
-        if (outcome_.startStage != SupportStage::Cross && !middleLayer()) return false;
-        return lastCross() && twistLastCorners() && placeLastCorners() && placeLastEdges();
-    }();
-    if (ok) complete();
+    const bool stagesDone = co_await stages();
+    if (stagesDone) co_await complete();
     end(outcome_.failure);
-    return outcome_;
+    co_return outcome_;
+}
+
+Task<bool> Run::stages() {
+    // A coroutine's awaits stay out of conditions: GCC 12 miscompiles them there.
+    co_await standForFirstStage();
+    if (ended()) co_return false;
+    if (outcome_.startStage == SupportStage::TopEdges) {
+        co_await topEdges();
+        if (ended()) co_return false;
+        co_await topCorners();
+        if (ended()) co_return false;
+        hooks_.stageText("完全１面ができました。逆さまにして中段を揃えます。");
+        co_await show("Y-Y-X-");
+        if (ended()) co_return false;
+    }
+    hooks_.historySeparator();
+    if (outcome_.startStage != SupportStage::Cross) {
+        co_await middleLayer();
+        if (ended()) co_return false;
+    }
+    for (auto stage : {&Run::lastCross, &Run::twistLastCorners, &Run::placeLastCorners, &Run::placeLastEdges}) {
+        co_await (this->*stage)();
+        if (ended()) co_return false;
+    }
+    co_return true;
 }
 
 // A run that ends by itself (solved, already solved, failed) has its time and
@@ -190,26 +211,29 @@ SupportStage Run::chooseStart() const {
 // layer goes to the bottom: on top, the program turns it down itself ("Z2"),
 // at the bottom it stays; on a side the user is shown the holds. Then "WOG"
 // comes to FRD, as the upside-down turn of the first stages leaves it.
-bool Run::standForFirstStage() {
-    if (outcome_.startStage == SupportStage::TopEdges) return showHolds(kWhiteUp);
+Task<> Run::standForFirstStage() {
+    if (outcome_.startStage == SupportStage::TopEdges) {
+        co_await showHolds(kWhiteUp);
+        co_return;
+    }
     const int white = solver::centreSlotOf(cube(), "W") - 1;
     if (white == cU) {
-        execute("Z2");
+        co_await execute("Z2");
     } else if (white != cD) {
-        if (!showHolds(kWhiteDown)) return false;
+        co_await showHolds(kWhiteDown);
+        if (ended()) co_return;
     }
-    bringWhiteCornerToFront();
-    hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? "下段・中段が揃っています。 "
-                                                                   : "下段が揃っています。 ");
-    return true;
+    co_await bringWhiteCornerToFront();
+    co_await hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? "下段・中段が揃っています。 "
+                                                                            : "下段が揃っています。 ");
 }
 
 // Shows the holds that stand the cube as the stance wants, if it does not
 // already, with a stage text of their own: "…まず持ち替えて、白の中心を上、
 // 緑の中心を右にします。" in the configured colours of the cubies "W" and "G".
-bool Run::showHolds(const Stance& stance) {
+Task<> Run::showHolds(const Stance& stance) {
     const std::string holds = holdsFor(cube(), stance);
-    if (holds.empty()) return true;
+    if (holds.empty()) co_return;
     const auto name = [this](Face home) -> std::string {
         if (const PaletteColour* colour = findPaletteColour(engine_.faceColors.of(home)))
             return std::string(colour->name);
@@ -220,21 +244,22 @@ bool Run::showHolds(const Stance& stance) {
     text += name(Face::U) + "の中心を" + std::string(stance.whitePlace) + "、";
     text += name(Face::R) + "の中心を" + std::string(stance.greenPlace) + "にします。";
     hooks_.stageText(text);
-    return show(holds);
+    co_await show(holds);
 }
 
 // With the white layer at the bottom: "WOG" to FRD, as the upside-down turn
 // of the first stages leaves it.
-void Run::bringWhiteCornerToFront() {
+Task<> Run::bringWhiteCornerToFront() {
     int slot = 0;
     for (int s = kFRD; s <= kFLD; ++s)
         if (cube().cornerLabel(s) == "WOG") slot = s;
-    if (slot == kRBD) execute("X+");
-    else if (slot == kBLD) execute("X2");
-    else if (slot == kFLD) execute("X-");
+    if (slot == kRBD) return execute("X+");
+    if (slot == kBLD) return execute("X2");
+    if (slot == kFLD) return execute("X-");
+    return {};
 }
 
-bool Run::topEdges() {
+Task<> Run::topEdges() {
     hooks_.stageText("まず上段のエッジキューブを移動し、完全クロスにします。");
     int found = 0, current = 0;
     for (std::string_view target : solver::firstLayerEdgeTargets) {
@@ -242,24 +267,26 @@ bool Run::topEdges() {
         const std::string_view formula =
             current == 0 ? std::string_view{}
                          : solver::edgeCaseFormula(cube(), solver::firstLayerEdgeCases[current - 1], Face::U);
-        if (!show(joined(formula, "X+"))) return false;
+        co_await show(joined(formula, "X+"));
+        if (ended()) co_return;
     }
-    return found >= 4 || fail(kBadColours);
+    if (found < 4) co_await fail(kBadColours);
 }
 
-bool Run::topCorners() {
+Task<> Run::topCorners() {
     hooks_.stageText("上段に完全クロスができたので、コーナーキューブを揃えます。");
     int found = 0, current = 0;
     for (std::string_view target : solver::firstLayerCornerTargets) {
         current = solver::slotHoldingCorner(cube(), target, current, found);
         const std::string_view formula =
             current == 0 ? std::string_view{} : solver::cornerCaseFormula(cube(), solver::firstLayerCornerCases[current - 1]);
-        if (!show(joined(formula, "X+"))) return false;
+        co_await show(joined(formula, "X+"));
+        if (ended()) co_return;
     }
-    return found >= 4 || fail(kBadColours);
+    if (found < 4) co_await fail(kBadColours);
 }
 
-bool Run::middleLayer() {
+Task<> Run::middleLayer() {
     hooks_.stageText("中段を揃えます。");
     int found = 0, current = 0;
     for (std::string_view target : solver::middleEdgeTargets) {
@@ -270,54 +297,69 @@ bool Run::middleLayer() {
             const SupportMiddleCase& row = supportMiddleCases[current - 1];
             formulas = shows(row.tested, Face::R) ? row.ifShows : row.otherwise;
         }
-        if (current >= 5 && !show(formulas.first)) return false;
-        if (!show(joined(formulas.main, "X-"))) return false;
+        if (current >= 5) {
+            co_await show(formulas.first);
+            if (ended()) co_return;
+        }
+        co_await show(joined(formulas.main, "X-"));
+        if (ended()) co_return;
     }
-    return found >= 4 || fail(kBadColours);
+    if (found < 4) co_await fail(kBadColours);
 }
 
-bool Run::lastCross() {
+Task<> Run::lastCross() {
     hooks_.stageText("下段と中段が揃いました。上段の二面体をクロスにします。");
     hooks_.historySeparator();
     // A code of one or three digits (a flipped edge) has no row, and no real
     // cube needs more formulas than the solver's bound.
     for (int formulas = 0;; ++formulas) {
         const CaseCode code = solver::crossCode(cube());
-        if (code.text == solver::kCrossDone) return true;
+        if (code.text == solver::kCrossDone) co_return;
         const solver::CrossCase* row = solver::findCrossCase(code.text);
-        if (!row || formulas == solver::kCrossFormulaLimit) return fail(kBadColours);
-        if (!show(row->formula)) return false;
+        if (!row || formulas == solver::kCrossFormulaLimit) {
+            co_await fail(kBadColours);
+            co_return;
+        }
+        co_await show(row->formula);
+        if (ended()) co_return;
     }
 }
 
-bool Run::twistLastCorners() {
+Task<> Run::twistLastCorners() {
     hooks_.stageText("上段にクロスができました。上段のコーナーキューブの色を揃えます。");
     const CaseCode code = solver::cornerTwistCode3(cube());
-    if (code.count == 3) return fail(kBadColours);
+    if (code.count == 3) {
+        co_await fail(kBadColours);
+        co_return;
+    }
     if (code.count != 4) {
         if (const solver::TwistCase3* row = solver::findTwistCase3(code.text)) {
             const std::string first = solver::joinFormula(row->first);
             const std::string second = solver::joinFormula(row->second);
             if (row->upCount == 0) {
                 // Both halves as one formula, shown once.
-                if (!show(first + second)) return false;
+                co_await show(first + second);
+                if (ended()) co_return;
             } else {
-                if (!show(first) || !show(second)) return false;
+                co_await show(first);
+                if (ended()) co_return;
+                co_await show(second);
+                if (ended()) co_return;
             }
         }
     }
     for (int index = 1; index <= 9; ++index) {
         if (!shows(Face::U, index, Face::U)) {
-            hooks_.platformMessage(kTopNotOneColour);
+            co_await hooks_.platformMessage(kTopNotOneColour);
             outcome_.failure.assign(kTopNotOneColour);
             outcome_.ending = SupportEnding::Failed;
-            return false;
+            ended_ = true;
+            co_return;
         }
     }
-    return true;
 }
 
-bool Run::placeLastCorners() {
+Task<> Run::placeLastCorners() {
     hooks_.stageText("上段の一面の色は揃いました。コーナーキューブの位置を変えます。");
     hooks_.historySeparator();
     // The R colour in front: the configured R colour, as the centre of the
@@ -331,49 +373,62 @@ bool Run::placeLastCorners() {
         if (cube().sticker(Face::R, 5) == front) rotation = "X+";
         else if (cube().sticker(Face::B, 5) == front) rotation = "X+X+";
         else if (cube().sticker(Face::L, 5) == front) rotation = "X-";
-        if (!show(rotation)) return false;
+        co_await show(rotation);
+        if (ended()) co_return;
     }
 
     // Four turns would come back to the start: a corner that three turns do
     // not bring home is a colouring no real cube can have.
     for (int turns = 0; !shows(Face::B, 1, Face::B); ++turns) {
-        if (turns == solver::kCornerSearchTurnLimit) return fail(kBadColours);
-        if (!show("U+")) return false;
+        if (turns == solver::kCornerSearchTurnLimit) {
+            co_await fail(kBadColours);
+            co_return;
+        }
+        co_await show("U+");
+        if (ended()) co_return;
     }
 
     const CaseCode code = solver::lastCornerCode(cube());
-    if (code.count == 2) return fail(kBadColours);
+    if (code.count == 2) {
+        co_await fail(kBadColours);
+        co_return;
+    }
     if (const solver::CornerCycleCase* row = solver::findCornerCycleCase(cube(), code.text))
-        return show(row->formula[solver::kMethod3Column]);
-    return true;
+        co_await show(row->formula[solver::kMethod3Column]);
 }
 
-bool Run::placeLastEdges() {
+Task<> Run::placeLastEdges() {
     hooks_.stageText("最後に上段のエッジキューブを移動します。");
     const CaseCode code = solver::lastEdgeCode(cube(), supportEdgeNumbering);
-    if (code.count == 4) return true;
+    if (code.count == 4) co_return;
     const solver::EdgeCycleCase3* row = code.count <= 1 ? solver::findEdgeCycleCase3(code.text) : nullptr;
-    if (!row) return fail(kBadColours);
-    return show(solver::joinFormula(row->first)) && show(solver::joinFormula(row->second));
+    if (!row) {
+        co_await fail(kBadColours);
+        co_return;
+    }
+    co_await show(solver::joinFormula(row->first));
+    if (ended()) co_return;
+    co_await show(solver::joinFormula(row->second));
 }
 
-void Run::complete() {
+Task<> Run::complete() {
     // Only a cube that is solved is announced as complete.
     if (!allFacesUniform(cube())) {
-        fail(kBadColours);
-        return;
+        co_await fail(kBadColours);
+        co_return;
     }
     hooks_.stageText("六面が完成しました。");
     hooks_.completion();
-    execute("Y-Y-X-");  // white side up again
+    co_await execute("Y-Y-X-");  // white side up again
     recorder_.state = EntryState::Idle;
     outcome_.ending = SupportEnding::Completed;
 }
 
 }  // namespace
 
-SupportOutcome runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks) {
-    return Run(engine, recorder, hooks).run();
+Task<SupportOutcome> runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks) {
+    Run run(engine, recorder, hooks);
+    co_return co_await run.run();
 }
 
 }  // namespace tavio::support

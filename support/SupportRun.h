@@ -43,6 +43,6 @@ struct SupportOutcome {
 // Runs the stages on the engine's cube until it is solved, a failure is
 // reported or the user quits. The caller has set the recorder Recording and
 // started the clock; at a completion the recorder is Idle again.
-SupportOutcome runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks);
+Task<SupportOutcome> runSupportMode(Engine& engine, EntryRecorder& recorder, SupportHooks& hooks);
 
 }  // namespace tavio::support

@@ -61,7 +61,7 @@ bool solvedCubeMeets(Goal goal) {
 CubeState cubeAfter(std::string_view formula) {
     Engine engine;
     engine.Shokika();
-    executeQuietly(engine, formula);
+    runNow(executeQuietly(engine, formula));
     return engine.cube;
 }
 
@@ -306,11 +306,11 @@ TEST(PoseSetup, LeavesCountsAndLabelAloneAndPutsTheSetupBeyondUndo) {
     engine.flags.timerRunning = true;
     MoveCounter counter(engine);
     counter.active = true;
-    engine.Shikiset("R+U-");  // moves of the user before the problem
+    runNow(engine.Shikiset("R+U-"));  // moves of the user before the problem
     ASSERT_EQ(engine.flags.moveCount, 2);
     label.shown.clear();
 
-    poseSetup(engine, findProblem(21)->setup);
+    runNow(poseSetup(engine, findProblem(21)->setup));
     EXPECT_EQ(engine.cube, cubeAfter(std::string("R+U-") + std::string(findProblem(21)->setup)));
     EXPECT_TRUE(label.shown.empty()) << "the count label changed to " << label.shown.front();
     EXPECT_EQ(engine.flags.moveCount, 2);
@@ -320,7 +320,7 @@ TEST(PoseSetup, LeavesCountsAndLabelAloneAndPutsTheSetupBeyondUndo) {
     EXPECT_TRUE(engine.flags.undo.empty());
 
     // The user's own moves after it are recorded as before.
-    engine.Shikiset("F2");
+    runNow(engine.Shikiset("F2"));
     EXPECT_EQ(engine.flags.undo.text(), "F2");
     EXPECT_EQ(label.shown, std::vector<std::string>{" 3"});
 }

@@ -52,7 +52,7 @@ TEST(ColourInput, UnchangedSolvedNetLoadsTheSolvedLabels) {
 TEST(ColourInput, UnchangedScrambledNetLoadsTheSameCube) {
     for (const char* formula : {"R+U+F-D2L+B-", "X+r-U2f+", "R+U+R-U-R-F+R2U-R-U-R+U+R-F-", "Z-u+B2D-"}) {
         Engine engine = solvedEngine();
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         const NetConfirmation result = inputFrom(engine).confirm(engine.faceColors);
         ASSERT_TRUE(result.cube.has_value()) << formula;
         EXPECT_EQ(result.cube->faces, engine.cube.faces) << formula;
@@ -97,7 +97,7 @@ TEST(ColourInput, ClicksBeforeAColourIsChosenChangeNothing) {
 
 TEST(ColourInput, APaintingIsWhatDiffersFromTheCubeTheNetWasSetFrom) {
     Engine engine = solvedEngine();
-    engine.Shikiset("R+U-");
+    runNow(engine.Shikiset("R+U-"));
     ColourInput input = inputFrom(engine);
     EXPECT_FALSE(input.hasPainting());
     const Colour before = input.netColour(Face::F, 1);
@@ -149,7 +149,7 @@ TEST(ColourInput, LettersFollowFacesWhenTheFaceColoursChange) {
     engine.faceColors.colors[static_cast<int>(Face::R)] = 0x00FFFF;
     engine.updateColorNames();
     engine.Shokika();
-    engine.Shikiset("R+U-F2");
+    runNow(engine.Shikiset("R+U-F2"));
     ColourInput input = inputFrom(engine);
     const NetConfirmation result = input.confirm(engine.faceColors);
     ASSERT_TRUE(result.cube.has_value());

@@ -17,7 +17,7 @@ CubeState applied(std::string_view formula) {
     Engine engine;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     return engine.cube;
 }
 

@@ -127,7 +127,7 @@ TEST(CubeCheck, ARealCubeIsValidHeldInEveryWayAfterSliceTurns) {
             Engine engine;
             engine.Shokika();
             engine.flags.quietMode = true;
-            engine.Shikiset("R+U-F2D+L-B2r+u-f+" + top + turn);
+            runNow(engine.Shikiset("R+U-F2D+L-B2r+u-f+" + top + turn));
             const CheckReport report = checkCube(engine.cube, engine.faceColors);
             EXPECT_TRUE(report.valid()) << top << turn << "\n" << report.text();
         }
@@ -143,7 +143,7 @@ TEST(CubeCheck, OtherFaceColoursAreReadAsConfigured) {
     engine.faceColors = faceColours;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset("F+R-U2");
+    runNow(engine.Shikiset("F+R-U2"));
     EXPECT_TRUE(checkCube(engine.cube, faceColours).valid());
     const auto defaultNet = netOf("WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY");
     const CheckReport report = checkPaintedCube(defaultNet, faceColours);

@@ -21,19 +21,26 @@ using support::EntryState;
 class RecordingHooks : public EngineHooks {
 public:
     RecordingHooks(const Engine* engine, const challenge::MoveCounter* counter) : engine_(engine), counter_(counter) {}
-    void animateTurn(char32_t, char32_t) override { ++animations; }
+    Task<> animateTurn(char32_t, char32_t) override {
+        ++animations;
+        return {};
+    }
     void redraw() override { ++redraws; }
-    void waitMs(int ms) override {
+    Task<> waitMs(int ms) override {
         ++waits;
         lastDelay = ms;
         if (counter_->request != ChallengeRequest::None) requestSeenDuringFormula = true;
+        return {};
     }
     void listIn(std::string_view text) override { histories.emplace_back(text); }
     void showMoveCount(std::string_view caption) override { countCaption.assign(caption); }
     // The brackets of each move, with the undo record's length at each: "[0]0 |1[1]1".
     void moveStarted() override { moves += "[" + std::to_string(engine_->flags.undo.size()); }
     void moveEnded() override { moves += "]" + std::to_string(engine_->flags.undo.size()); }
-    void betweenMoves() override { moves += " |" + std::to_string(engine_->flags.undo.size()); }
+    Task<> betweenMoves() override {
+        moves += " |" + std::to_string(engine_->flags.undo.size());
+        return {};
+    }
 
     std::string moves;
     int animations = 0, redraws = 0, waits = 0, lastDelay = -1;
@@ -90,7 +97,7 @@ TEST_P(ExecutorCases, ExecutesCountsAndRecords) {
     const ExecCase& c = GetParam();
     Fixture f;
     const CubeState expected = turned(f.engine, c.quarterTurns);
-    f.engine.Shikiset(std::string_view(c.formula));
+    runNow(f.engine.Shikiset(std::string_view(c.formula)));
     EXPECT_EQ(f.engine.cube, expected);
     ASSERT_EQ(f.hooks.histories.size(), 1u);
     EXPECT_EQ(f.hooks.histories[0], c.history);
@@ -119,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Executor, EmptyFormulaDoesNothingAtAll) {
     Fixture f;
-    f.engine.Shikiset(std::string_view(""));
+    runNow(f.engine.Shikiset(std::string_view("")));
     EXPECT_TRUE(f.hooks.histories.empty());
     EXPECT_TRUE(f.engine.flags.undo.empty());
     EXPECT_EQ(f.hooks.countCaption, "(untouched)");
@@ -129,7 +136,7 @@ TEST(Executor, QuietModeTurnsAndRecordsButNeitherCountsNorLists) {
     Fixture f;
     f.engine.flags.quietMode = true;
     f.engine.flags.moveCount = 4;
-    f.engine.Shikiset(std::string_view("R+U2"));
+    runNow(f.engine.Shikiset(std::string_view("R+U2")));
     EXPECT_EQ(f.engine.cube, turned(Fixture().engine, "R+U+U+"));
     EXPECT_EQ(f.engine.flags.moveCount, 4);
     EXPECT_EQ(f.engine.flags.undo.text(), "U2R+");
@@ -145,7 +152,7 @@ TEST(Executor, StoppedTimerCountsNothingEvenInAChallenge) {
     f.counter.active = true;
     f.counter.moveLimit = 1;
     f.counter.moveCount = 0;
-    f.engine.Shikiset(std::string_view("R+"));
+    runNow(f.engine.Shikiset(std::string_view("R+")));
     EXPECT_EQ(f.engine.flags.moveCount, 0);
     EXPECT_EQ(f.counter.moveCount, 0);
     EXPECT_EQ(f.hooks.countCaption, "(untouched)");
@@ -157,7 +164,7 @@ TEST(Executor, ChallengeLimitIsJudgedAfterTheFormula) {
     f.counter.active = true;
     f.counter.moveLimit = 6;
     f.counter.moveCount = 5;
-    f.engine.Shikiset(std::string_view("R+U-"));
+    runNow(f.engine.Shikiset(std::string_view("R+U-")));
     EXPECT_FALSE(f.hooks.requestSeenDuringFormula);
     EXPECT_EQ(f.counter.request, ChallengeRequest::Judge);
     EXPECT_EQ(f.counter.moveCount, 7);
@@ -168,15 +175,15 @@ TEST(Executor, SupportEchoCompletesAtTheFormulaLength) {
     Fixture f;
     f.recorder.state = EntryState::Recording;
     f.recorder.formula = U"R+U+";
-    f.engine.Shikiset(std::string_view("R"));
+    runNow(f.engine.Shikiset(std::string_view("R")));
     EXPECT_EQ(f.recorder.state, EntryState::Recording);
     EXPECT_EQ(f.hooks.supportCaption, "R+");
-    f.engine.Shikiset(std::string_view("U"));
+    runNow(f.engine.Shikiset(std::string_view("U")));
     EXPECT_EQ(f.recorder.state, EntryState::Judge);
     EXPECT_EQ(f.recorder.entered, U"R+U+");
 
     f.recorder.state = EntryState::Idle;
-    f.engine.Shikiset(std::string_view("D"));
+    runNow(f.engine.Shikiset(std::string_view("D")));
     EXPECT_TRUE(f.recorder.entered.empty());
 }
 
@@ -203,22 +210,22 @@ TEST(Executor, ObserversHearEachTokenAsMadeAndTheEndOfTheFormula) {
     LoggingObserver observer(log);
     f.engine.addObserver(observer);
     f.engine.addObserver(observer);  // once only
-    f.engine.Shikiset(std::u32string_view(U"X-R2U"), [&] { return f.hooks.redraws >= 2; });
+    runNow(f.engine.Shikiset(std::u32string_view(U"X-R2U"), [&] { return f.hooks.redraws >= 2; }));
     EXPECT_EQ(log, "<X-X-=X-><R2R2=R+c> end");  // the half turn stopped half way
     EXPECT_EQ(f.hooks.histories.back(), "X- R+ ");
 
     log.clear();
     f.engine.flags.quietMode = true;
-    f.engine.Shikiset(std::string_view("F"));
+    runNow(f.engine.Shikiset(std::string_view("F")));
     f.engine.flags.quietMode = false;
     EXPECT_EQ(log, "<F+F+=F+> end");
 
     Engine copy = f.engine;
     log.clear();
-    copy.Shikiset(std::string_view("F"));
+    runNow(copy.Shikiset(std::string_view("F")));
     EXPECT_EQ(log, "");
     f.engine.removeObserver(observer);
-    f.engine.Shikiset(std::string_view("F"));
+    runNow(f.engine.Shikiset(std::string_view("F")));
     EXPECT_EQ(log, "");
 }
 
@@ -229,14 +236,14 @@ TEST(Executor, ACopyOutlivesTheEngineItWasCopiedFrom) {
     // Without hooks of its own the copy uses the one shared do-nothing set,
     // never one inside the engine that is gone.
     EXPECT_EQ(&copy.hooks(), &Engine().hooks());
-    copy.Shikiset(std::string_view("R+U+"));
+    runNow(copy.Shikiset(std::string_view("R+U+")));
     EXPECT_EQ(copy.flags.undo.size(), 2u);
 }
 
 TEST(Executor, CountsPastSixteenBits) {
     Fixture f;
     f.engine.flags.moveCount = 32767;
-    f.engine.Shikiset(std::string_view("R"));
+    runNow(f.engine.Shikiset(std::string_view("R")));
     EXPECT_EQ(f.engine.flags.moveCount, 32768);
     EXPECT_EQ(f.hooks.countCaption, " 32768");
 }
@@ -244,11 +251,11 @@ TEST(Executor, CountsPastSixteenBits) {
 TEST(Executor, WaitsWithTheTurnDelayAndSkipsAnimationAtZero) {
     Fixture f;
     f.engine.turnDelayMs = 250;
-    f.engine.Shikiset(std::string_view("F"));
+    runNow(f.engine.Shikiset(std::string_view("F")));
     EXPECT_EQ(f.hooks.lastDelay, 250);
     EXPECT_EQ(f.hooks.animations, 1);
     f.engine.turnDelayMs = 0;
-    f.engine.Shikiset(std::string_view("F"));
+    runNow(f.engine.Shikiset(std::string_view("F")));
     EXPECT_EQ(f.hooks.animations, 1);
     EXPECT_EQ(f.hooks.redraws, 2);
 }
@@ -257,11 +264,11 @@ TEST(Executor, WaitsWithTheTurnDelayAndSkipsAnimationAtZero) {
 // other moves comes only between two of them, where the record is whole.
 TEST(Executor, MovesAreBracketedAndOthersFitOnlyBetweenThem) {
     Fixture f;
-    f.engine.Shikiset(std::string_view("R2X-u"));
+    runNow(f.engine.Shikiset(std::string_view("R2X-u")));
     EXPECT_EQ(f.hooks.moves, "[0]1 |1[1]2 |2[2]3");
     f.hooks.moves.clear();
     f.engine.flags.quietMode = true;  // unseen moves are bracketed alike
-    f.engine.Shikiset(std::string_view("F"));
+    runNow(f.engine.Shikiset(std::string_view("F")));
     EXPECT_EQ(f.hooks.moves, "[3]4");
 }
 
@@ -288,8 +295,8 @@ TEST_P(StoppedFormulas, KeepTheTurnsMadeAndRecordJustThose) {
     const CubeState expected = turned(f.engine, c.quarterTurns);
     f.recorder.state = EntryState::Recording;
     f.recorder.formula = U"R+U+F+L+D+B+";
-    f.engine.Shikiset(std::u32string_view(decodeUtf8(c.formula)),
-                      [&] { return f.hooks.redraws >= c.quarterTurnsBeforeStop; });
+    runNow(f.engine.Shikiset(std::u32string_view(decodeUtf8(c.formula)),
+                             [&] { return f.hooks.redraws >= c.quarterTurnsBeforeStop; }));
     EXPECT_EQ(f.engine.cube, expected);
     ASSERT_EQ(f.hooks.histories.size(), 1u);
     EXPECT_EQ(f.hooks.histories[0], c.history);
@@ -319,7 +326,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Executor, InvalidUtf8BytesAreHarmlessTokens) {
     Fixture f;
     const CubeState before = f.engine.cube;
-    f.engine.Shikiset(std::string_view("\xff\xfe\xc3", 3));
+    runNow(f.engine.Shikiset(std::string_view("\xff\xfe\xc3", 3)));
     EXPECT_EQ(f.engine.cube, before);
     EXPECT_EQ(f.engine.flags.moveCount, 3);
 }

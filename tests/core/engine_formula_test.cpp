@@ -51,12 +51,12 @@ TEST(Formula, TokensAndInverseAsTheExecutorReadsThem) {
         Engine engine;
         engine.Shokika();
         const CubeState start = engine.cube;
-        engine.Shikiset(std::u32string_view(c.formula));
+        runNow(engine.Shikiset(std::u32string_view(c.formula)));
         auto recorded = tokenizeFormula(decodeUtf8(engine.flags.undo.text()));
         std::reverse(recorded.begin(), recorded.end());
         EXPECT_EQ(formulaText(recorded), c.tokens);
         // Executed after the formula, the inverse undoes it.
-        engine.Shikiset(std::u32string_view(c.inverse));
+        runNow(engine.Shikiset(std::u32string_view(c.inverse)));
         EXPECT_EQ(engine.cube, start);
     }
 }

@@ -33,7 +33,7 @@ TEST(NetInput, ScrambledCubeReadsBackUnchanged) {
     for (std::string_view formula : {"R+U-F2", "r+X-u2B+", "L-D2f+Y+F-R2U+"}) {
         Engine engine;
         engine.Shokika();
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         std::string net;
         for (Colour c : engine.cube.faces) net.push_back(findPaletteColour(c)->letter);
         const NetReading reading = readNetLetters(net, engine.faceColors);

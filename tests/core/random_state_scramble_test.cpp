@@ -72,7 +72,7 @@ TEST(RandomStateScramble, ScramblesAppliedToTheSolvedCubeAreSpreadAndNoLongerTha
         Engine engine;
         engine.Shokika();
         engine.flags.quietMode = true;
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         const auto c = cubiesOf(engine.cube);
         ASSERT_TRUE(c.has_value());
         ++parityCount[parity(c->cp)];

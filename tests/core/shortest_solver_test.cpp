@@ -40,7 +40,7 @@ CubeState afterFormula(std::string_view formula) {
     Engine engine;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     return engine.cube;
 }
 
@@ -50,7 +50,7 @@ bool solves(const CubeState& cube, const std::string& formula) {
     engine.Shokika();
     engine.cube = cube;
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     return allFacesUniform(engine.cube);
 }
 

@@ -20,8 +20,14 @@ using colours::readNetLetters;
 
 class Outcome : public SolverServices {
 public:
-    void failureReport(std::string_view text) override { failures.emplace_back(text); }
-    void completion() override { ++completions; }
+    Task<> failureReport(std::string_view text) override {
+        failures.emplace_back(text);
+        return {};
+    }
+    Task<> completion() override {
+        ++completions;
+        return {};
+    }
     void formulaExecuted(std::string_view formula) override { formulas.emplace_back(formula); }
     std::vector<std::string> failures, formulas;
     int completions = 0;
@@ -49,7 +55,7 @@ std::string cycled(std::string net, std::initializer_list<const char*> stickers)
 std::string netAfter(std::string_view formula) {
     Engine engine;
     engine.Shokika();
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     std::string net;
     for (Colour c : engine.cube.faces) net.push_back(findPaletteColour(c)->letter);
     return net;
@@ -66,7 +72,7 @@ void solveNet(Solved& s, const std::string& net, int method = 1) {
     const NetReading reading = readNetLetters(net, s.engine.faceColors);
     ASSERT_TRUE(reading.cube.has_value()) << reading.message;
     s.engine.cube = *reading.cube;
-    s.ending = solveCube(s.engine, s.outcome, method);
+    s.ending = runNow(solveCube(s.engine, s.outcome, method));
 }
 
 struct BadNet {

@@ -14,7 +14,10 @@ namespace {
 class FormulaTrace : public SolverServices {
 public:
     void formulaExecuted(std::string_view formula) override { formulas.emplace_back(formula); }
-    void completion() override { ++completions; }
+    Task<> completion() override {
+        ++completions;
+        return {};
+    }
     std::vector<std::string> formulas;
     int completions = 0;
 };
@@ -22,7 +25,7 @@ public:
 Engine heldAs(std::string_view rotations) {
     Engine engine;
     engine.Shokika();
-    engine.Shikiset(rotations);
+    runNow(engine.Shikiset(rotations));
     return engine;
 }
 
@@ -50,7 +53,7 @@ TEST(SolverDriver, StandsTheCubeUpWithWhiteOnTopAndGreenOnTheRight) {
         SCOPED_TRACE(c.held);
         Engine engine = heldAs(c.held);
         FormulaTrace trace;
-        EXPECT_EQ(solveCube(engine, trace, 0), Ending::Running);  // no method: only stood up
+        EXPECT_EQ(runNow(solveCube(engine, trace, 0)), Ending::Running);  // no method: only stood up
         EXPECT_EQ(trace.formulas, c.standUp);
         EXPECT_EQ(engine.cube.centerLabel(cU), "W");
         EXPECT_EQ(engine.cube.centerLabel(cR), "G");
@@ -71,7 +74,7 @@ TEST(SolverDriver, AnyHoldingOfARealCubeIsStoodUp) {
         FormulaTrace trace;
         beginSolve(engine);
         SolveRun run(engine, trace);
-        standUp(run);
+        runNow(standUp(run));
         EXPECT_LE(trace.formulas.size(), 2u);
         EXPECT_EQ(engine.cube.centerLabel(cU), "W") << held;
         EXPECT_EQ(engine.cube.centerLabel(cR), "G") << held;
@@ -94,7 +97,7 @@ TEST(SolverDriver, StartsCountingFromZeroWithNothingToUndo) {
     engine.flags.moveCount = 41;
     engine.flags.undo.push({U'R', U'+'});
     FormulaTrace trace;
-    solveCube(engine, trace, 0);
+    runNow(solveCube(engine, trace, 0));
     EXPECT_TRUE(engine.flags.timerRunning);
     EXPECT_EQ(engine.flags.moveCount, 0);    // rotations are not counted
     EXPECT_EQ(engine.flags.undo.text(), "Z+");  // only the stand-up
@@ -110,14 +113,14 @@ TEST(SolverDriver, OnlyMethodsOneToThreeRun) {
         Engine engine = heldAs("R+");
         FormulaTrace trace;
         SolveRun run(engine, trace);
-        EXPECT_EQ(runMethod(c.method, run), c.runs) << c.method;
+        EXPECT_EQ(runNow(runMethod(c.method, run)), c.runs) << c.method;
         if (!c.runs) {
             EXPECT_TRUE(trace.formulas.empty()) << c.method;
         }
     }
     Engine engine = heldAs("R+");
     FormulaTrace trace;
-    EXPECT_EQ(solveCube(engine, trace, 1), Ending::Completed);
+    EXPECT_EQ(runNow(solveCube(engine, trace, 1)), Ending::Completed);
     EXPECT_TRUE(allFacesUniform(engine.cube));
 }
 

@@ -50,19 +50,19 @@ TEST(SolverFirstLayers, EachStageLeavesItsLayerDoneOnRandomCubes) {
         }
         Engine engine;
         engine.Shokika();
-        engine.Shikiset(setUp);
+        runNow(engine.Shikiset(setUp));
         SolverServices services;
         SolveRun run(engine, services);
-        standUp(run);
+        runNow(standUp(run));
 
-        EXPECT_EQ(firstLayerEdges(run).found, 4) << setUp;
+        EXPECT_EQ(runNow(firstLayerEdges(run)).found, 4) << setUp;
         ASSERT_TRUE(whiteCrossDone(engine.cube)) << setUp;
         EXPECT_EQ(engine.cube.centerLabel(cR), "G") << setUp;  // back in the starting orientation
 
-        EXPECT_EQ(firstLayerCorners(run, i % 2 == 0).found, 4) << setUp;
+        EXPECT_EQ(runNow(firstLayerCorners(run, i % 2 == 0)).found, 4) << setUp;
         ASSERT_TRUE(topLayerDone(engine.cube)) << setUp;
 
-        EXPECT_EQ(middleLayerEdges(run).found, 4) << setUp;
+        EXPECT_EQ(runNow(middleLayerEdges(run)).found, 4) << setUp;
         ASSERT_TRUE(twoLayersDoneUpsideDown(engine.cube)) << setUp;
         EXPECT_EQ(run.ending(), Ending::Running);
     }
@@ -77,8 +77,8 @@ TEST(SolverFirstLayers, MissingTargetsLowerTheFoundCount) {
     engine.cube.takeSnapshot();                      // turns read the labels from here
     SolverServices services;
     SolveRun run(engine, services);
-    EXPECT_EQ(firstLayerEdges(run).found, 4);  // the twin counts twice
-    EXPECT_EQ(firstLayerCorners(run, true).found, 3);
+    EXPECT_EQ(runNow(firstLayerEdges(run)).found, 4);  // the twin counts twice
+    EXPECT_EQ(runNow(firstLayerCorners(run, true)).found, 3);
 }
 
 }  // namespace

@@ -72,8 +72,8 @@ TEST(LastLayerTables, MethodThreeEdgeCyclesKeepTheOrientation) {
         LastLayerRun s;
         const auto centres = s.engine.cube.centerLabels();
         const std::vector<CubieLabel> before(centres.begin(), centres.end());
-        s.run.exec(joinFormula(row.first));
-        s.run.exec(joinFormula(row.second));
+        runNow(s.run.exec(joinFormula(row.first)));
+        runNow(s.run.exec(joinFormula(row.second)));
         const auto after = s.engine.cube.centerLabels();
         EXPECT_TRUE(std::equal(before.begin(), before.end(), after.begin())) << row.code;
     }
@@ -82,7 +82,7 @@ TEST(LastLayerTables, MethodThreeEdgeCyclesKeepTheOrientation) {
 TEST(TopLayerCross, NoEdgeUpTakesTheFormulaTheTurnAndTheFormulaTwice) {
     LastLayerRun s(kFlipAllEdges);
     ASSERT_EQ(crossCode(s.engine.cube).text, "");
-    EXPECT_TRUE(topLayerCross(s.run));
+    EXPECT_TRUE(runNow(topLayerCross(s.run)));
     EXPECT_EQ(s.services.formulas,
               (std::vector<std::string>{"F+R+U+R-U-F-", "X+X+", "F+R+U+R-U-F-", "F+R+U+R-U-F-"}));
     EXPECT_EQ(crossCode(s.engine.cube).text, kCrossDone);
@@ -91,7 +91,7 @@ TEST(TopLayerCross, NoEdgeUpTakesTheFormulaTheTurnAndTheFormulaTwice) {
 
 TEST(TopLayerCross, CrossAlreadyUpExecutesNothing) {
     LastLayerRun s;
-    EXPECT_TRUE(topLayerCross(s.run));
+    EXPECT_TRUE(runNow(topLayerCross(s.run)));
     EXPECT_TRUE(s.services.formulas.empty());
 }
 
@@ -107,7 +107,7 @@ TEST(TopLayerCross, OddNumberOfEdgesUpEndsWithTheReport) {
         cycleStickers(s.engine.cube, {flips[0][0], flips[0][1]});
         settle(s.engine.cube);
         ASSERT_EQ(crossCode(s.engine.cube).count % 2, 1);
-        EXPECT_FALSE(topLayerCross(s.run));
+        EXPECT_FALSE(runNow(topLayerCross(s.run)));
         EXPECT_EQ(s.run.ending(), Ending::Failed);
         EXPECT_EQ(s.services.failures, std::vector<std::string>{std::string(kBadColours)});
         EXPECT_LE(s.services.formulas.size(), static_cast<std::size_t>(kCrossFormulaLimit));
@@ -123,7 +123,7 @@ TEST(PlaceLastCorners, HomeCornerNeverFoundEndsAfterThreeTurns) {
         for (Face side : {Face::F, Face::R, Face::B, Face::L})
             for (int index : {1, 7}) s.engine.cube.setSticker(side, index, up);
         settle(s.engine.cube);
-        EXPECT_FALSE(placeLastCorners(s.run, variant));
+        EXPECT_FALSE(runNow(placeLastCorners(s.run, variant)));
         EXPECT_EQ(s.run.ending(), Ending::Failed);
         EXPECT_EQ(s.services.failures, std::vector<std::string>{std::string(kBadColours)});
         // The cube is first stood with the configured F colour in front.
@@ -139,7 +139,7 @@ TEST(PlaceLastCorners, TwoOfThreeCornersHomeEndsWithTheReport) {
         cycleStickers(s.engine.cube, {sticker("U3"), sticker("L7"), sticker("F1")});
         settle(s.engine.cube);
         ASSERT_EQ(lastCornerCode(s.engine.cube).text, "12");
-        EXPECT_FALSE(placeLastCorners(s.run, variant));
+        EXPECT_FALSE(runNow(placeLastCorners(s.run, variant)));
         EXPECT_EQ(s.services.failures, std::vector<std::string>{std::string(kBadColours)});
         EXPECT_TRUE(s.services.formulas.empty());
     }

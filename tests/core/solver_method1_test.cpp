@@ -106,7 +106,7 @@ TEST(SolverMethod1, StopDuringCornerStageFinishesTheTargetThenEnds) {
     engine.Shokika();
     RecordingServices services;
     services.stopAfterFormulas = 6;
-    EXPECT_EQ(solveCube(engine, services, 1), Ending::Stopped);
+    EXPECT_EQ(runNow(solveCube(engine, services, 1)), Ending::Stopped);
     EXPECT_EQ(services.formulas, repeat("X+", 6));
     EXPECT_TRUE(services.failures.empty());
     EXPECT_EQ(services.completions, 0);

@@ -20,14 +20,27 @@ namespace tavio::solver::testing {
 class RecordingServices : public SolverServices {
 public:
     void stageCaption(std::string_view text) override { captions.emplace_back(text); }
-    void confirmStep(std::string_view text) override { confirmations.emplace_back(text); }
-    void failureReport(std::string_view text) override { failures.emplace_back(text); }
-    void platformMessage(std::string_view text) override { platformMessages.emplace_back(text); }
+    Task<> confirmStep(std::string_view text) override {
+        confirmations.emplace_back(text);
+        return {};
+    }
+    Task<> failureReport(std::string_view text) override {
+        failures.emplace_back(text);
+        return {};
+    }
+    Task<> platformMessage(std::string_view text) override {
+        platformMessages.emplace_back(text);
+        return {};
+    }
     void historySeparator() override { ++separators; }
-    void completion() override { ++completions; }
-    void processEvents() override {
+    Task<> completion() override {
+        ++completions;
+        return {};
+    }
+    Task<> yieldToEvents() override {
         ++eventRounds;
         if (stopOnEvents) stopPressed = true;
+        return {};
     }
     bool stopRequested() override {
         return stopPressed || (stopAfterFormulas >= 0 && int(formulas.size()) >= stopAfterFormulas);
@@ -55,7 +68,7 @@ inline std::vector<std::string> join(std::initializer_list<std::vector<std::stri
 inline void setUpQuietly(Engine& engine, std::string_view formula) {
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     engine.flags.quietMode = false;
 }
 
@@ -67,7 +80,7 @@ struct Solve {
     Ending ending = Ending::Running;
 
     explicit Solve(std::string_view setUp = "") { setUpQuietly(engine, setUp); }
-    Ending run(int method) { return ending = solveCube(engine, services, method); }
+    Ending run(int method) { return ending = runNow(solveCube(engine, services, method)); }
 
     std::string centre(CenterSlot slot) const { return std::string(engine.cube.centerLabel(slot).text()); }
 };

@@ -58,7 +58,7 @@ TEST(StateFileFormat, StickersAreWrittenInTheFilesFaceOrder) {
 TEST(StateFileFormat, TextReadsBackAsTheSameCube) {
     for (const char* formula : {"", "R+U+F-D2L+B-", "X+r-U2f+Z-", "u+u+R2B-"}) {
         Engine engine = solved();
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         const StateFileLines read = splitStateFile(stateFileText(engine.cube));
         ASSERT_EQ(read.problem, StateFileProblem::None) << formula;
         EXPECT_EQ(stateFromLines(read.lines), engine.cube) << formula;

@@ -28,20 +28,23 @@ class ScriptedUser : public SupportHooks {
 public:
     explicit ScriptedUser(Engine& engine) : recorder(engine), engine_(engine) {}
 
-    bool waitForEntry() override {
+    Task<bool> waitForEntry() override {
         ++waits;
-        if (script.empty()) return false;  // the windows went away
+        if (script.empty()) return Task<bool>::ready(false);  // the windows went away
         const Act act = script.front();
         script.pop_front();
         switch (act.kind) {
-            case Act::Turn: engine_.Shikiset(std::string_view(act.moves)); break;
+            case Act::Turn: runNow(engine_.Shikiset(std::string_view(act.moves))); break;
             case Act::Next: recorder.state = EntryState::Judge; break;
             case Act::LeaveIt: recorder.state = EntryState::LeaveIt; break;
             case Act::Quit: recorder.state = EntryState::Idle; break;
         }
-        return true;
+        return Task<bool>::ready(true);
     }
-    void showMessage(std::string_view text) override { messages.emplace_back(text); }
+    Task<> showMessage(std::string_view text) override {
+        messages.emplace_back(text);
+        return {};
+    }
     void formulaExecuted(std::string_view formula) override { executed.emplace_back(formula); }
     void showEntered(std::string_view entry) override { entered.emplace_back(entry); }
     void showFormula(std::string_view formula) override { shown.emplace_back(formula); }
@@ -93,7 +96,7 @@ TEST_P(FormulaCheck, JudgesTheEntryAsText) {
     ScriptedUser user(engine);
     user.script.assign(c.script.begin(), c.script.end());
     user.recorder.state = EntryState::Recording;
-    awaitUserFormula(engine, user.recorder, user, c.formula);
+    runNow(awaitUserFormula(engine, user.recorder, user, c.formula));
 
     EXPECT_EQ(user.executed, c.executedByProgram);
     EXPECT_EQ(user.messages, std::vector<std::string>(c.wrongMessages, std::string(kWrongEntry)));
@@ -102,7 +105,7 @@ TEST_P(FormulaCheck, JudgesTheEntryAsText) {
     EXPECT_EQ(user.shown, std::vector<std::string>{c.formula});
     Engine expected;
     expected.Shokika();
-    expected.Shikiset(std::string_view(c.cubeMovesFromSolved));
+    runNow(expected.Shikiset(std::string_view(c.cubeMovesFromSolved)));
     EXPECT_EQ(engine.cube.faces, expected.cube.faces);
     EXPECT_EQ(engine.cube.labels, expected.cube.labels);
 }
@@ -115,7 +118,7 @@ TEST(FormulaCheck, EmptyFormulaChangesNothing) {
     ScriptedUser user(engine);
     user.recorder.state = EntryState::Judge;
     user.recorder.formula = U"R+";
-    awaitUserFormula(engine, user.recorder, user, "");
+    runNow(awaitUserFormula(engine, user.recorder, user, ""));
     EXPECT_EQ(user.recorder.state, EntryState::Judge);
     EXPECT_EQ(user.recorder.formula, U"R+");
     EXPECT_EQ(user.waits, 0);
@@ -127,9 +130,9 @@ TEST(FormulaCheck, EntryCountsFromTheMomentTheFormulaIsShown) {
     engine.Shokika();
     ScriptedUser user(engine);
     user.recorder.state = EntryState::Recording;
-    engine.Shikiset("Z2");
+    runNow(engine.Shikiset("Z2"));
     user.script = {turn("R+")};
-    awaitUserFormula(engine, user.recorder, user, "R+");
+    runNow(awaitUserFormula(engine, user.recorder, user, "R+"));
     EXPECT_TRUE(user.messages.empty());
     EXPECT_EQ(user.entered.front(), "");
 }
@@ -140,7 +143,7 @@ TEST(FormulaCheck, EntryLineEmptiedAfterAWrongEntryIsUndone) {
     class WatchingUser : public ScriptedUser {
     public:
         using ScriptedUser::ScriptedUser;
-        bool waitForEntry() override {
+        Task<bool> waitForEntry() override {
             lineWhenAsked.push_back(entered.empty() ? std::string() : entered.back());
             return ScriptedUser::waitForEntry();
         }
@@ -152,7 +155,7 @@ TEST(FormulaCheck, EntryLineEmptiedAfterAWrongEntryIsUndone) {
     user.recorder.showEntered = [&user](std::string_view caption) { user.showEntered(caption); };
     user.script = {turn("R+"), turn("U+"), turn("R+U-")};
     user.recorder.state = EntryState::Recording;
-    awaitUserFormula(engine, user.recorder, user, "R+U-");
+    runNow(awaitUserFormula(engine, user.recorder, user, "R+U-"));
     EXPECT_EQ(user.messages.size(), 1u);
     EXPECT_EQ(user.lineWhenAsked, (std::vector<std::string>{"", "R+", ""}));
     EXPECT_EQ(user.recorder.state, EntryState::Judge);

@@ -57,7 +57,7 @@ TEST_P(ProgressTable, CountsFacesAndLayers) {
     Engine engine;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(std::string_view(c.formula));
+    runNow(engine.Shikiset(std::string_view(c.formula)));
     for (const auto& [a, b] : c.swaps) {
         const Colour first = engine.cube.sticker(a.face, a.index);
         engine.cube.setSticker(a.face, a.index, engine.cube.sticker(b.face, b.index));

@@ -66,7 +66,7 @@ TEST(SupportRun, ScrambledCubesEndSolvedWhiteUp) {
         if (i < 50) {
             Engine replay;
             replay.cube = scrambled;
-            for (const auto& f : s.user.shown) replay.Shikiset(std::string_view(f));
+            for (const auto& f : s.user.shown) runNow(replay.Shikiset(std::string_view(f)));
             EXPECT_TRUE(allFacesUniform(replay.cube));
         }
     }
@@ -175,7 +175,7 @@ std::vector<std::string> everyHold() {
 void expectReplayEndsSolved(const CubeState& start, const Supported& s) {
     Engine replay;
     replay.cube = start;
-    for (const auto& formula : s.user.sequence) replay.Shikiset(std::string_view(formula));
+    for (const auto& formula : s.user.sequence) runNow(replay.Shikiset(std::string_view(formula)));
     EXPECT_TRUE(allFacesUniform(replay.cube));
     EXPECT_EQ(replay.cube.faces, s.engine.cube.faces);
     EXPECT_EQ(replay.cube.labels, s.engine.cube.labels);
@@ -303,10 +303,10 @@ TEST(SupportRun, QuitEndsTheRunWithoutAMessage) {
     class QuitsAtThird : public ExactUser {
     public:
         using ExactUser::ExactUser;
-        bool waitForEntry() override {
+        Task<bool> waitForEntry() override {
             if (shown.size() == 3) {
                 recorder.state = EntryState::Idle;
-                return true;
+                return Task<bool>::ready(true);
             }
             return ExactUser::waitForEntry();
         }

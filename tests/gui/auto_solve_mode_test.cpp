@@ -79,7 +79,10 @@ private:
 
 // The same solve on a plain engine without any window.
 struct HeadlessSolve : tavio::solver::SolverServices {
-    void confirmStep(std::string_view text) override { confirmations.push_back(QString::fromUtf8(text.data(), text.size())); }
+    tavio::Task<> confirmStep(std::string_view text) override {
+        confirmations.push_back(QString::fromUtf8(text.data(), text.size()));
+        return {};
+    }
     void stageCaption(std::string_view text) override { captions.push_back(QString::fromUtf8(text.data(), text.size())); }
     std::vector<QString> confirmations, captions;
     CubeState cube;
@@ -92,7 +95,7 @@ HeadlessSolve solveHeadless(const CubeState& start, int method) {
     Engine plain;
     plain.Shokika();
     plain.cube = start;
-    solve.ending = tavio::solver::solveCube(plain, solve, method);
+    solve.ending = runNow(tavio::solver::solveCube(plain, solve, method));
     solve.cube = plain.cube;
     solve.moves = plain.flags.moveCount;
     return solve;
@@ -288,7 +291,7 @@ TEST_F(AutoSolveModeTest, StopDuringTheFirstStageEndsWithoutCompletion) {
             plain.cube = stoodUp;
             tavio::solver::SolverServices silent;
             tavio::solver::SolveRun run(plain, silent);
-            tavio::solver::standUp(run);
+            runNow(tavio::solver::standUp(run));
             stoodUp = plain.cube;
         }
         chooseMethod(method);
@@ -451,7 +454,7 @@ TEST_F(AutoSolveModeTest, SolveClickDuringAManualFormulaIsIgnored) {
     EXPECT_TRUE(answerer.shown.empty());
     Engine plain;
     plain.Shokika();
-    plain.Shikiset("R2");
+    runNow(plain.Shikiset("R2"));
     EXPECT_EQ(engine.cube.faces, plain.cube.faces);
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     // Once the formula has ended the click works.

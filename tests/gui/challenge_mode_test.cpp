@@ -96,7 +96,7 @@ std::string solutionOf(int number) {
 CubeState setUpCube(int number) {
     Engine plain;
     plain.Shokika();
-    tavio::challenge::executeQuietly(plain, tavio::challenge::findProblem(number)->setup);
+    runNow(tavio::challenge::executeQuietly(plain, tavio::challenge::findProblem(number)->setup));
     return plain.cube;
 }
 

@@ -93,7 +93,7 @@ TEST_F(ColourInputWindowTest, PaintingClickedInTheWindowLoadsWhatSolveNetReads) 
     // A scrambled cube's net as letters, painted by hand onto the solved net.
     Engine scrambled;
     scrambled.Shokika();
-    scrambled.Shikiset("R+U+F-D2L+B-r+U2");
+    runNow(scrambled.Shikiset("R+U+F-D2L+B-r+U2"));
     std::string letters(54, ' ');
     for (int code = 0; code < 54; ++code) {
         for (int f = 0; f < tavio::kFaceCount; ++f)
@@ -126,7 +126,7 @@ TEST_F(ColourInputWindowTest, PaintingClickedInTheWindowLoadsWhatSolveNetReads) 
 }
 
 TEST_F(ColourInputWindowTest, TenStickersOfOneColourWarnAndLoadNothing) {
-    engine.Shikiset("R+U+");
+    runNow(engine.Shikiset("R+U+"));
     const CubeState before = engine.cube;
     open();
     pick(Face::U);

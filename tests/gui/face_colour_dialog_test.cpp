@@ -72,7 +72,7 @@ TEST_F(FaceColourDialogTest, BoxesShowTheColourNumbersOfTheFaces) {
 }
 
 TEST_F(FaceColourDialogTest, SwappingUpAndDownGivesASolvedCubeInTheNewColours) {
-    engine.Shikiset("R+U+F-");
+    runNow(engine.Shikiset("R+U+F-"));
     const std::string line6 = window->settingsLines().line(6), line10 = window->settingsLines().line(10);
     throughMenu([](FaceColourDialog& d) {
         d.box(0)->setText("6");
@@ -130,7 +130,7 @@ TEST_F(FaceColourDialogTest, NumbersOutsideOneToSixAreRefused) {
 }
 
 TEST_F(FaceColourDialogTest, ARefusedNumberChangesNothing) {
-    engine.Shikiset("R+");
+    runNow(engine.Shikiset("R+"));
     const auto cube = engine.cube;
     const auto lines = window->settingsLines();
     throughMenu([](FaceColourDialog& d) {
@@ -143,7 +143,7 @@ TEST_F(FaceColourDialogTest, ARefusedNumberChangesNothing) {
 }
 
 TEST_F(FaceColourDialogTest, CancelKeepsTheCubeScrambleIncluded) {
-    engine.Shikiset("R+U+F-D2");
+    runNow(engine.Shikiset("R+U+F-D2"));
     const auto cube = engine.cube;
     const auto colours = engine.faceColors.colors;
     throughMenu([](FaceColourDialog& d) {
@@ -162,7 +162,7 @@ TEST_F(FaceColourDialogTest, DefaultsRestoreTheColoursAndResetTheCube) {
         press(d, "Command1");
     });
     ASSERT_EQ(colourOf(Face::U), kRed);
-    engine.Shikiset("F+");
+    runNow(engine.Shikiset("F+"));
     throughMenu([](FaceColourDialog& d) {
         EXPECT_EQ(d.box(0)->text(), QStringLiteral("4"));  // every opening shows the colours of that moment
         press(d, "Command3");
@@ -175,7 +175,7 @@ TEST_F(FaceColourDialogTest, DefaultsRestoreTheColoursAndResetTheCube) {
 }
 
 TEST_F(FaceColourDialogTest, ConfirmingWithoutAChangeStillResetsTheCube) {
-    engine.Shikiset("R+U+");
+    runNow(engine.Shikiset("R+U+"));
     throughMenu([](FaceColourDialog& d) { press(d, "Command1"); });
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
     EXPECT_EQ(engine.cube.sticker(Face::U, 1), kWhite);

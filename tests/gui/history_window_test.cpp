@@ -120,21 +120,21 @@ TEST_F(HistoryWindowTest, BlankEntriesDoNothingAndKeepTheirSpaces) {
 }
 
 TEST_F(HistoryWindowTest, SeparatorsShowAsEmptyLines) {
-    engine.Shikiset("R+U+");
+    runNow(engine.Shikiset("R+U+"));
     history->addSeparator();
-    engine.Shikiset("F+D+");
+    runNow(engine.Shikiset("F+D+"));
     EXPECT_EQ(shownLines(), (QStringList{QStringLiteral("R+ U+ "), QString(), QStringLiteral("F+ D+ ")}));
 }
 
 TEST_F(HistoryWindowTest, ClearEmptiesTheListAndTheCountCaptionButNotTheCount) {
     window->findChild<QPushButton*>(QStringLiteral("cmdSTART"))->click();
-    engine.Shikiset("R+U+");
+    runNow(engine.Shikiset("R+U+"));
     auto* count = window->findChild<QLabel*>(QStringLiteral("lblTESUU"));
     EXPECT_EQ(count->text(), QStringLiteral(" 2"));
     clickControl(history->clearButton());
     EXPECT_EQ(history->lineCount(), 0);
     EXPECT_TRUE(count->text().isEmpty());
-    engine.Shikiset("F+");
+    runNow(engine.Shikiset("F+"));
     EXPECT_EQ(count->text(), QStringLiteral(" 3"));
 }
 
@@ -142,11 +142,11 @@ TEST_F(HistoryWindowTest, CloseUnticksTheOptionAndTickingShowsTheSameList) {
     auto* option = window->findChild<QCheckBox*>(QStringLiteral("chkRIREKI"));
     ASSERT_TRUE(option->isChecked());
     EXPECT_TRUE(history->isVisible());
-    engine.Shikiset("R+U+");
+    runNow(engine.Shikiset("R+U+"));
     clickControl(history->closeButton());
     EXPECT_FALSE(option->isChecked());
     EXPECT_FALSE(history->isVisible());
-    engine.Shikiset("F+D+");  // still listed while hidden
+    runNow(engine.Shikiset("F+D+"));  // still listed while hidden
     option->click();
     EXPECT_TRUE(history->isVisible());
     EXPECT_EQ(shownLines(), (QStringList{QStringLiteral("R+ U+ "), QStringLiteral("F+ D+ ")}));

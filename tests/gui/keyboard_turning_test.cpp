@@ -216,7 +216,7 @@ std::string listedFormula(Side& side) {
 tavio::CubeState madeBy(std::string_view formula) {
     Engine plain;
     plain.Shokika();
-    plain.Shikiset(formula);
+    runNow(plain.Shikiset(formula));
     return plain.cube;
 }
 
@@ -451,11 +451,11 @@ TEST_F(CommonNotationEntryTest, NotationIsKeptBetweenRuns) {
 }
 
 TEST_F(CommonNotationEntryTest, ListedFormulasAreCopiedInTheCommonNotation) {
-    side->engine.Shikiset("R+U+R-U-");
+    runNow(side->engine.Shikiset("R+U+R-U-"));
     history->addSeparator();
-    side->engine.Shikiset("r+");
-    side->engine.Shikiset("X+");
-    side->engine.Shikiset("R+ d2");
+    runNow(side->engine.Shikiset("r+"));
+    runNow(side->engine.Shikiset("X+"));
+    runNow(side->engine.Shikiset("R+ d2"));
     clickControl(history->copyCommonButton());
     const QString copied = QGuiApplication::clipboard()->text();
     EXPECT_EQ(copied, QStringLiteral("R U R' U'\nM' y\nR"));

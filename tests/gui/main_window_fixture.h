@@ -39,7 +39,7 @@ protected:
     static tavio::CubeState reference(std::string_view formula) {
         tavio::Engine plain;
         plain.Shokika();
-        plain.Shikiset(formula);
+        runNow(plain.Shikiset(formula));
         return plain.cube;
     }
 

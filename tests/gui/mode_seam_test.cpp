@@ -160,19 +160,19 @@ TEST_F(ModeSeamTest, TheModesObserversHearEveryMoveWhateverSessionIsOpen) {
     ModeSession first(host(), kGuidedLocks);
     recorder.state = EntryState::Recording;
     recorder.formula = U"R+U+";
-    engine.Shikiset("R+");
+    runNow(engine.Shikiset("R+"));
     {
         ModeSession second(host(), {});
         engine.flags.timerRunning = true;
         counter.active = true;
         counter.moveLimit = 10;
-        engine.Shikiset("U-");
+        runNow(engine.Shikiset("U-"));
         EXPECT_EQ(moves, std::vector<std::string>{"U-"});
         EXPECT_EQ(entered, (std::vector<std::string>{"R+", "R+U-"}));
         EXPECT_EQ(recorder.state, EntryState::Judge);
     }
     recorder.state = EntryState::Idle;
-    engine.Shikiset("F2");
+    runNow(engine.Shikiset("F2"));
     EXPECT_EQ(entered.size(), 2u);
     EXPECT_TRUE(recorder.entered.empty());
     EXPECT_EQ(moves, (std::vector<std::string>{"U-", "F2"}));

@@ -30,7 +30,7 @@ class ShortestModeTest : public MainWindowFixture {
 protected:
     void setUp(std::string_view formula) {
         engine.flags.quietMode = true;
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         engine.flags.quietMode = false;
         window->redraw();
     }
@@ -118,7 +118,7 @@ TEST_F(ShortestModeTest, StopEndsTheSolutionBetweenTwoMoves) {
 TEST_F(ShortestModeTest, StopDuringTheSearchPlaysNothingAndResetsNothing) {
     setUp("R+U-F2D+L-B2R-U+F2");
     engine.flags.timerRunning = true;
-    engine.Shikiset("U+");  // listed and counted: the search must leave both alone
+    runNow(engine.Shikiset("U+"));  // listed and counted: the search must leave both alone
     const tavio::CubeState before = engine.cube;
     const int lines = window->historyWindow().lineCount();
     const long long moves = engine.flags.moveCount;
@@ -211,7 +211,7 @@ TEST_F(ShortestModeTest, RandomStateScrambleIsOneListedFormulaWithNothingCounted
     Engine replay;
     replay.Shokika();
     replay.flags.quietMode = true;
-    replay.Shikiset(formula);
+    runNow(replay.Shikiset(formula));
     EXPECT_EQ(replay.cube.faces, engine.cube.faces);
     ASSERT_TRUE(window->historyWindowCreated());
     EXPECT_EQ(window->historyWindow().lineCount(), 1);

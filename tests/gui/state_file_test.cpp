@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(StateFileTest, SaveTurnLoadGivesTheSavedCubeBack) {
-    engine.Shikiset("R+U+F-");
+    runNow(engine.Shikiset("R+U+F-"));
     const CubeState saved = engine.cube;
     const auto shown = choose("mnuSAVE");
     ASSERT_EQ(shown.size(), 1u);
@@ -61,7 +61,7 @@ TEST_F(StateFileTest, SaveTurnLoadGivesTheSavedCubeBack) {
     EXPECT_EQ(shown[0].buttons, 2);
     EXPECT_EQ(fileBytes(), QByteArray::fromStdString(tavio::stateFileText(saved)));
 
-    engine.Shikiset("L2D-B+");
+    runNow(engine.Shikiset("L2D-B+"));
     const long long moves = engine.flags.moveCount;
     const auto load = choose("mnuLOAD");
     ASSERT_EQ(load.size(), 1u);  // the confirmation only
@@ -86,10 +86,10 @@ TEST_F(StateFileTest, LoadBringsTheOldColoursBackAfterTheFaceColoursChanged) {
 }
 
 TEST_F(StateFileTest, CancelLeavesTheFileAndTheCubeAlone) {
-    engine.Shikiset("R+");
+    runNow(engine.Shikiset("R+"));
     choose("mnuSAVE");
     const QByteArray before = fileBytes();
-    engine.Shikiset("U+");
+    runNow(engine.Shikiset("U+"));
     choose("mnuSAVE", DialogAnswers::Cancel);
     EXPECT_EQ(fileBytes(), before);
     const CubeState now = engine.cube;
@@ -100,7 +100,7 @@ TEST_F(StateFileTest, CancelLeavesTheFileAndTheCubeAlone) {
 TEST_F(StateFileTest, FilesThatAreNoStateFileChangeNothing) {
     Engine other;
     other.Shokika();
-    other.Shikiset("F+R+");
+    runNow(other.Shikiset("F+R+"));
     const QByteArray good = QByteArray::fromStdString(tavio::stateFileText(other.cube));
     struct Case {
         const char* what;
@@ -120,7 +120,7 @@ TEST_F(StateFileTest, FilesThatAreNoStateFileChangeNothing) {
         {"huge", good + QByteArray(200000, 'x'), "保存された状態のファイルではありません。\n読み出しを中止しました。"},
         {"foreign 80 lines", foreign, "保存された状態のファイルではありません。\n読み出しを中止しました。"},
     };
-    engine.Shikiset("D+L-");
+    runNow(engine.Shikiset("D+L-"));
     const CubeState before = engine.cube;
     for (const Case& c : cases) {
         QFile::remove(statePath());
@@ -163,13 +163,13 @@ TEST_F(StateFileTest, AFailedSaveLeavesTheLastSavedStateWholeAndSaysSoOnlyWhenTh
     for (const bool earlierSave : {true, false}) {
         SCOPED_TRACE(earlierSave ? "with an earlier save" : "without one");
         QFile::remove(statePath());
-        engine.Shikiset("R+U+");
+        runNow(engine.Shikiset("R+U+"));
         if (earlierSave) choose("mnuSAVE");
         const QByteArray before = fileBytes();
         ASSERT_EQ(before.isEmpty(), !earlierSave);
 
         // A file size limit stops every write past a few bytes, root's included.
-        engine.Shikiset("F2");
+        runNow(engine.Shikiset("F2"));
         rlimit old{};
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
         const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);

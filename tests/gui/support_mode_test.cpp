@@ -54,7 +54,7 @@ protected:
 
     void setUp(std::string_view formula) {
         engine.flags.quietMode = true;
-        engine.Shikiset(formula);
+        runNow(engine.Shikiset(formula));
         engine.flags.quietMode = false;
     }
 

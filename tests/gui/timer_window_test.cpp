@@ -530,7 +530,7 @@ TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolved
             const std::string solution = tavio::invertFormula(window->scramble()->formula);
 
             clock.now = 10;
-            for (std::size_t i = 0; c.prelude[i]; i += 2) engine.Shikiset(std::string(c.prelude + i, 2));
+            for (std::size_t i = 0; c.prelude[i]; i += 2) runNow(engine.Shikiset(std::string(c.prelude + i, 2)));
             EXPECT_EQ(window->phase(), Phase::Idle) << c.prelude;
             if (c.inspection) {
                 QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
@@ -544,7 +544,7 @@ TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolved
             for (std::size_t i = 0; i + 1 < solution.size(); i += 2) {
                 clock.now = 12 + 0.5 * static_cast<double>(words.size());
                 const std::string token = solution.substr(i, 2);
-                engine.Shikiset(token);
+                runNow(engine.Shikiset(token));
                 words.push_back(tavio::formulaToCommon(token) + "@" + std::to_string(500 * words.size()));
                 if (i + 2 < solution.size()) {
                     EXPECT_EQ(window->phase(), Phase::Running) << i;
@@ -579,7 +579,7 @@ TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolved
         EXPECT_TRUE(ran) << c.prelude;
         EXPECT_FALSE(mode->running());
         // Given back: the cube's turns are heard by nobody once the mode has ended.
-        engine.Shikiset(std::string("R+"));
+        runNow(engine.Shikiset(std::string("R+")));
     }
     EXPECT_EQ(solves, 2u);
 }

@@ -22,7 +22,7 @@ CubieCube cubeAfter(const std::string& formula) {
     Engine engine;
     engine.Shokika();
     engine.flags.quietMode = true;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     return shortest::cubiesOf(engine.cube).value();
 }
 

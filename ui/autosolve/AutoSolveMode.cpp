@@ -69,11 +69,11 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         emit solveStarted();
 
         solver::SolveRun run(engine, *this);
-        solver::standUp(run);
-        solver::runMethod(method, run);
+        runNow(solver::standUp(run));
+        runNow(solver::runMethod(method, run));
         lastEnding_ = run.ending();
     }  // every control, lock and the caption as before the solve
-    engine.hooks().waitMs(engine.turnDelayMs);
+    runNow(engine.hooks().waitMs(engine.turnDelayMs));
     confirmSteps_ = StepConfirmation::NoSolve;
     stopRequested_ = false;
     running_ = false;
@@ -90,26 +90,35 @@ void AutoSolveMode::requestStop() {
 
 void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(translatedText("core", caption)); }
 
-void AutoSolveMode::confirmStep(std::string_view text) {
+Task<> AutoSolveMode::confirmStep(std::string_view text) {
     if (confirmSteps_ == StepConfirmation::EveryStep) showConfirmation(text);
+    return {};
 }
 
-void AutoSolveMode::failureReport(std::string_view text) { showConfirmation(text); }
+Task<> AutoSolveMode::failureReport(std::string_view text) {
+    showConfirmation(text);
+    return {};
+}
 
-void AutoSolveMode::platformMessage(std::string_view text) { host_.showPlatformMessage(translatedText("core", text)); }
+Task<> AutoSolveMode::platformMessage(std::string_view text) {
+    host_.showPlatformMessage(translatedText("core", text));
+    return {};
+}
 
 void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 
 bool AutoSolveMode::stopRequested() { return stopRequested_ || host_.closing(); }
 
-void AutoSolveMode::processEvents() {
+Task<> AutoSolveMode::yieldToEvents() {
     if (!host_.closing()) QCoreApplication::processEvents();
+    return {};
 }
 
-void AutoSolveMode::completion() {
+Task<> AutoSolveMode::completion() {
     host_.setModeCaption(translatedText("core", kSolvedCaption));
     host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(startSeconds_))));
     showConfirmation(kSolvedMessage);
+    return {};
 }
 
 void AutoSolveMode::showConfirmation(std::string_view text) {

@@ -70,14 +70,14 @@ public:
 
     // SolverServices
     void stageCaption(std::string_view caption) override;
-    void confirmStep(std::string_view text) override;
-    void failureReport(std::string_view text) override;
-    void platformMessage(std::string_view text) override;
+    Task<> confirmStep(std::string_view text) override;
+    Task<> failureReport(std::string_view text) override;
+    Task<> platformMessage(std::string_view text) override;
     void historySeparator() override;
     // "中止" was clicked, or the program is closing.
     bool stopRequested() override;
-    void processEvents() override;
-    void completion() override;
+    Task<> yieldToEvents() override;
+    Task<> completion() override;
 
 signals:
     // A solve has switched the window into the automatic mode.

@@ -165,7 +165,7 @@ void ChallengeMode::poseProblem() {
     window_->show();
 
     if (problemLeft) {
-        challenge::poseSetup(engine, problem_.problemSetup);
+        runNow(challenge::poseSetup(engine, problem_.problemSetup));
     } else {
         host_.showMessage(tr("これ以上問題がありません。 \r\nキューブマスターです。"), challengeTitle(), false);
         if (host_.closing()) return;

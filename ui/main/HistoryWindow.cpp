@@ -95,7 +95,7 @@ void HistoryWindow::enterFormula() {
     if (send_)
         send_(*program);
     else
-        engine_.Shikiset(std::u32string_view(*program));
+        runNow(engine_.Shikiset(std::u32string_view(*program)));
     text_->clear();
 }
 

@@ -480,7 +480,7 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
         // Escape ends the user's formulas running at the moment it is pressed.
         const unsigned long long stopsBefore = userStops_;
         ++userFormulasRunning_;
-        engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; });
+        runNow(engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; }));
         --userFormulasRunning_;
     });
 }
@@ -518,7 +518,7 @@ void MainWindow::undoOneMove() {
         const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
         const MoveToken inverse = inverseToken(mark.undone);
         const std::u32string inverseText{inverse.letter, inverse.suffix};
-        engine_.Shikiset(std::u32string_view(inverseText));
+        runNow(engine_.Shikiset(std::u32string_view(inverseText)));
         engine_.flags.undo.dropUndone(mark, inverse);
         if (undosPending_ == 0 || ended_ || locked(Control::Undo)) break;
         --undosPending_;
@@ -735,12 +735,13 @@ void MainWindow::openKeyMapDialog() {
 
 // ---- engine hooks ----
 
-void MainWindow::animateTurn(char32_t letter, char32_t suffix) {
-    if (ended_) return;
+Task<> MainWindow::animateTurn(char32_t letter, char32_t suffix) {
+    if (ended_) return {};
     moveQueue_.turnStarted();
     view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
-                      {[this](int ms) { waitMs(ms); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
+                      {[this](int ms) { runNow(waitMs(ms)); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
     moveQueue_.turnEnded();
+    return {};
 }
 
 void MainWindow::redraw() {
@@ -751,10 +752,11 @@ void MainWindow::redraw() {
     if (!repaintsDeferred_ || engine_.turnDelayMs > 0) client_->update();
 }
 
-void MainWindow::waitMs(int milliseconds) {
+Task<> MainWindow::waitMs(int milliseconds) {
     ++formulaWaits_;
     wait_.waitMs(milliseconds);
     --formulaWaits_;
+    return {};
 }
 
 void MainWindow::listIn(std::string_view historyText) {
@@ -766,7 +768,10 @@ void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
 
 void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
 
-void MainWindow::betweenMoves() { moveQueue_.runWaiting(); }
+Task<> MainWindow::betweenMoves() {
+    moveQueue_.runWaiting();
+    return {};
+}
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
 

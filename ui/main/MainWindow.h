@@ -121,16 +121,16 @@ public:
     bool escapePressed();
 
     // EngineHooks
-    void animateTurn(char32_t letter, char32_t suffix) override;
+    Task<> animateTurn(char32_t letter, char32_t suffix) override;
     void redraw() override;
-    void waitMs(int milliseconds) override;
+    Task<> waitMs(int milliseconds) override;
     void listIn(std::string_view historyText) override;
     void showMoveCount(std::string_view caption) override;
     void resetView() override;
     void showHistoryIfWanted() override;
     void moveStarted() override;
     void moveEnded() override;
-    void betweenMoves() override;
+    Task<> betweenMoves() override;
 
 signals:
     void programEnded();

@@ -130,7 +130,7 @@ void ShortestSolveMode::solve() {
                 const double start = host_.clock().seconds();
                 // Move by move, so that "中止" takes effect between two moves.
                 for (std::size_t i = 0; i + 1 < solution.formula.size() && !stopRequested_ && !host_.closing(); i += 2)
-                    engine.Shikiset(std::string_view(solution.formula).substr(i, 2));
+                    runNow(engine.Shikiset(std::string_view(solution.formula).substr(i, 2)));
                 solved = allFacesUniform(engine.cube);
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
@@ -179,7 +179,7 @@ bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {
     const bool timer = engine.flags.timerRunning;
     engine.turnDelayMs = 0;
     engine.flags.timerRunning = false;
-    engine.Shikiset(lastFormula_);
+    runNow(engine.Shikiset(lastFormula_));
     engine.turnDelayMs = delay;
     engine.flags.timerRunning = timer;
     engine.flags.undo.clear();  // nothing to undo, as after "崩す"

@@ -63,7 +63,7 @@ void SupportMode::start() {
         session.setCaption(translatedText("core", support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
         recorder_.state = support::EntryState::Recording;
-        support::runSupportMode(engine, recorder_, *this);
+        runNow(support::runSupportMode(engine, recorder_, *this));
         // However the run ended, the user's moves are no longer recorded.
         recorder_.state = support::EntryState::Idle;
     }  // the buttons come back, the caption is "手動モード" again
@@ -117,12 +117,14 @@ void SupportMode::showMovePictures(std::string_view formula) {
     if (window_) window_->showMovePictures(formula);
 }
 
-void SupportMode::processEvents() {
+Task<> SupportMode::yieldToEvents() {
     if (!host_.closing()) QCoreApplication::processEvents();
+    return {};
 }
 
-bool SupportMode::waitForEntry() {
-    return host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; });
+Task<bool> SupportMode::waitForEntry() {
+    return Task<bool>::ready(
+        host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; }));
 }
 
 void SupportMode::stageText(std::string_view text) {
@@ -131,13 +133,17 @@ void SupportMode::stageText(std::string_view text) {
 
 void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(translatedText("core", text)); }
 
-void SupportMode::showMessage(std::string_view text) {
-    if (host_.closing()) return;
+Task<> SupportMode::showMessage(std::string_view text) {
+    if (host_.closing()) return {};
     host_.showCurrentDrawing();
     host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
+    return {};
 }
 
-void SupportMode::platformMessage(std::string_view text) { host_.showPlatformMessage(translatedText("core", text)); }
+Task<> SupportMode::platformMessage(std::string_view text) {
+    host_.showPlatformMessage(translatedText("core", text));
+    return {};
+}
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 

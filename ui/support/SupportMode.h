@@ -48,12 +48,12 @@ public:
     void showFormula(std::string_view formula) override;
     void showEntered(std::string_view entry) override;
     void showMovePictures(std::string_view formula) override;
-    void processEvents() override;
-    bool waitForEntry() override;
+    Task<> yieldToEvents() override;
+    Task<bool> waitForEntry() override;
     void stageText(std::string_view text) override;
     void modeCaption(std::string_view text) override;
-    void showMessage(std::string_view text) override;
-    void platformMessage(std::string_view text) override;
+    Task<> showMessage(std::string_view text) override;
+    Task<> platformMessage(std::string_view text) override;
     void historySeparator() override;
     void completion() override;
     void runEnded(support::SupportEnding ending, std::string_view report) override;

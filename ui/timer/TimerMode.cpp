@@ -105,7 +105,7 @@ void TimerMode::applyScramble(const std::string& formula) {
     const bool counting = engine.flags.timerRunning;
     engine.turnDelayMs = 0;
     engine.flags.timerRunning = false;
-    engine.Shikiset(formula);
+    runNow(engine.Shikiset(formula));
     engine.turnDelayMs = delay;
     engine.flags.timerRunning = counting;
     engine.flags.undo.clear();
