@@ -145,21 +145,10 @@ Task<> flipLastEdges(SolveRun& run) {
 
 bool ended(const SolveRun& run) { return run.ending() != Ending::Running; }
 
-// Stages D to G, each going on unless it ended the run.
-Task<bool> placeLastCornersStage(SolveRun& run) {
-    co_await placeLastCorners(run);
-    co_return !ended(run);
-}
-Task<bool> placeLastEdgesStage(SolveRun& run) {
-    co_await placeLastEdges(run);
-    co_return !ended(run);
-}
-Task<bool> twistLastCornersStage(SolveRun& run) {
-    co_await twistLastCorners(run);
-    co_return !ended(run);
-}
-Task<bool> flipLastEdgesStage(SolveRun& run) {
-    co_await flipLastEdges(run);
+// Stages D to G as script stages: each goes on unless it ended the run.
+template <Task<> (*runStage)(SolveRun&)>
+Task<bool> goesOnAfter(SolveRun& run) {
+    co_await runStage(run);
     co_return !ended(run);
 }
 
@@ -180,20 +169,20 @@ constexpr ScriptStep kMethod1Script[] = {
     separator(),
     stopCheck(),
     caption(TAVIO_TEXT("core", "上段の三面体（角）移動中")),
-    stage(placeLastCornersStage),
+    stage(goesOnAfter<placeLastCorners>),
     stopCheck(),
     confirm(TAVIO_TEXT("core", "上段の二面体を正しい位置に移動します。")),
     caption(TAVIO_TEXT("core", "上段の二面体（辺）移動中")),
-    stage(placeLastEdgesStage),
+    stage(goesOnAfter<placeLastEdges>),
     stopCheck(),
     confirm(TAVIO_TEXT("core", "上段の二面体・三面体を移動しました。\r\n三面体の向きを変えます。")),
     separator(),
     caption(TAVIO_TEXT("core", "上段の三面体（角）の向き変え中")),
-    stage(twistLastCornersStage),
+    stage(goesOnAfter<twistLastCorners>),
     stopCheck(),
     confirm(TAVIO_TEXT("core", "最後に二面体の向きを変えます。")),
     caption(TAVIO_TEXT("core", "上段の二面体（辺）の向き変え中")),
-    stage(flipLastEdgesStage),
+    stage(goesOnAfter<flipLastEdges>),
     complete("Y-Y-X-"),
 };
 
