@@ -486,6 +486,14 @@ It starts from the cube as it is now.</translation>
         <source>％</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>タイム計測モード</source>
+        <translation>Timer mode</translation>
+    </message>
+    <message>
+        <source>タイム計測</source>
+        <translation>Timer</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -1302,6 +1310,13 @@ Solve with the %1-move solution found so far?</translation>
     </message>
 </context>
 <context>
+    <name>tavio::ui::SolvesModel</name>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>tavio::ui::SupportWindow</name>
     <message>
         <source>６面完成支援</source>
@@ -1350,6 +1365,236 @@ Solve with the %1-move solution found so far?</translation>
     <message>
         <source>図 %1：%2</source>
         <translation>Picture %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::ui::TimerGraphs</name>
+    <message>
+        <source>タイムの推移</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ソルブ</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>ヒストグラム</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>ソルブ数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>秒（各区間の始まり）</source>
+        <translation>Seconds (start of each bin)</translation>
+    </message>
+    <message>
+        <source>DNF はタイムがないため、線にもヒストグラムにも入りません。</source>
+        <translation>A DNF has no time, so it is in neither the lines nor the histogram.</translation>
+    </message>
+    <message>
+        <source>DNF %1 回はタイムがないため、線にもヒストグラムにも入れていません（DNF を含む ao5・ao12 も同じです）。</source>
+        <translation>%1 DNF solve(s) have no time: they are left out of the lines and the histogram (as are the ao5 and ao12 that include a DNF).</translation>
+    </message>
+    <message>
+        <source>ソルブが多いので、線は %1 回ごとの最速と最遅を結んでいます。</source>
+        <translation> With this many solves, the lines join the fastest and slowest of every %1 solves.</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Graphs</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::ui::TimerWindow</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>セッション %1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>スクランブル</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>画面のキューブに適用</source>
+        <translation>Apply to the screen cube</translation>
+    </message>
+    <message>
+        <source>次のスクランブル</source>
+        <translation>Next scramble</translation>
+    </message>
+    <message>
+        <source>インスペクション（15秒）</source>
+        <translation>Inspection (15 s)</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解く</source>
+        <translation>Solve on the screen cube</translation>
+    </message>
+    <message>
+        <source>スクランブルを画面のキューブに適用し、最初の回転でスタート、そろったらストップします</source>
+        <translation>Applies the scramble to the screen cube; the first turn starts the timer and solving the cube stops it</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ</source>
+        <translation>Hold the space bar for 0.3 s and release to start; any key stops</translation>
+    </message>
+    <message>
+        <source>セッション</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>ソルブの一覧</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>直前のソルブのペナルティ</source>
+        <translation>Penalty of the last solve</translation>
+    </message>
+    <message>
+        <source>タイムと平均</source>
+        <translation>Times and averages</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>ベスト</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>平均をクリックすると、その平均のソルブを表示します</source>
+        <translation>Click an average to see its solves</translation>
+    </message>
+    <message>
+        <source>別のセッションへ移動</source>
+        <translation>Move to another session</translation>
+    </message>
+    <message>
+        <source>一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します</source>
+        <translation>Moves the solve selected in the list (the last solve if none is selected)</translation>
+    </message>
+    <message>
+        <source>平均の内訳</source>
+        <translation>Average details</translation>
+    </message>
+    <message>
+        <source>（ ）は平均から除いたソルブです。</source>
+        <translation>Solves in ( ) are left out of the average.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ベスト %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>現在の %1</source>
+        <translation>Current %1</translation>
+    </message>
+    <message>
+        <source>%1: まだありません（ソルブが %2 回に足りません）</source>
+        <translation>%1: none yet (fewer than %2 solves)</translation>
+    </message>
+    <message>
+        <source>%1 = %2（No. %3〜%4）</source>
+        <translation>%1 = %2 (No. %3–%4)</translation>
+    </message>
+    <message>
+        <source>（スクランブルを作れませんでした）</source>
+        <translation>(No scramble could be made)</translation>
+    </message>
+    <message>
+        <source>8秒</source>
+        <translation>8 seconds</translation>
+    </message>
+    <message>
+        <source>12秒</source>
+        <translation>12 seconds</translation>
+    </message>
+    <message>
+        <source>%1 手・%2 TPS</source>
+        <translation>%1 moves, %2 TPS</translation>
+    </message>
+    <message>
+        <source>セッション名:</source>
+        <translation>Session name:</translation>
+    </message>
+    <message>
+        <source>新しいセッション</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>セッション名の変更</source>
+        <translation>Rename session</translation>
+    </message>
+    <message>
+        <source>セッション「%1」とそのソルブをすべて削除しますか？</source>
+        <translation>Delete the session &quot;%1&quot; and all its solves?</translation>
+    </message>
+    <message>
+        <source>移す先のセッションがありません。先に「新規」で作ってください。</source>
+        <translation>There is no other session to move to. Make one with &quot;New&quot; first.</translation>
+    </message>
+    <message>
+        <source>ソルブの移動</source>
+        <translation>Move solve</translation>
+    </message>
+    <message>
+        <source>移す先のセッション</source>
+        <translation>Session to move to</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No. %1（%2）を移すセッション:</source>
+        <translation>Move No. %1 (%2) to the session:</translation>
+    </message>
+    <message>
+        <source>タイム計測</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>
