@@ -494,6 +494,236 @@ It starts from the cube as it is now.</translation>
         <source>タイム計測</source>
         <translation>Timer</translation>
     </message>
+    <message>
+        <source>%1文字目の「(」に対応する「)」がありません。</source>
+        <translation>Character %1: this &quot;(&quot; has no &quot;)&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の「)」に対応する「(」がありません。</source>
+        <translation>Character %1: this &quot;)&quot; has no &quot;(&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2はこの位置では使えません。</source>
+        <translation>Character %1: %2 cannot be used here.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2は読めません。コメントは「//」で始めます。</source>
+        <translation>Character %1: %2 cannot be read. A comment starts with &quot;//&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2は一般記法では読めません。</source>
+        <translation>Character %1: %2 is not in the common notation.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2はTAVIO記法では読めません。</source>
+        <translation>Character %1: %2 is not in the TAVIO notation.</translation>
+    </message>
+    <message>
+        <source>%1文字目の繰り返しで手数が上限の %2 手を超えます。繰り返しを減らしてください。</source>
+        <translation>Character %1: the repeat makes more than the limit of %2 moves. Repeat fewer times.</translation>
+    </message>
+    <message>
+        <source>%1文字目で手数が上限の %2 手を超えます。式を分けてください。</source>
+        <translation>Character %1: the formula makes more than the limit of %2 moves. Split the formula.</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>色の配置が正しくありません。</source>
+        <translation>The colours are not arranged as on a real cube.</translation>
+    </message>
+    <message>
+        <source>異常?</source>
+        <translation>Unexpected case?</translation>
+    </message>
+    <message>
+        <source>中心キューブが揃った状態の位置にありません。</source>
+        <translation>The centres are not where they are on a solved cube.</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>完全１面ができています。</source>
+        <translation>The first face is complete.</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>下段・中段が揃っています。 </source>
+        <translation>The first two layers are solved. </translation>
+    </message>
+    <message>
+        <source>下段が揃っています。 </source>
+        <translation>The first layer is solved. </translation>
+    </message>
+    <message>
+        <source>%1まず持ち替えて、%2の中心を%3、%4の中心を%5にします。</source>
+        <translation>%1 First turn the whole cube so that the %2 centre is on %3 and the %4 centre on %5.</translation>
+    </message>
+    <message>
+        <source>%1面の色</source>
+        <translation>%1 face colour</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>七</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>八</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>同じ色の中心が二つ以上あります</source>
+        <translation>Two or more centres have the same colour</translation>
+    </message>
+    <message>
+        <source>中心の色の並びが実際のキューブと違います</source>
+        <translation>The centres&apos; colours are not in the order of a real cube</translation>
+    </message>
+    <message>
+        <source>実際にはない色の組み合わせの角があります</source>
+        <translation>A corner has colours no real corner has</translation>
+    </message>
+    <message>
+        <source>色の並びが鏡写しになっている角があります</source>
+        <translation>A corner has its colours in mirror order</translation>
+    </message>
+    <message>
+        <source>実際にはない色の組み合わせの辺があります</source>
+        <translation>An edge has colours no real edge has</translation>
+    </message>
+    <message>
+        <source>角</source>
+        <translation>corner</translation>
+    </message>
+    <message>
+        <source>辺</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>一つの辺が裏返っています</source>
+        <translation>One edge is flipped</translation>
+    </message>
+    <message>
+        <source>一つの角がねじれています</source>
+        <translation>One corner is twisted</translation>
+    </message>
+    <message>
+        <source>二つのピースが入れ替わっています</source>
+        <translation>Two pieces are swapped</translation>
+    </message>
+    <message>
+        <source>面の色ではない色のシールが%1枚あります</source>
+        <translation>%1 stickers are in no face colour</translation>
+    </message>
+    <message>
+        <source>%1が%2枚あります</source>
+        <translation>%1 is on %2 stickers</translation>
+    </message>
+    <message>
+        <source>%1が1枚もありません</source>
+        <translation>%1 is on no sticker</translation>
+    </message>
+    <message>
+        <source>%1が%2枚しかありません</source>
+        <translation>%1 is on only %2 stickers</translation>
+    </message>
+    <message>
+        <source>同じ%1が%2つあります</source>
+        <translation>The same %1 appears %2 times</translation>
+    </message>
+    <message>
+        <source>色が多すぎます！</source>
+        <translation>Too many stickers of one colour!</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左面</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>%1色が多すぎます！</source>
+        <translation>Too many %1 stickers!</translation>
+    </message>
+    <message>
+        <source>面の色設定で、同じ色の面があります：%1<byte value="xd"/>
+このままでは、その色が10枚以上になるため「配色決定」できません。<byte value="xd"/>
+色は塗れますが、読み込むには「設定」→「面の色設定」で<byte value="xd"/>
+６つの面をそれぞれ別の色にしてください。</source>
+        <translation>In the face colours, two or more faces have the same colour: %1<byte value="xd"/>
+As they are, that colour is on 10 stickers or more, so "Done" cannot load the cube.<byte value="xd"/>
+You can paint, but to load the cube, give the six faces six different colours<byte value="xd"/>
+under "Settings" → "Face colours".</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -710,6 +940,14 @@ Close the colour input?</translation>
 （面の色設定で同じ色の面があります：%1）</source>
         <translation><byte value="xd"/>
 (Under Face colours some faces share a colour: %1)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
