@@ -18,7 +18,10 @@ constexpr const auto& kProgramFaceOfOurs = cubies::kProgramFaces;
 
 int homeFaceOfSticker(int code) { return cubies::cubieFace(static_cast<Face>(code / 9)); }
 
-constexpr std::array<std::string_view, 8> kCountWords{"一", "二", "三", "四", "五", "六", "七", "八"};
+constexpr std::array<std::string_view, 8> kCountWords{TAVIO_TEXT("core", "一"), TAVIO_TEXT("core", "二"),
+                                                      TAVIO_TEXT("core", "三"), TAVIO_TEXT("core", "四"),
+                                                      TAVIO_TEXT("core", "五"), TAVIO_TEXT("core", "六"),
+                                                      TAVIO_TEXT("core", "七"), TAVIO_TEXT("core", "八")};
 
 // The centre orders a real cube can show: the solved one under every rotation,
 // as the face (U R F D L B) whose colour each centre shows, centres in U R F D L B order.
@@ -49,7 +52,7 @@ std::string colourName(int ourFace, const FaceColours& faceColours) {
     const Colour value = faceColours.of(kProgramFaceOfOurs[ourFace]);
     if (const auto* p = findPaletteColour(value)) return std::string(p->name);
     const auto& name = faceColours.names[static_cast<int>(kProgramFaceOfOurs[ourFace])];
-    return name.empty() ? std::string(1, kFaceLetters[static_cast<int>(kProgramFaceOfOurs[ourFace])]) + "面の色"
+    return name.empty() ? filledText(kFaceColourText, {std::string(1, kFaceLetters[static_cast<int>(kProgramFaceOfOurs[ourFace])])})
                         : name;
 }
 
@@ -114,15 +117,15 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
         else byColour[home[i]].push_back(static_cast<std::uint8_t>(i));
     }
     if (!unknown.empty())
-        add(report, ProblemKind::UnknownColour, unknown, "面の色ではない色のシールが" + std::to_string(unknown.size()) + "枚あります");
+        add(report, ProblemKind::UnknownColour, unknown, filledText(kUnknownStickersText, {std::to_string(unknown.size())}));
     for (int h = 0; h < kFaces; ++h) {
         const auto n = byColour[h].size();
         if (n > 9)
-            add(report, ProblemKind::ColourCount, byColour[h], colourName(h, faceColours) + "が" + std::to_string(n) + "枚あります");
+            add(report, ProblemKind::ColourCount, byColour[h], filledText(kTooManyOfColourText, {colourName(h, faceColours), std::to_string(n)}));
         else if (n == 0)
-            add(report, ProblemKind::ColourCount, {}, colourName(h, faceColours) + "が1枚もありません");
+            add(report, ProblemKind::ColourCount, {}, filledText(kNoneOfColourText, {colourName(h, faceColours)}));
         else if (n < 9)
-            add(report, ProblemKind::ColourCount, {}, colourName(h, faceColours) + "が" + std::to_string(n) + "枚しかありません");
+            add(report, ProblemKind::ColourCount, {}, filledText(kTooFewOfColourText, {colourName(h, faceColours), std::to_string(n)}));
     }
 
     // Centres: six different colours in an order a real cube has.
@@ -143,9 +146,9 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
                 if (f != g && centres[f] == centres[g]) repeated.push_back(centreStickers[f]);
         static const auto realOrders = realCentreOrders();
         if (!repeated.empty())
-            add(report, ProblemKind::Centres, repeated, "同じ色の中心が二つ以上あります");
+            add(report, ProblemKind::Centres, repeated, TAVIO_TEXT("core", "同じ色の中心が二つ以上あります"));
         else if (!realOrders.contains(centres))
-            add(report, ProblemKind::Centres, centreStickers, "中心の色の並びが実際のキューブと違います");
+            add(report, ProblemKind::Centres, centreStickers, TAVIO_TEXT("core", "中心の色の並びが実際のキューブと違います"));
         else
             centresReal = true;
     }
@@ -189,11 +192,11 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
         if (a >= 0 && b >= 0) addStickers(fakeEdges, edgePlaces[i]);
     }
     if (!fakeCorners.empty())
-        add(report, ProblemKind::NotAPiece, fakeCorners, "実際にはない色の組み合わせの角があります");
+        add(report, ProblemKind::NotAPiece, fakeCorners, TAVIO_TEXT("core", "実際にはない色の組み合わせの角があります"));
     if (!mirroredCorners.empty())
-        add(report, ProblemKind::NotAPiece, mirroredCorners, "色の並びが鏡写しになっている角があります");
+        add(report, ProblemKind::NotAPiece, mirroredCorners, TAVIO_TEXT("core", "色の並びが鏡写しになっている角があります"));
     if (!fakeEdges.empty())
-        add(report, ProblemKind::NotAPiece, fakeEdges, "実際にはない色の組み合わせの辺があります");
+        add(report, ProblemKind::NotAPiece, fakeEdges, TAVIO_TEXT("core", "実際にはない色の組み合わせの辺があります"));
     bool piecesOnce = true;
     auto duplicates = [&](const auto& at, const auto& places, int count, std::string_view piece) {
         for (int j = 0; j < count; ++j) {
@@ -207,11 +210,11 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
             if (times < 2) continue;
             piecesOnce = false;
             add(report, ProblemKind::DuplicatePiece, stickers,
-                std::string("同じ") + std::string(piece) + "が" + std::string(kCountWords[times - 1]) + "つあります");
+                filledText(kSamePieceText, {piece, kCountWords[times - 1]}));
         }
     };
-    duplicates(cornerAt, cornerPlaces, kCorners, "角");
-    duplicates(edgeAt, edgePlaces, kEdges, "辺");
+    duplicates(cornerAt, cornerPlaces, kCorners, TAVIO_TEXT("core", "角"));
+    duplicates(edgeAt, edgePlaces, kEdges, TAVIO_TEXT("core", "辺"));
 
     // The laws of the turns, once every piece is there exactly once.
     if (!centresReal || !piecesReal || !piecesOnce) return report;
@@ -232,10 +235,10 @@ CheckReport checkPaintedCube(const std::array<Colour, 54>& colours, const FaceCo
         if (cubies->co[i]) addStickers(twisted, cornerPlaces[i]);
         if (cubies->cp[i] != i) addStickers(moved, cornerPlaces[i]);
     }
-    if (flip % 2) add(report, ProblemKind::EdgeFlip, flipped, "一つの辺が裏返っています");
-    if (twist % 3) add(report, ProblemKind::CornerTwist, twisted, "一つの角がねじれています");
+    if (flip % 2) add(report, ProblemKind::EdgeFlip, flipped, TAVIO_TEXT("core", "一つの辺が裏返っています"));
+    if (twist % 3) add(report, ProblemKind::CornerTwist, twisted, TAVIO_TEXT("core", "一つの角がねじれています"));
     if (cubies::parity(cubies->cp) != cubies::parity(cubies->ep))
-        add(report, ProblemKind::Parity, moved, "二つのピースが入れ替わっています");
+        add(report, ProblemKind::Parity, moved, TAVIO_TEXT("core", "二つのピースが入れ替わっています"));
     return report;
 }
 

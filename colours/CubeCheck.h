@@ -12,8 +12,21 @@
 
 #include "model/CubeState.h"
 #include "model/Palette.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::colours {
+
+// The messages filled in with a count, a colour's name or a piece's.
+inline constexpr std::string_view kUnknownStickersText = TAVIO_TEXT("core", "面の色ではない色のシールが%1枚あります");
+inline constexpr std::string_view kTooManyOfColourText = TAVIO_TEXT("core", "%1が%2枚あります");
+inline constexpr std::string_view kNoneOfColourText = TAVIO_TEXT("core", "%1が1枚もありません");
+inline constexpr std::string_view kTooFewOfColourText = TAVIO_TEXT("core", "%1が%2枚しかありません");
+inline constexpr std::string_view kSamePieceText = TAVIO_TEXT("core", "同じ%1が%2つあります");
+// A face colour that is neither in the palette nor named, by its face's letter.
+inline constexpr std::string_view kFaceColourText = TAVIO_TEXT("core", "%1面の色");
+inline constexpr std::string_view kCheckMessageFormats[] = {kUnknownStickersText, kTooManyOfColourText,
+                                                            kNoneOfColourText,    kTooFewOfColourText,
+                                                            kSamePieceText,       kFaceColourText};
 
 enum class ProblemKind : std::uint8_t {
     UnknownColour,   // a sticker in none of the six face colours

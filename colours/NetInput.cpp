@@ -36,8 +36,8 @@ std::optional<char> overusedLetter(const NetColours& colours, const FaceColours&
 
 std::string tooManyMessage(char letter, const FaceColours& faceColours) {
     for (const auto& fl : kLetterOrder)
-        if (fl.letter == letter) return faceColours.names[static_cast<int>(fl.face)] + "色が多すぎます！";
-    return "色が多すぎます！";
+        if (fl.letter == letter) return filledText(kTooManyText, {faceColours.names[static_cast<int>(fl.face)]});
+    return TAVIO_TEXT("core", "色が多すぎます！");
 }
 
 std::string facesSharingAColour(const FaceColours& faceColours) {
@@ -47,7 +47,12 @@ std::string facesSharingAColour(const FaceColours& faceColours) {
         std::string_view name;
     };
     static constexpr std::array<FaceName, kFaceCount> kFaceNames{
-        {{U, "上面"}, {F, "前面"}, {R, "右面"}, {B, "後面"}, {L, "左面"}, {D, "下面"}}};
+        {{U, TAVIO_TEXT("core", "上面")},
+         {F, TAVIO_TEXT("core", "前面")},
+         {R, TAVIO_TEXT("core", "右面")},
+         {B, TAVIO_TEXT("core", "後面")},
+         {L, TAVIO_TEXT("core", "左面")},
+         {D, TAVIO_TEXT("core", "下面")}}};
     std::string groups;
     std::array<bool, kFaceCount> listed{};
     for (std::size_t i = 0; i < kFaceNames.size(); ++i) {
@@ -58,14 +63,13 @@ std::string facesSharingAColour(const FaceColours& faceColours) {
         for (std::size_t j = i + 1; j < kFaceNames.size(); ++j)
             if (faceColours.of(kFaceNames[j].face) == colour) {
                 listed[j] = true;
-                group += "・";
-                group += kFaceNames[j].name;
+                group = filledText(kFaceListText, {group, kFaceNames[j].name});
                 ++faces;
             }
         if (faces == 1) continue;
         const std::string& colourName = faceColours.names[static_cast<int>(kFaceNames[i].face)];
-        if (!colourName.empty()) group += "（" + colourName + "）";
-        groups += (groups.empty() ? "" : "、") + group;
+        if (!colourName.empty()) group = filledText(kColouredGroupText, {group, colourName});
+        groups = groups.empty() ? group : filledText(kGroupListText, {groups, group});
     }
     return groups;
 }
@@ -73,10 +77,7 @@ std::string facesSharingAColour(const FaceColours& faceColours) {
 std::string sameColourWarning(const FaceColours& faceColours) {
     const std::string groups = facesSharingAColour(faceColours);
     if (groups.empty()) return {};
-    return "面の色設定で、同じ色の面があります：" + groups +
-           "\r\nこのままでは、その色が10枚以上になるため「配色決定」できません。"
-           "\r\n色は塗れますが、読み込むには「設定」→「面の色設定」で"
-           "\r\n６つの面をそれぞれ別の色にしてください。";
+    return filledText(kSameColourWarningText, {groups});
 }
 
 NetConfirmation confirmNet(const NetColours& colours, const FaceColours& faceColours) {

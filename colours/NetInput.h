@@ -13,6 +13,7 @@
 #include "model/CubeState.h"
 #include "model/Palette.h"
 #include "model/StickerColours.h"
+#include "text/TranslatedText.h"
 
 namespace tavio::colours {
 
@@ -23,6 +24,20 @@ using tavio::NetColours;
 
 // The first letter, in the order W G O Y R B, that more than nine stickers carry.
 std::optional<char> overusedLetter(const NetColours& colours, const FaceColours& faceColours);
+
+// The messages filled in with a colour's or a face's name, and the lists of
+// faces, in the order a window finds them again (the longest lists first).
+inline constexpr std::string_view kTooManyText = TAVIO_TEXT("core", "%1色が多すぎます！");
+inline constexpr std::string_view kSameColourWarningText =
+    TAVIO_TEXT("core", "面の色設定で、同じ色の面があります：%1"
+                       "\r\nこのままでは、その色が10枚以上になるため「配色決定」できません。"
+                       "\r\n色は塗れますが、読み込むには「設定」→「面の色設定」で"
+                       "\r\n６つの面をそれぞれ別の色にしてください。");
+inline constexpr std::string_view kGroupListText = TAVIO_TEXT("core", "%1、%2");
+inline constexpr std::string_view kColouredGroupText = TAVIO_TEXT("core", "%1（%2）");
+inline constexpr std::string_view kFaceListText = TAVIO_TEXT("core", "%1・%2");
+inline constexpr std::string_view kNetMessageFormats[] = {kTooManyText, kSameColourWarningText, kGroupListText,
+                                                          kColouredGroupText, kFaceListText};
 
 // The message shown for it: the colour name of that letter's face and "色が多すぎます！".
 std::string tooManyMessage(char letter, const FaceColours& faceColours);

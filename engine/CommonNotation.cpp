@@ -88,12 +88,12 @@ std::string shownCharacter(char32_t c) {
         std::snprintf(buf, sizeof buf, "U+%04X", static_cast<unsigned>(c));
         return buf;
     }
-    std::string out = "「";
-    appendUtf8(out, c);
-    return out + "」";
+    std::string character;
+    appendUtf8(character, c);
+    return filledText(kShownCharacterText, {character});
 }
 
-std::string at(std::size_t position) { return std::to_string(position) + "文字目の"; }
+std::string characterNumber(std::size_t index) { return std::to_string(index + 1); }
 
 class Reader {
 public:
@@ -104,7 +104,7 @@ public:
         while (!failed() && i_ < text_.size()) step();
         if (!failed() && groups_.size() > 1) {
             const std::size_t open = groups_.back().openedAt;
-            fail(open, at(open + 1) + "「(」に対応する「)」がありません。");
+            fail(open, filledText(kUnclosedText, {characterNumber(open)}));
         }
         if (failed()) {
             result_.formula.clear();
@@ -127,7 +127,7 @@ private:
     }
     char32_t plainAt(std::size_t index) const { return index < text_.size() ? plain(text_[index]) : 0; }
     void notHere(std::size_t index) {
-        fail(index, at(index + 1) + shownCharacter(text_[index]) + "はこの位置では使えません。");
+        fail(index, filledText(kMisplacedText, {characterNumber(index), shownCharacter(text_[index])}));
     }
 
     void step() {
@@ -152,7 +152,7 @@ private:
 
     void comment() {
         if (plainAt(i_ + 1) != U'/') {
-            fail(i_, at(i_ + 1) + shownCharacter(text_[i_]) + "は読めません。コメントは「//」で始めます。");
+            fail(i_, filledText(kUnreadableText, {characterNumber(i_), shownCharacter(text_[i_])}));
             return;
         }
         while (i_ < text_.size() && kindOf(plainAt(i_)) != Kind::LineBreak) ++i_;
@@ -161,7 +161,7 @@ private:
     void closeGroup() {
         const std::size_t close = i_;
         if (groups_.size() == 1) {
-            fail(close, at(close + 1) + "「)」に対応する「(」がありません。");
+            fail(close, filledText(kUnopenedText, {characterNumber(close)}));
             return;
         }
         ++i_;
@@ -196,9 +196,8 @@ private:
     static bool isDigit(char32_t c) { return c >= U'0' && c <= U'9'; }
 
     void tooLong(std::size_t index, bool repeat) {
-        fail(index, std::to_string(index + 1) + (repeat ? "文字目の繰り返しで" : "文字目で") + "手数が上限の " +
-                        std::to_string(kMaxCommonExpansion) + " 手を超えます。" +
-                        (repeat ? "繰り返しを減らしてください。" : "式を分けてください。"));
+        fail(index, filledText(repeat ? kRepeatTooLongText : kFormulaTooLongText,
+                               {characterNumber(index), std::to_string(kMaxCommonExpansion)}));
     }
 
     void move() {
@@ -215,7 +214,7 @@ private:
             if (c == U'\'' || isDigit(c) || c == U'w')
                 notHere(start);
             else
-                fail(start, at(start + 1) + shownCharacter(text_[start]) + "は一般記法では読めません。");
+                fail(start, filledText(kNotCommonText, {characterNumber(start), shownCharacter(text_[start])}));
             return;
         }
 
@@ -279,8 +278,8 @@ CommonWriting writeCommon(std::u32string_view formula, bool refuse) {
         if (!m) {
             if (!refuse || token.letter == U' ') continue;
             const std::size_t index = leading + start;
-            result.error = at(index + 1) + shownCharacter(token.letter) +
-                           (isFormulaSuffix(token.letter) ? "はこの位置では使えません。" : "はTAVIO記法では読めません。");
+            result.error = filledText(isFormulaSuffix(token.letter) ? kMisplacedText : kNotTavioText,
+                                      {characterNumber(index), shownCharacter(token.letter)});
             result.position = index + 1;
             result.common.clear();
             return result;

@@ -11,12 +11,32 @@
 #include <string>
 #include <string_view>
 
+#include "text/TranslatedText.h"
+
 namespace tavio {
 
 // The most program tokens one text may expand to. Brackets with repeat counts
 // multiply quickly ("((((R)99)99)99)99" is a hundred million turns); a text is
 // refused once its expansion would pass this, before it is built.
 inline constexpr std::size_t kMaxCommonExpansion = 10000;
+
+// What is wrong with a text or a formula, filled in with the character's
+// position (counted from 1) and the character shown as 「R」 (or U+0007).
+inline constexpr std::string_view kUnclosedText = TAVIO_TEXT("core", "%1文字目の「(」に対応する「)」がありません。");
+inline constexpr std::string_view kUnopenedText = TAVIO_TEXT("core", "%1文字目の「)」に対応する「(」がありません。");
+inline constexpr std::string_view kMisplacedText = TAVIO_TEXT("core", "%1文字目の%2はこの位置では使えません。");
+inline constexpr std::string_view kUnreadableText =
+    TAVIO_TEXT("core", "%1文字目の%2は読めません。コメントは「//」で始めます。");
+inline constexpr std::string_view kNotCommonText = TAVIO_TEXT("core", "%1文字目の%2は一般記法では読めません。");
+inline constexpr std::string_view kNotTavioText = TAVIO_TEXT("core", "%1文字目の%2はTAVIO記法では読めません。");
+inline constexpr std::string_view kRepeatTooLongText =
+    TAVIO_TEXT("core", "%1文字目の繰り返しで手数が上限の %2 手を超えます。繰り返しを減らしてください。");
+inline constexpr std::string_view kFormulaTooLongText =
+    TAVIO_TEXT("core", "%1文字目で手数が上限の %2 手を超えます。式を分けてください。");
+inline constexpr std::string_view kShownCharacterText = TAVIO_TEXT("core", "「%1」");
+inline constexpr std::string_view kNotationMessageFormats[] = {
+    kUnclosedText,       kUnopenedText,       kMisplacedText,     kUnreadableText,    kNotCommonText,
+    kNotTavioText,       kRepeatTooLongText,  kFormulaTooLongText, kShownCharacterText};
 
 struct CommonReading {
     std::string formula;   // the program formula, tokens with their suffix: "R+U+R-U-"

@@ -21,7 +21,8 @@ Task<bool> turnLastCorners2(SolveRun& run) {
         co_await run.exec(formula);
     } else {
         // The plain message box of the platform; the method goes on.
-        co_await run.services().platformMessage(code.count == 2 ? "色の配置が正しくありません。" : "異常?");
+        co_await run.services().platformMessage(code.count == 2 ? TAVIO_TEXT("core", "色の配置が正しくありません。")
+                                                                    : TAVIO_TEXT("core", "異常?"));
     }
     co_return true;
 }

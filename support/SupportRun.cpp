@@ -30,10 +30,12 @@ struct Stance {
     std::string_view reason, whitePlace, greenPlace;
 };
 // As solved: the first layer is built on top.
-constexpr Stance kWhiteUp{cU, cR, "中心キューブが揃った状態の位置にありません。", "上", "右"};
+constexpr Stance kWhiteUp{cU, cR, TAVIO_TEXT("core", "中心キューブが揃った状態の位置にありません。"),
+                          TAVIO_TEXT("core", "上"), TAVIO_TEXT("core", "右")};
 // Upside down with "G" in front, as "Y-Y-X-" leaves the cube after the first
 // layer: the middle layer and the last layer.
-constexpr Stance kWhiteDown{cD, cF, "完全１面ができています。", "下", "前"};
+constexpr Stance kWhiteDown{cD, cF, TAVIO_TEXT("core", "完全１面ができています。"), TAVIO_TEXT("core", "下"),
+                            TAVIO_TEXT("core", "前")};
 
 bool standsAs(const CubeState& cube, Stance stance) {
     return cube.centerLabel(stance.white) == "W" && cube.centerLabel(stance.green) == "G";
@@ -224,8 +226,8 @@ Task<> Run::standForFirstStage() {
         if (ended()) co_return;
     }
     co_await bringWhiteCornerToFront();
-    co_await hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? "下段・中段が揃っています。 "
-                                                                            : "下段が揃っています。 ");
+    co_await hooks_.showMessage(outcome_.startStage == SupportStage::Cross ? TAVIO_TEXT("core", "下段・中段が揃っています。 ")
+                                                                            : TAVIO_TEXT("core", "下段が揃っています。 "));
 }
 
 // Shows the holds that stand the cube as the stance wants, if it does not
@@ -237,13 +239,9 @@ Task<> Run::showHolds(const Stance& stance) {
     const auto name = [this](Face home) -> std::string {
         if (const PaletteColour* colour = findPaletteColour(engine_.faceColors.of(home)))
             return std::string(colour->name);
-        return std::string(1, kFaceLetters[static_cast<int>(home)]) + "面の色";
+        return filledText(kUnnamedColourText, {std::string(1, kFaceLetters[static_cast<int>(home)])});
     };
-    std::string text(stance.reason);
-    text += "まず持ち替えて、";
-    text += name(Face::U) + "の中心を" + std::string(stance.whitePlace) + "、";
-    text += name(Face::R) + "の中心を" + std::string(stance.greenPlace) + "にします。";
-    hooks_.stageText(text);
+    hooks_.stageText(filledText(kHoldsText, {stance.reason, name(Face::U), stance.whitePlace, name(Face::R), stance.greenPlace}));
     co_await show(holds);
 }
 

@@ -23,6 +23,13 @@ inline constexpr std::string_view kBadColours = TAVIO_TEXT("core", "面の色が
 inline constexpr std::string_view kTopNotOneColour = TAVIO_TEXT("core", "上面の色が揃いません。");
 inline constexpr std::string_view kModeCaption = TAVIO_TEXT("core", "支援モード");
 inline constexpr std::string_view kAlreadySolved = TAVIO_TEXT("core", "６面がすべて揃っています。 ");
+// The stage text that asks the user to turn the whole cube: why, then which
+// centre goes where, the centres named by their colours (a colour neither in
+// the palette nor named, by its face's letter).
+inline constexpr std::string_view kHoldsText =
+    TAVIO_TEXT("core", "%1まず持ち替えて、%2の中心を%3、%4の中心を%5にします。");
+inline constexpr std::string_view kUnnamedColourText = TAVIO_TEXT("core", "%1面の色");
+inline constexpr std::string_view kHoldsFormats[] = {kHoldsText, kUnnamedColourText};
 inline constexpr std::string_view kStartQuestion = TAVIO_TEXT("core", "支援モードを開始します。\r\nこの状態から始めてよいですか？");
 
 // Where a run began, chosen by the layer code of evaluateProgress.

@@ -486,6 +486,244 @@ It starts from the cube as it is now.</translation>
         <source>％</source>
         <translation>%</translation>
     </message>
+    <message>
+        <source>タイム計測モード</source>
+        <translation>Timer mode</translation>
+    </message>
+    <message>
+        <source>タイム計測</source>
+        <translation>Timer</translation>
+    </message>
+    <message>
+        <source>%1文字目の「(」に対応する「)」がありません。</source>
+        <translation>Character %1: this &quot;(&quot; has no &quot;)&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の「)」に対応する「(」がありません。</source>
+        <translation>Character %1: this &quot;)&quot; has no &quot;(&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2はこの位置では使えません。</source>
+        <translation>Character %1: %2 cannot be used here.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2は読めません。コメントは「//」で始めます。</source>
+        <translation>Character %1: %2 cannot be read. A comment starts with &quot;//&quot;.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2は一般記法では読めません。</source>
+        <translation>Character %1: %2 is not in the common notation.</translation>
+    </message>
+    <message>
+        <source>%1文字目の%2はTAVIO記法では読めません。</source>
+        <translation>Character %1: %2 is not in the TAVIO notation.</translation>
+    </message>
+    <message>
+        <source>%1文字目の繰り返しで手数が上限の %2 手を超えます。繰り返しを減らしてください。</source>
+        <translation>Character %1: the repeat makes more than the limit of %2 moves. Repeat fewer times.</translation>
+    </message>
+    <message>
+        <source>%1文字目で手数が上限の %2 手を超えます。式を分けてください。</source>
+        <translation>Character %1: the formula makes more than the limit of %2 moves. Split the formula.</translation>
+    </message>
+    <message>
+        <source>「%1」</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>色の配置が正しくありません。</source>
+        <translation>The colours are not arranged as on a real cube.</translation>
+    </message>
+    <message>
+        <source>異常?</source>
+        <translation>Unexpected case?</translation>
+    </message>
+    <message>
+        <source>中心キューブが揃った状態の位置にありません。</source>
+        <translation>The centres are not where they are on a solved cube.</translation>
+    </message>
+    <message>
+        <source>上</source>
+        <translation>top</translation>
+    </message>
+    <message>
+        <source>右</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>完全１面ができています。</source>
+        <translation>The first face is complete.</translation>
+    </message>
+    <message>
+        <source>下</source>
+        <translation>bottom</translation>
+    </message>
+    <message>
+        <source>前</source>
+        <translation>front</translation>
+    </message>
+    <message>
+        <source>下段・中段が揃っています。 </source>
+        <translation>The first two layers are solved. </translation>
+    </message>
+    <message>
+        <source>下段が揃っています。 </source>
+        <translation>The first layer is solved. </translation>
+    </message>
+    <message>
+        <source>%1まず持ち替えて、%2の中心を%3、%4の中心を%5にします。</source>
+        <translation>%1 First turn the whole cube so that the %2 centre is on %3 and the %4 centre on %5.</translation>
+    </message>
+    <message>
+        <source>%1面の色</source>
+        <translation>%1 face colour</translation>
+    </message>
+    <message>
+        <source>一</source>
+        <translation>one</translation>
+    </message>
+    <message>
+        <source>二</source>
+        <translation>two</translation>
+    </message>
+    <message>
+        <source>三</source>
+        <translation>three</translation>
+    </message>
+    <message>
+        <source>四</source>
+        <translation>four</translation>
+    </message>
+    <message>
+        <source>五</source>
+        <translation>five</translation>
+    </message>
+    <message>
+        <source>六</source>
+        <translation>six</translation>
+    </message>
+    <message>
+        <source>七</source>
+        <translation>seven</translation>
+    </message>
+    <message>
+        <source>八</source>
+        <translation>eight</translation>
+    </message>
+    <message>
+        <source>同じ色の中心が二つ以上あります</source>
+        <translation>Two or more centres have the same colour</translation>
+    </message>
+    <message>
+        <source>中心の色の並びが実際のキューブと違います</source>
+        <translation>The centres&apos; colours are not in the order of a real cube</translation>
+    </message>
+    <message>
+        <source>実際にはない色の組み合わせの角があります</source>
+        <translation>A corner has colours no real corner has</translation>
+    </message>
+    <message>
+        <source>色の並びが鏡写しになっている角があります</source>
+        <translation>A corner has its colours in mirror order</translation>
+    </message>
+    <message>
+        <source>実際にはない色の組み合わせの辺があります</source>
+        <translation>An edge has colours no real edge has</translation>
+    </message>
+    <message>
+        <source>角</source>
+        <translation>corner</translation>
+    </message>
+    <message>
+        <source>辺</source>
+        <translation>edge</translation>
+    </message>
+    <message>
+        <source>一つの辺が裏返っています</source>
+        <translation>One edge is flipped</translation>
+    </message>
+    <message>
+        <source>一つの角がねじれています</source>
+        <translation>One corner is twisted</translation>
+    </message>
+    <message>
+        <source>二つのピースが入れ替わっています</source>
+        <translation>Two pieces are swapped</translation>
+    </message>
+    <message>
+        <source>面の色ではない色のシールが%1枚あります</source>
+        <translation>%1 stickers are in no face colour</translation>
+    </message>
+    <message>
+        <source>%1が%2枚あります</source>
+        <translation>%1 is on %2 stickers</translation>
+    </message>
+    <message>
+        <source>%1が1枚もありません</source>
+        <translation>%1 is on no sticker</translation>
+    </message>
+    <message>
+        <source>%1が%2枚しかありません</source>
+        <translation>%1 is on only %2 stickers</translation>
+    </message>
+    <message>
+        <source>同じ%1が%2つあります</source>
+        <translation>The same %1 appears %2 times</translation>
+    </message>
+    <message>
+        <source>色が多すぎます！</source>
+        <translation>Too many stickers of one colour!</translation>
+    </message>
+    <message>
+        <source>上面</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>前面</source>
+        <translation>Front</translation>
+    </message>
+    <message>
+        <source>右面</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>後面</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>左面</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>下面</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>%1色が多すぎます！</source>
+        <translation>Too many %1 stickers!</translation>
+    </message>
+    <message>
+        <source>面の色設定で、同じ色の面があります：%1<byte value="xd"/>
+このままでは、その色が10枚以上になるため「配色決定」できません。<byte value="xd"/>
+色は塗れますが、読み込むには「設定」→「面の色設定」で<byte value="xd"/>
+６つの面をそれぞれ別の色にしてください。</source>
+        <translation>In the face colours, two or more faces have the same colour: %1<byte value="xd"/>
+As they are, that colour is on 10 stickers or more, so "Done" cannot load the cube.<byte value="xd"/>
+You can paint, but to load the cube, give the six faces six different colours<byte value="xd"/>
+under "Settings" → "Face colours".</translation>
+    </message>
+    <message>
+        <source>%1、%2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1（%2）</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1・%2</source>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
@@ -702,6 +940,14 @@ Close the colour input?</translation>
 （面の色設定で同じ色の面があります：%1）</source>
         <translation><byte value="xd"/>
 (Under Face colours some faces share a colour: %1)</translation>
+    </message>
+    <message>
+        <source>（%1）</source>
+        <translation> (%1)</translation>
+    </message>
+    <message>
+        <source>・</source>
+        <translation>, </translation>
     </message>
 </context>
 <context>
@@ -1302,6 +1548,13 @@ Solve with the %1-move solution found so far?</translation>
     </message>
 </context>
 <context>
+    <name>tavio::ui::SolvesModel</name>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+</context>
+<context>
     <name>tavio::ui::SupportWindow</name>
     <message>
         <source>６面完成支援</source>
@@ -1350,6 +1603,236 @@ Solve with the %1-move solution found so far?</translation>
     <message>
         <source>図 %1：%2</source>
         <translation>Picture %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::ui::TimerGraphs</name>
+    <message>
+        <source>タイムの推移</source>
+        <translation>Times</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>ソルブ</source>
+        <translation>Solve</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source>ヒストグラム</source>
+        <translation>Histogram</translation>
+    </message>
+    <message>
+        <source>ソルブ数</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>秒（各区間の始まり）</source>
+        <translation>Seconds (start of each bin)</translation>
+    </message>
+    <message>
+        <source>DNF はタイムがないため、線にもヒストグラムにも入りません。</source>
+        <translation>A DNF has no time, so it is in neither the lines nor the histogram.</translation>
+    </message>
+    <message>
+        <source>DNF %1 回はタイムがないため、線にもヒストグラムにも入れていません（DNF を含む ao5・ao12 も同じです）。</source>
+        <translation>%1 DNF solve(s) have no time: they are left out of the lines and the histogram (as are the ao5 and ao12 that include a DNF).</translation>
+    </message>
+    <message>
+        <source>ソルブが多いので、線は %1 回ごとの最速と最遅を結んでいます。</source>
+        <translation> With this many solves, the lines join the fastest and slowest of every %1 solves.</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Graphs</translation>
+    </message>
+</context>
+<context>
+    <name>tavio::ui::TimerWindow</name>
+    <message>
+        <source>なし</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>セッション %1</source>
+        <translation>Session %1</translation>
+    </message>
+    <message>
+        <source>スクランブル</source>
+        <translation>Scramble</translation>
+    </message>
+    <message>
+        <source>画面のキューブに適用</source>
+        <translation>Apply to the screen cube</translation>
+    </message>
+    <message>
+        <source>次のスクランブル</source>
+        <translation>Next scramble</translation>
+    </message>
+    <message>
+        <source>インスペクション（15秒）</source>
+        <translation>Inspection (15 s)</translation>
+    </message>
+    <message>
+        <source>画面のキューブで解く</source>
+        <translation>Solve on the screen cube</translation>
+    </message>
+    <message>
+        <source>スクランブルを画面のキューブに適用し、最初の回転でスタート、そろったらストップします</source>
+        <translation>Applies the scramble to the screen cube; the first turn starts the timer and solving the cube stops it</translation>
+    </message>
+    <message>
+        <source>タイム</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ</source>
+        <translation>Hold the space bar for 0.3 s and release to start; any key stops</translation>
+    </message>
+    <message>
+        <source>セッション</source>
+        <translation>Session</translation>
+    </message>
+    <message>
+        <source>新規</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>名前変更</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>削除</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>ソルブの一覧</source>
+        <translation>Solves</translation>
+    </message>
+    <message>
+        <source>直前のソルブのペナルティ</source>
+        <translation>Penalty of the last solve</translation>
+    </message>
+    <message>
+        <source>タイムと平均</source>
+        <translation>Times and averages</translation>
+    </message>
+    <message>
+        <source>現在</source>
+        <translation>Current</translation>
+    </message>
+    <message>
+        <source>ベスト</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>平均をクリックすると、その平均のソルブを表示します</source>
+        <translation>Click an average to see its solves</translation>
+    </message>
+    <message>
+        <source>別のセッションへ移動</source>
+        <translation>Move to another session</translation>
+    </message>
+    <message>
+        <source>一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します</source>
+        <translation>Moves the solve selected in the list (the last solve if none is selected)</translation>
+    </message>
+    <message>
+        <source>平均の内訳</source>
+        <translation>Average details</translation>
+    </message>
+    <message>
+        <source>（ ）は平均から除いたソルブです。</source>
+        <translation>Solves in ( ) are left out of the average.</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>ベスト %1</source>
+        <translation>Best %1</translation>
+    </message>
+    <message>
+        <source>現在の %1</source>
+        <translation>Current %1</translation>
+    </message>
+    <message>
+        <source>%1: まだありません（ソルブが %2 回に足りません）</source>
+        <translation>%1: none yet (fewer than %2 solves)</translation>
+    </message>
+    <message>
+        <source>%1 = %2（No. %3〜%4）</source>
+        <translation>%1 = %2 (No. %3–%4)</translation>
+    </message>
+    <message>
+        <source>（スクランブルを作れませんでした）</source>
+        <translation>(No scramble could be made)</translation>
+    </message>
+    <message>
+        <source>8秒</source>
+        <translation>8 seconds</translation>
+    </message>
+    <message>
+        <source>12秒</source>
+        <translation>12 seconds</translation>
+    </message>
+    <message>
+        <source>%1 手・%2 TPS</source>
+        <translation>%1 moves, %2 TPS</translation>
+    </message>
+    <message>
+        <source>セッション名:</source>
+        <translation>Session name:</translation>
+    </message>
+    <message>
+        <source>新しいセッション</source>
+        <translation>New session</translation>
+    </message>
+    <message>
+        <source>セッション名の変更</source>
+        <translation>Rename session</translation>
+    </message>
+    <message>
+        <source>セッション「%1」とそのソルブをすべて削除しますか？</source>
+        <translation>Delete the session &quot;%1&quot; and all its solves?</translation>
+    </message>
+    <message>
+        <source>移す先のセッションがありません。先に「新規」で作ってください。</source>
+        <translation>There is no other session to move to. Make one with &quot;New&quot; first.</translation>
+    </message>
+    <message>
+        <source>ソルブの移動</source>
+        <translation>Move solve</translation>
+    </message>
+    <message>
+        <source>移す先のセッション</source>
+        <translation>Session to move to</translation>
+    </message>
+    <message>
+        <source>移動</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>No. %1（%2）を移すセッション:</source>
+        <translation>Move No. %1 (%2) to the session:</translation>
+    </message>
+    <message>
+        <source>タイム計測</source>
+        <translation>Timer</translation>
     </message>
 </context>
 <context>

@@ -5,18 +5,22 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 
 #include "engine/Engine.h"
 #include "gui_test_support.h"
+#include "timer/store/TimesDatabase.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/colours/FaceColourDialog.h"
 #include "ui/common/Language.h"
 #include "ui/main/ClickLabel.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
+#include "ui/timer/TimerWindow.h"
 
 namespace {
 
@@ -96,6 +100,33 @@ TEST_P(AccessibleNames, EveryButtonAndTextBoxOfTheWindowsHasAName) {
                 expectInLanguage(name, w->objectName());
         }
     }
+}
+
+// The timer's controls answer the mouse only, so a screen reader is how they
+// are found without it: each button, box, list and the big time has a name.
+TEST_P(AccessibleNames, EveryControlOfTheTimerHasAName) {
+    auto opened = tavio::timer::TimesDatabase::open(tavio::timer::kTimesDatabaseFileName,
+                                                    tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
+    ASSERT_TRUE(opened.database) << opened.error;
+    tavio::ui::TimerWindow timer(
+        *opened.database, clock, [] { return std::optional<tavio::timer::TimerScramble>({"R+U2F-", "R U2 F'", 3}); },
+        nullptr);
+    int named = 0;
+    for (const QWidget* w : timer.findChildren<QWidget*>()) {
+        const bool control = qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+                             qobject_cast<const QAbstractItemView*>(w) || w->objectName() == u"lblTime" ||
+                             w->objectName() == u"lblScramble";
+        if (!control || w->objectName().startsWith(QLatin1String("qt_")) || !w->parentWidget() ||
+            w->parentWidget() != &timer)
+            continue;
+        const QString name = spokenName(w);
+        EXPECT_FALSE(name.isEmpty()) << w->objectName().toStdString();
+        if (!name.isEmpty()) expectInLanguage(name, w->objectName());
+        ++named;
+    }
+    // Apply, next, the two boxes, the session's box and three buttons, the list,
+    // the penalty, the figures, move, graphs, the time and the scramble.
+    EXPECT_EQ(named, 15);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccessibleNames, ::testing::Values(Language::Japanese, Language::English),

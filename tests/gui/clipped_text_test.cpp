@@ -22,6 +22,7 @@
 #include "challenge/ProblemCatalogue.h"
 #include "engine/Engine.h"
 #include "gui_test_support.h"
+#include "timer/store/TimesDatabase.h"
 #include "ui/challenge/Puzzlefm.h"
 #include "ui/colours/ColourInputWindow.h"
 #include "ui/colours/FaceColourDialog.h"
@@ -34,6 +35,8 @@
 #include "ui/main/MessageDialog.h"
 #include "ui/speed/SpeedDialog.h"
 #include "ui/support/SupportWindow.h"
+#include "ui/timer/TimerGraphs.h"
+#include "ui/timer/TimerWindow.h"
 
 namespace {
 
@@ -135,6 +138,21 @@ QStringList overlappingButtons(QWidget* window) {
     return overlapping;
 }
 
+// The timer's window over a database of its own in the working folder, kept
+// until the window is gone.
+struct TimesDatabaseHolder {
+    std::unique_ptr<tavio::timer::TimesDatabase> db =
+        tavio::timer::TimesDatabase::open(tavio::timer::kTimesDatabaseFileName,
+                                          tavio::timer::TimesDatabase::Opening::CreateWhenMissing)
+            .database;
+    FakeClock clock;
+};
+struct OwnedTimerWindow : TimesDatabaseHolder, tavio::ui::TimerWindow {
+    OwnedTimerWindow()
+        : TimerWindow(*db, clock, [] { return std::optional<tavio::timer::TimerScramble>({"R+U2F-", "R U2 F'", 3}); },
+                      nullptr) {}
+};
+
 struct WindowCase {
     const char* name;
     std::function<std::unique_ptr<QWidget>(MainWindow&)> make;
@@ -165,6 +183,8 @@ const std::vector<WindowCase>& windows() {
              return std::unique_ptr<QWidget>(new tavio::ui::SupportWindow(main.settingsLines(), nullptr));
          }},
         {"challenge window", [](MainWindow& main) { return std::unique_ptr<QWidget>(new tavio::ui::Puzzlefm(&main)); }},
+        {"timer window", [](MainWindow&) { return std::unique_ptr<QWidget>(new OwnedTimerWindow); }},
+        {"timer graphs", [](MainWindow&) { return std::unique_ptr<QWidget>(new tavio::ui::TimerGraphs(nullptr)); }},
     };
     return cases;
 }

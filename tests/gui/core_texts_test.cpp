@@ -2,7 +2,9 @@
 // holds for the core, wherever the translation tool filed it (the tables'
 // "core", or the class of a call like the support stages' stageText), is found
 // where the windows look it up, and the texts the core joins from its tables
-// (a problem's two lines) come out translated line by line.
+// (a problem's two lines) come out translated line by line; the texts the core
+// fills in from a format (the colour check, the notation's errors, the support
+// mode's holds) come out whole in English and unchanged in Japanese.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,9 +14,16 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <array>
+#include <span>
+#include <string>
 #include <vector>
 
 #include "challenge/ProblemCatalogue.h"
+#include "colours/CubeCheck.h"
+#include "colours/NetInput.h"
+#include "engine/CommonNotation.h"
+#include "support/SupportRun.h"
 #include "ui/common/Language.h"
 #include "ui/common/QtText.h"
 
@@ -95,6 +104,70 @@ TEST(CoreTexts, AProblemsTwoLinesAreTranslatedLineByLine) {
     }
     const tavio::ui::InstalledLanguage japanese(tavio::ui::Language::Japanese);
     EXPECT_EQ(tavio::ui::translatedText("core", joined), QString::fromStdString(joined));
+}
+
+// A text filled in by the core, the formats a window finds it by, and its English.
+struct FilledCase {
+    const char* what;
+    std::string text;
+    std::span<const std::string_view> formats;
+    QString english;
+};
+
+std::array<tavio::Colour, 54> solvedNetWith(std::initializer_list<std::pair<int, char>> paints) {
+    const std::string letters = "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY";
+    std::array<tavio::Colour, 54> net{};
+    for (int i = 0; i < 54; ++i) net[static_cast<std::size_t>(i)] = tavio::findPaletteLetter(letters[static_cast<std::size_t>(i)])->value;
+    for (const auto& [code, letter] : paints) net[static_cast<std::size_t>(code)] = tavio::findPaletteLetter(letter)->value;
+    return net;
+}
+
+std::vector<FilledCase> filledCases() {
+    tavio::FaceColours named;
+    named.updateColorNames();
+    tavio::FaceColours shared = named;
+    shared.colors[static_cast<int>(tavio::Face::D)] = shared.colors[static_cast<int>(tavio::Face::U)];
+    shared.updateColorNames();
+    std::vector<FilledCase> cases;
+    const auto report = tavio::colours::checkPaintedCube(solvedNetWith({{10, 'W'}}), named);
+    cases.push_back({"one white sticker too many", report.problems.at(0).message, tavio::colours::kCheckMessageFormats,
+                     QStringLiteral("white is on 10 stickers")});
+    cases.push_back({"one orange sticker too few", report.problems.at(1).message, tavio::colours::kCheckMessageFormats,
+                     QStringLiteral("orange is on only 8 stickers")});
+    cases.push_back({"a face colour of no name",
+                     tavio::filledText(tavio::colours::kNoneOfColourText, {tavio::filledText(tavio::colours::kFaceColourText, {"U"})}),
+                     tavio::colours::kCheckMessageFormats, QStringLiteral("U face colour is on no sticker")});
+    cases.push_back({"the same corner thrice", tavio::filledText(tavio::colours::kSamePieceText, {"角", "三"}),
+                     tavio::colours::kCheckMessageFormats, QStringLiteral("The same corner appears three times")});
+    cases.push_back({"faces sharing a colour", tavio::colours::sameColourWarning(shared), tavio::colours::kNetMessageFormats,
+                     QStringLiteral("In the face colours, two or more faces have the same colour: Up, Down (white)\r\n")});
+    cases.push_back({"too many of a colour", tavio::colours::tooManyMessage('W', named), tavio::colours::kNetMessageFormats,
+                     QStringLiteral("Too many white stickers!")});
+    cases.push_back({"an unclosed bracket", tavio::commonToFormula(std::string_view("R U (R")).error,
+                     tavio::kNotationMessageFormats, QStringLiteral("Character 5: this \"(\" has no \")\".")});
+    cases.push_back({"a letter the notation has not", tavio::commonToFormula(std::string_view("R Q")).error,
+                     tavio::kNotationMessageFormats, QStringLiteral("Character 3: \"Q\" is not in the common notation.")});
+    cases.push_back({"the holds", tavio::filledText(tavio::support::kHoldsText, {"完全１面ができています。", "白", "下", "緑", "前"}),
+                     tavio::support::kHoldsFormats,
+                     QStringLiteral("The first face is complete. First turn the whole cube so that the white centre is on "
+                                    "bottom and the green centre on front.")});
+    return cases;
+}
+
+TEST(CoreTexts, AFilledInTextIsTranslatedWholeAndLeftAsItWasInJapanese) {
+    static const QRegularExpression japanese(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    for (const FilledCase& c : filledCases()) {
+        SCOPED_TRACE(c.what);
+        ASSERT_FALSE(c.text.empty());
+        {
+            const tavio::ui::InstalledLanguage english(tavio::ui::Language::English);
+            const QString shown = tavio::ui::translatedFilledText(c.text, c.formats);
+            EXPECT_TRUE(shown.startsWith(c.english)) << shown.toStdString();
+            EXPECT_FALSE(shown.contains(japanese)) << shown.toStdString();
+        }
+        const tavio::ui::InstalledLanguage japaneseWindows(tavio::ui::Language::Japanese);
+        EXPECT_EQ(tavio::ui::translatedFilledText(c.text, c.formats), QString::fromStdString(c.text));
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "colours/CubeCheck.h"
+#include "colours/NetInput.h"
 #include "model/Palette.h"
 #include "engine/Engine.h"
 #include "ui/common/Fonts.h"
@@ -231,7 +232,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 void ColourInputWindow::warnOfFacesSharingAColour() {
     const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
     if (!warning.empty())
-        host_.showMessage(translatedText("core", warning), translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
+        host_.showMessage(translatedFilledText(warning, colours::kNetMessageFormats),
+                          translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
 }
 
 void ColourInputWindow::drawNet() {
@@ -274,10 +276,10 @@ bool ColourInputWindow::confirmPainting() {
     if (!userConfirms()) return false;
     const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
-        QString warning = translatedText("core", result.warning);
+        QString warning = translatedFilledText(result.warning, colours::kNetMessageFormats);
         // The count cannot come right by repainting when faces share a colour.
         if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
-            warning += tr("\r\n（面の色設定で同じ色の面があります：%1）").arg(qtText(shared));
+            warning += tr("\r\n（面の色設定で同じ色の面があります：%1）").arg(translatedFilledText(shared, colours::kNetMessageFormats));
         host_.showMessage(warning, translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
         return false;
     }
@@ -294,20 +296,20 @@ bool ColourInputWindow::acceptDespiteCheck() {
     if (report.valid()) return true;
     // Each fault with its stickers, and those stickers crossed out on the net
     // while the question is open.
-    std::string text;
+    QString text;
     for (const colours::Problem& problem : report.problems) {
-        text += problem.message;
-        const std::vector<std::string> names = colours::stickerNames(problem.stickers);
-        for (std::size_t i = 0; i < names.size(); ++i) text += (i == 0 ? "（" : "・") + names[i];
-        if (!names.empty()) text += "）";
-        text += "\n";
+        text += translatedFilledText(problem.message, colours::kCheckMessageFormats);
+        QStringList names;
+        for (const std::string& name : colours::stickerNames(problem.stickers)) names << qtText(name);
+        if (!names.isEmpty()) text += tr("（%1）").arg(names.join(tr("・")));
+        text += QLatin1Char('\n');
         for (std::uint8_t code : problem.stickers) markSticker(code);
     }
     surfaceWidget_->update();
-    text += kLoadAnywayQuestion;
+    text += translatedText("tavio::ui::ColourInputWindow", kLoadAnywayQuestion);
     // Going back is the default: Enter must not load a cube no real cube can be.
     const bool loadAnyway =
-        askKeepingThePainting(this, translatedText("tavio::ui::ColourInputWindow", kCheckTitle), qtText(text),
+        askKeepingThePainting(this, translatedText("tavio::ui::ColourInputWindow", kCheckTitle), text,
                               translatedText("tavio::ui::ColourInputWindow", kLoadAnyway), translatedText("tavio::ui::ColourInputWindow", kRepaint));
     if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
     return loadAnyway;

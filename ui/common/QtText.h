@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,45 @@ inline QString translatedText(const char* context, std::string_view source) {
     for (const QString& line : QString::fromUtf8(whole).split(QStringLiteral("\r\n")))
         lines << translatedInContext(context, line.toUtf8().toStdString());
     return lines.join(QStringLiteral("\r\n"));
+}
+
+// A text the core filled in from one of `formats` (tavio::filledText): the
+// format is found again by its fixed parts and translated, and each piece it
+// was filled with (a count, a colour's or a piece's name, itself perhaps
+// filled in) is translated and put where the translation wants it. A text of
+// no format is translated whole.
+inline QString translatedFilledText(std::string_view text, std::span<const std::string_view> formats) {
+    const QString whole = qtText(text);
+    static const QRegularExpression placeholder(QStringLiteral("%([1-9])"));
+    for (const std::string_view format : formats) {
+        // "%1が%2枚あります" read as ^(.+)が(.+)枚あります$, the pieces in the order written.
+        const QString source = qtText(format);
+        QString pattern = QStringLiteral("^");
+        QList<int> order;
+        qsizetype at = 0;
+        for (auto it = placeholder.globalMatch(source); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            pattern += QRegularExpression::escape(source.mid(at, m.capturedStart() - at)) + QStringLiteral("(.+?)");
+            order << m.captured(1).toInt();
+            at = m.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
+        const QRegularExpressionMatch found = QRegularExpression(pattern).match(whole);
+        if (!found.hasMatch()) continue;
+        QStringList pieces(10);
+        for (qsizetype i = 0; i < order.size(); ++i)
+            pieces[order[i]] = translatedFilledText(found.captured(static_cast<int>(i) + 1).toStdString(), formats);
+        const QString translated = translatedText("core", format);
+        QString out;
+        at = 0;
+        for (auto it = placeholder.globalMatch(translated); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            out += translated.mid(at, m.capturedStart() - at) + pieces[m.captured(1).toInt()];
+            at = m.capturedEnd();
+        }
+        return out + translated.mid(at);
+    }
+    return translatedText("core", text);
 }
 
 }  // namespace tavio::ui

@@ -13,6 +13,7 @@
 #include "engine/Formula.h"
 #include "text/Text.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/QtText.h"
 #include "ui/common/Twips.h"
 
 namespace tavio::ui {
@@ -150,7 +151,7 @@ std::optional<std::u32string> HistoryWindow::typedFormula(std::u32string_view ty
     const std::u32string whole = text_->text().toStdU32String();
     const CommonReading reading = commonToFormula(std::u32string_view(whole));
     if (!reading.ok()) {
-        notationMessage_->setText(QString::fromUtf8(reading.error));
+        notationMessage_->setText(translatedFilledText(reading.error, kNotationMessageFormats));
         // Select the faulty character; the box counts UTF-16 units, the reading characters.
         const QString before = QString::fromStdU32String(whole.substr(0, reading.position - 1));
         const QString faulty = QString::fromStdU32String(whole.substr(reading.position - 1, 1));

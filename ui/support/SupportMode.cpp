@@ -128,7 +128,7 @@ Task<bool> SupportMode::waitForEntry() {
 }
 
 void SupportMode::stageText(std::string_view text) {
-    if (window_) window_->setStageText(translatedText("core", text));
+    if (window_) window_->setStageText(translatedFilledText(text, support::kHoldsFormats));
 }
 
 void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(translatedText("core", text)); }

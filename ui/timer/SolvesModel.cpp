@@ -50,7 +50,7 @@ QVariant SolvesModel::data(const QModelIndex& index, int role) const {
 
 QVariant SolvesModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
-    return section == NumberColumn ? QStringLiteral("No.") : QStringLiteral("タイム");
+    return section == NumberColumn ? QStringLiteral("No.") : tr("タイム");
 }
 
 }  // namespace tavio::ui

@@ -100,15 +100,15 @@ QString binLabel(std::int64_t ms, std::int64_t widthMs) {
 
 TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmTimerGraphs"));
-    setWindowTitle(qtText(kTimerGraphsTitle));
+    setWindowTitle(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle));
     setFont(gothicFont(kWindowPoints));
 
-    timesChart_ = gothicChart(QStringLiteral("タイムの推移"));
-    times_ = lineSeries(QStringLiteral("タイム"), "seriesTimes", QColor(0x90, 0x90, 0x90), 1.0, timesChart_);
+    timesChart_ = gothicChart(tr("タイムの推移"));
+    times_ = lineSeries(tr("タイム"), "seriesTimes", QColor(0x90, 0x90, 0x90), 1.0, timesChart_);
     ao5_ = lineSeries(QStringLiteral("ao5"), "seriesAo5", QColor(0x1f, 0x5f, 0xd0), 2.0, timesChart_);
     ao12_ = lineSeries(QStringLiteral("ao12"), "seriesAo12", QColor(0xd0, 0x30, 0x20), 2.0, timesChart_);
-    solveAxis_ = valueAxis(QStringLiteral("ソルブ"), "%d");
-    secondsAxis_ = valueAxis(QStringLiteral("秒"), "%.1f");
+    solveAxis_ = valueAxis(tr("ソルブ"), "%d");
+    secondsAxis_ = valueAxis(tr("秒"), "%.1f");
     timesChart_->addAxis(solveAxis_, Qt::AlignBottom);
     timesChart_->addAxis(secondsAxis_, Qt::AlignLeft);
     for (QLineSeries* series : {times_, ao5_, ao12_}) {
@@ -117,8 +117,8 @@ TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
         series->attachAxis(secondsAxis_);
     }
 
-    histogramChart_ = gothicChart(QStringLiteral("ヒストグラム"));
-    bins_ = new QBarSet(QStringLiteral("ソルブ数"), histogramChart_);
+    histogramChart_ = gothicChart(tr("ヒストグラム"));
+    bins_ = new QBarSet(tr("ソルブ数"), histogramChart_);
     bins_->setObjectName(QStringLiteral("setHistogram"));
     bins_->setColor(QColor(0x1f, 0x5f, 0xd0));
     auto* bars = new QBarSeries(histogramChart_);
@@ -126,10 +126,10 @@ TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
     bars->append(bins_);
     histogramChart_->addSeries(bars);
     binAxis_ = new QBarCategoryAxis;
-    binAxis_->setTitleText(QStringLiteral("秒（各区間の始まり）"));
+    binAxis_->setTitleText(tr("秒（各区間の始まり）"));
     binAxis_->setTitleFont(gothicFont(kWindowPoints));
     binAxis_->setLabelsFont(gothicFont(kWindowPoints - 1));
-    countAxis_ = valueAxis(QStringLiteral("ソルブ数"), "%d");
+    countAxis_ = valueAxis(tr("ソルブ数"), "%d");
     histogramChart_->addAxis(binAxis_, Qt::AlignBottom);
     histogramChart_->addAxis(countAxis_, Qt::AlignLeft);
     bars->attachAxis(binAxis_);
@@ -143,8 +143,8 @@ TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
     timesView->setRenderHint(QPainter::Antialiasing);
     auto* histogramView = new QChartView(histogramChart_);
     histogramView->setObjectName(QStringLiteral("chartHistogram"));
-    tabs_->addTab(timesView, QStringLiteral("タイムの推移"));
-    tabs_->addTab(histogramView, QStringLiteral("ヒストグラム"));
+    tabs_->addTab(timesView, tr("タイムの推移"));
+    tabs_->addTab(histogramView, tr("ヒストグラム"));
 
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("lblGraphCaption"));
@@ -224,12 +224,12 @@ void TimerGraphs::showTimes(const timer::SessionTimes* session) {
     countAxis_->applyNiceNumbers();
 
     const std::int64_t dnfs = histogram.dnfs;
-    QString caption = dnfs == 0 ? QStringLiteral("DNF はタイムがないため、線にもヒストグラムにも入りません。")
-                                : QStringLiteral("DNF %1 回はタイムがないため、線にもヒストグラムにも入れていません"
-                                                 "（DNF を含む ao5・ao12 も同じです）。")
+    QString caption = dnfs == 0 ? tr("DNF はタイムがないため、線にもヒストグラムにも入りません。")
+                                : tr("DNF %1 回はタイムがないため、線にもヒストグラムにも入れていません"
+                                     "（DNF を含む ao5・ao12 も同じです）。")
                                       .arg(dnfs);
     if (thinning)
-        caption += QStringLiteral("ソルブが多いので、線は %1 回ごとの最速と最遅を結んでいます。")
+        caption += tr("ソルブが多いので、線は %1 回ごとの最速と最遅を結んでいます。")
                        .arg((times.size() + kMaxLinePoints / 2 - 1) / (kMaxLinePoints / 2));
     caption_->setText(caption);
 }

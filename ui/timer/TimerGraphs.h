@@ -21,7 +21,7 @@ class SessionTimes;
 
 namespace tavio::ui {
 
-inline constexpr const char* kTimerGraphsTitle = "グラフ";
+inline constexpr const char* kTimerGraphsTitle = QT_TRANSLATE_NOOP("tavio::ui::TimerGraphs", "グラフ");
 
 class TimerGraphs : public QWidget {
     Q_OBJECT

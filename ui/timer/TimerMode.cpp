@@ -62,7 +62,7 @@ void TimerMode::start() {
         return;
     }
     ModeSession session(host_, kTimerLocks);
-    session.setCaption(qtText(kTimerMode));
+    session.setCaption(translatedText("core", kTimerMode));
     const shortest::TwoPhaseTables* t = host_.shortestTables().get(host_);
     if (!t) return;
 

@@ -19,8 +19,8 @@ namespace tavio::ui {
 class TimerWindow;
 class ScreenTurns;
 
-inline constexpr std::string_view kTimerMode = "タイム計測モード";
-inline constexpr std::string_view kTimerMenu = "タイム計測";
+inline constexpr std::string_view kTimerMode = QT_TRANSLATE_NOOP("core", "タイム計測モード");
+inline constexpr std::string_view kTimerMenu = QT_TRANSLATE_NOOP("core", "タイム計測");
 
 // The cube stays the user's to turn (the scramble is applied to it); only
 // another mode, the stopwatch and its buttons wait.

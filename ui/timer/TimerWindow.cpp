@@ -46,7 +46,7 @@ constexpr double kDisplayPoints = 64;
 
 // The penalty box's items, in its order.
 constexpr std::array<Penalty, 3> kPenaltyChoices{Penalty::None, Penalty::PlusTwo, Penalty::Dnf};
-constexpr std::array<const char*, 3> kPenaltyCaptions{"なし", "+2", "DNF"};
+constexpr std::array<const char*, 3> kPenaltyCaptions{QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "なし"), "+2", "DNF"};
 
 // The figures' rows below the single and the mean: one per rolling kind.
 constexpr int kFixedFigureRows = 2;
@@ -90,14 +90,14 @@ TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleS
       applyScramble_(std::move(applyScramble)),
       inspection_(inspectionClockOf(clock)) {
     setObjectName(QStringLiteral("frmTimer"));
-    setWindowTitle(qtText(kTimerWindowTitle));
+    setWindowTitle(translatedText("tavio::ui::TimerWindow", kTimerWindowTitle));
     setFont(gothicFont(kWindowPoints));
     setFocusPolicy(Qt::StrongFocus);
     buildWidgets();
 
     std::vector<timer::SessionSummary> sessions = db_.sessions();
     if (sessions.empty()) {
-        if (const auto made = db_.createSession("セッション 1"))
+        if (const auto made = db_.createSession(tr("セッション %1").arg(1).toStdString()))
             sessions = db_.sessions();
         else
             reportFailure();
@@ -121,16 +121,17 @@ void TimerWindow::buildWidgets() {
         return w;
     };
 
-    auto* scrambleTitle = new QLabel(QStringLiteral("スクランブル"), this);
+    auto* scrambleTitle = new QLabel(tr("スクランブル"), this);
     scrambleLabel_ = new QLabel(this);
     scrambleLabel_->setObjectName(QStringLiteral("lblScramble"));
+    scrambleLabel_->setAccessibleName(tr("スクランブル"));
     scrambleLabel_->setFont(gothicFont(kScramblePoints, true));
     scrambleLabel_->setWordWrap(true);
     scrambleLabel_->setMinimumHeight(scrambleLabel_->fontMetrics().height() * 2);
-    applyButton_ = new QPushButton(QStringLiteral("画面のキューブに適用"), this);
+    applyButton_ = new QPushButton(tr("画面のキューブに適用"), this);
     applyButton_->setObjectName(QStringLiteral("cmdApplyScramble"));
     mouseOnly(applyButton_);
-    auto* nextButton = new QPushButton(QStringLiteral("次のスクランブル"), this);
+    auto* nextButton = new QPushButton(tr("次のスクランブル"), this);
     nextButton->setObjectName(QStringLiteral("cmdNextScramble"));
     mouseOnly(nextButton);
     connect(applyButton_, &QPushButton::clicked, this, [this] {
@@ -140,7 +141,7 @@ void TimerWindow::buildWidgets() {
         if (phase_ == Phase::Idle) drawScramble();
     });
 
-    inspectionBox_ = new QCheckBox(QStringLiteral("インスペクション（15秒）"), this);
+    inspectionBox_ = new QCheckBox(tr("インスペクション（15秒）"), this);
     inspectionBox_->setObjectName(QStringLiteral("chkInspection"));
     inspectionBox_->setChecked(true);
     mouseOnly(inspectionBox_);
@@ -151,10 +152,10 @@ void TimerWindow::buildWidgets() {
             inspectionBox_->setChecked(inspection_.enabled());  // not in the middle of a solve
     });
 
-    screenBox_ = new QCheckBox(QStringLiteral("画面のキューブで解く"), this);
+    screenBox_ = new QCheckBox(tr("画面のキューブで解く"), this);
     screenBox_->setObjectName(QStringLiteral("chkScreenCube"));
     screenBox_->setToolTip(
-        QStringLiteral("スクランブルを画面のキューブに適用し、最初の回転でスタート、そろったらストップします"));
+        tr("スクランブルを画面のキューブに適用し、最初の回転でスタート、そろったらストップします"));
     mouseOnly(screenBox_);
     connect(screenBox_, &QCheckBox::toggled, this, [this](bool on) {
         if (phase_ != Phase::Idle) {
@@ -171,6 +172,7 @@ void TimerWindow::buildWidgets() {
 
     display_ = new QLabel(this);
     display_->setObjectName(QStringLiteral("lblTime"));
+    display_->setAccessibleName(tr("タイム"));
     display_->setFont(gothicFont(kDisplayPoints, true));
     display_->setAlignment(Qt::AlignCenter);
     display_->setMinimumWidth(display_->fontMetrics().horizontalAdvance(QStringLiteral("00:00.00")));
@@ -178,18 +180,19 @@ void TimerWindow::buildWidgets() {
     callLabel_->setObjectName(QStringLiteral("lblCall"));
     callLabel_->setFont(gothicFont(kScramblePoints, true));
     callLabel_->setAlignment(Qt::AlignCenter);
-    auto* hint = new QLabel(QStringLiteral("スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ"), this);
+    auto* hint = new QLabel(tr("スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ"), this);
 
     sessionBox_ = new QComboBox(this);
     sessionBox_->setObjectName(QStringLiteral("cboSession"));
+    sessionBox_->setAccessibleName(tr("セッション"));
     mouseOnly(sessionBox_);
     connect(sessionBox_, &QComboBox::currentIndexChanged, this, [this](int index) {
         if (filling_ || index < 0 || phase_ != Phase::Idle) return;
         openSession(sessionBox_->itemData(index).toLongLong());
     });
-    auto* newButton = mouseOnly(new QPushButton(QStringLiteral("新規"), this));
-    auto* renameButton = mouseOnly(new QPushButton(QStringLiteral("名前変更"), this));
-    auto* deleteButton = mouseOnly(new QPushButton(QStringLiteral("削除"), this));
+    auto* newButton = mouseOnly(new QPushButton(tr("新規"), this));
+    auto* renameButton = mouseOnly(new QPushButton(tr("名前変更"), this));
+    auto* deleteButton = mouseOnly(new QPushButton(tr("削除"), this));
     newButton->setObjectName(QStringLiteral("cmdNewSession"));
     renameButton->setObjectName(QStringLiteral("cmdRenameSession"));
     deleteButton->setObjectName(QStringLiteral("cmdDeleteSession"));
@@ -200,6 +203,7 @@ void TimerWindow::buildWidgets() {
     solves_ = new SolvesModel(this);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("grdSolves"));
+    table_->setAccessibleName(tr("ソルブの一覧"));
     table_->setModel(solves_);
     table_->verticalHeader()->hide();
     // Rows of one height, so that a long session is laid out without measuring each.
@@ -213,14 +217,16 @@ void TimerWindow::buildWidgets() {
 
     penaltyBox_ = new QComboBox(this);
     penaltyBox_->setObjectName(QStringLiteral("cboPenalty"));
-    for (const char* caption : kPenaltyCaptions) penaltyBox_->addItem(QString::fromUtf8(caption));
+    penaltyBox_->setAccessibleName(tr("直前のソルブのペナルティ"));
+    for (const char* caption : kPenaltyCaptions) penaltyBox_->addItem(tr(caption));
     mouseOnly(penaltyBox_);
     connect(penaltyBox_, &QComboBox::currentIndexChanged, this, &TimerWindow::changeLastPenalty);
 
     figures_ = new QTableWidget(kFixedFigureRows + static_cast<int>(timer::kRollingKinds.size()), 2, this);
     figures_->setObjectName(QStringLiteral("grdFigures"));
-    figures_->setHorizontalHeaderLabels({QStringLiteral("現在"), QStringLiteral("ベスト")});
-    QStringList rows{QStringLiteral("タイム"), QStringLiteral("平均")};
+    figures_->setAccessibleName(tr("タイムと平均"));
+    figures_->setHorizontalHeaderLabels({tr("現在"), tr("ベスト")});
+    QStringList rows{tr("タイム"), tr("平均")};
     for (const timer::RollingKind& kind : timer::kRollingKinds) rows << qtText(kind.name);
     figures_->setVerticalHeaderLabels(rows);
     figures_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -228,7 +234,7 @@ void TimerWindow::buildWidgets() {
     for (int row = 0; row < figures_->rowCount(); ++row)
         for (int column = 0; column < figures_->columnCount(); ++column)
             figures_->setItem(row, column, new QTableWidgetItem);
-    figures_->setToolTip(QStringLiteral("平均をクリックすると、その平均のソルブを表示します"));
+    figures_->setToolTip(tr("平均をクリックすると、その平均のソルブを表示します"));
     mouseOnly(figures_);
     connect(figures_, &QTableWidget::cellClicked, this, [this](int row, int column) {
         if (row < kFixedFigureRows || figures_->item(row, column)->text() == QStringLiteral("-")) return;
@@ -236,11 +242,11 @@ void TimerWindow::buildWidgets() {
                 column == 0 ? timer::RunChoice::Current : timer::RunChoice::Best);
     });
 
-    auto* moveButton = mouseOnly(new QPushButton(QStringLiteral("別のセッションへ移動"), this));
+    auto* moveButton = mouseOnly(new QPushButton(tr("別のセッションへ移動"), this));
     moveButton->setObjectName(QStringLiteral("cmdMoveSolve"));
-    moveButton->setToolTip(QStringLiteral("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
+    moveButton->setToolTip(tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
     connect(moveButton, &QPushButton::clicked, this, &TimerWindow::moveSolve);
-    auto* graphsButton = mouseOnly(new QPushButton(qtText(kTimerGraphsTitle), this));
+    auto* graphsButton = mouseOnly(new QPushButton(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle), this));
     graphsButton->setObjectName(QStringLiteral("cmdGraphs"));
     connect(graphsButton, &QPushButton::clicked, this, &TimerWindow::showGraphs);
 
@@ -252,14 +258,14 @@ void TimerWindow::buildWidgets() {
     scrambleButtons->addWidget(inspectionBox_);
 
     auto* sessionRow = new QHBoxLayout;
-    sessionRow->addWidget(new QLabel(QStringLiteral("セッション"), this));
+    sessionRow->addWidget(new QLabel(tr("セッション"), this));
     sessionRow->addWidget(sessionBox_, 1);
     sessionRow->addWidget(newButton);
     sessionRow->addWidget(renameButton);
     sessionRow->addWidget(deleteButton);
 
     auto* lastRow = new QHBoxLayout;
-    lastRow->addWidget(new QLabel(QStringLiteral("直前のソルブのペナルティ"), this));
+    lastRow->addWidget(new QLabel(tr("直前のソルブのペナルティ"), this));
     lastRow->addWidget(penaltyBox_);
     lastRow->addStretch();
     lastRow->addWidget(moveButton);
@@ -336,7 +342,7 @@ void TimerWindow::showRun(std::size_t kind, timer::RunChoice which) {
     if (!runDialog_) {
         runDialog_ = new QDialog(this);
         runDialog_->setObjectName(QStringLiteral("dlgFigureSolves"));
-        runDialog_->setWindowTitle(QStringLiteral("平均の内訳"));
+        runDialog_->setWindowTitle(tr("平均の内訳"));
         // Shown beside the timer without taking the keyboard from it.
         runDialog_->setAttribute(Qt::WA_ShowWithoutActivating);
         runHeading_ = new QLabel(runDialog_);
@@ -346,9 +352,9 @@ void TimerWindow::showRun(std::size_t kind, timer::RunChoice which) {
         runText_->setObjectName(QStringLiteral("txtFigureSolves"));
         runText_->setReadOnly(true);
         runText_->setFont(gothicFont(kWindowPoints + 2));
-        auto* note = new QLabel(QStringLiteral("（ ）は平均から除いたソルブです。"), runDialog_);
+        auto* note = new QLabel(tr("（ ）は平均から除いたソルブです。"), runDialog_);
         auto* buttons = new QDialogButtonBox(runDialog_);
-        buttons->addButton(QStringLiteral("閉じる"), QDialogButtonBox::RejectRole);
+        buttons->addButton(tr("閉じる"), QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::rejected, runDialog_, &QDialog::close);
         auto* layout = new QVBoxLayout(runDialog_);
         layout->addWidget(runHeading_);
@@ -365,17 +371,17 @@ void TimerWindow::showRun(std::size_t kind, timer::RunChoice which) {
 void TimerWindow::showRunText() {
     const timer::RollingKind& kind = timer::kRollingKinds[runKind_];
     const bool best = runChoice_ == timer::RunChoice::Best;
-    const QString name = (best ? QStringLiteral("ベスト ") : QStringLiteral("現在の ")) + qtText(kind.name);
+    const QString name = (best ? tr("ベスト %1") : tr("現在の %1")).arg(qtText(kind.name));
     const std::vector<timer::RunSolve> run = session_ ? session_->times().runOf(runKind_, runChoice_)
                                                       : std::vector<timer::RunSolve>{};
     if (run.empty()) {
-        runHeading_->setText(QStringLiteral("%1: まだありません（ソルブが %2 回に足りません）").arg(name).arg(kind.size));
+        runHeading_->setText(tr("%1: まだありません（ソルブが %2 回に足りません）").arg(name).arg(kind.size));
         runText_->clear();
         return;
     }
     const timer::Figures f = session_->times().figures();
     const auto& figure = f.rolling[runKind_];
-    runHeading_->setText(QStringLiteral("%1 = %2（No. %3〜%4）")
+    runHeading_->setText(tr("%1 = %2（No. %3〜%4）")
                              .arg(name, optionalResultText(best ? figure.best : figure.current))
                              .arg(run.front().index + 1)
                              .arg(run.back().index + 1));
@@ -403,7 +409,7 @@ TimerGraphs* TimerWindow::showGraphs() {
 void TimerWindow::drawScramble() {
     scramble_ = nextScramble_ ? nextScramble_() : std::nullopt;
     scrambleLabel_->setText(scramble_ ? qtText(scramble_->common)
-                                      : QStringLiteral("（スクランブルを作れませんでした）"));
+                                      : tr("（スクランブルを作れませんでした）"));
     applyButton_->setEnabled(scramble_.has_value());
     // On the screen cube, the next solve starts from its scramble.
     if (solvingOnScreen() && scramble_ && applyScramble_) applyScramble_(scramble_->formula);
@@ -439,8 +445,8 @@ void TimerWindow::refreshDisplay() {
                                                         : QString::number(left));
             switch (inspection_.call()) {
                 case timer::InspectionCall::None: callLabel_->clear(); break;
-                case timer::InspectionCall::EightSeconds: callLabel_->setText(QStringLiteral("8秒")); break;
-                case timer::InspectionCall::TwelveSeconds: callLabel_->setText(QStringLiteral("12秒")); break;
+                case timer::InspectionCall::EightSeconds: callLabel_->setText(tr("8秒")); break;
+                case timer::InspectionCall::TwelveSeconds: callLabel_->setText(tr("12秒")); break;
             }
             break;
         }
@@ -540,7 +546,7 @@ void TimerWindow::stopSolve() {
     if (solvingOnScreen()) {
         solve.moves = timer::screenMovesText(screenMoves_);
         const timer::ScreenMoveFigures moved = timer::screenMoveFigures(solve.moves, solve.timeMs);
-        screenFigures_->setText(QStringLiteral("%1 手・%2 TPS").arg(moved.turns).arg(moved.turnsPerSecond, 0, 'f', 2));
+        screenFigures_->setText(tr("%1 手・%2 TPS").arg(moved.turns).arg(moved.turnsPerSecond, 0, 'f', 2));
     }
     screenMoves_.clear();
     screenSolvedAt_.reset();
@@ -570,7 +576,7 @@ void TimerWindow::askSessionName(const QString& title, const QString& initial,
     dialog->setObjectName(QStringLiteral("dlgSessionName"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowTitle(title);
-    dialog->setLabelText(QStringLiteral("セッション名:"));
+    dialog->setLabelText(tr("セッション名:"));
     dialog->setTextValue(initial);
     connect(dialog, &QInputDialog::textValueSelected, this, [this, named = std::move(named)](const QString& text) {
         if (phase_ == Phase::Idle && !text.trimmed().isEmpty()) named(text.trimmed());
@@ -580,7 +586,7 @@ void TimerWindow::askSessionName(const QString& title, const QString& initial,
 
 void TimerWindow::createSession() {
     if (phase_ != Phase::Idle) return;
-    askSessionName(QStringLiteral("新しいセッション"), QStringLiteral("セッション %1").arg(sessionBox_->count() + 1),
+    askSessionName(tr("新しいセッション"), tr("セッション %1").arg(sessionBox_->count() + 1),
                    [this](const QString& name) {
                        if (const auto id = db_.createSession(name.toStdString()))
                            openSession(*id);
@@ -592,7 +598,7 @@ void TimerWindow::createSession() {
 void TimerWindow::renameSession() {
     if (phase_ != Phase::Idle || !session_) return;
     const std::int64_t id = session_->id();
-    askSessionName(QStringLiteral("セッション名の変更"), sessionBox_->currentText(), [this, id](const QString& name) {
+    askSessionName(tr("セッション名の変更"), sessionBox_->currentText(), [this, id](const QString& name) {
         if (!db_.renameSession(id, name.toStdString())) reportFailure();
         fillSessions(session_ ? session_->id() : id);
     });
@@ -601,8 +607,8 @@ void TimerWindow::renameSession() {
 void TimerWindow::deleteSession() {
     if (phase_ != Phase::Idle || !session_) return;
     const std::int64_t id = session_->id();
-    auto* box = new QMessageBox(QMessageBox::Question, qtText(kTimerWindowTitle),
-                                QStringLiteral("セッション「%1」とそのソルブをすべて削除しますか？").arg(sessionBox_->currentText()),
+    auto* box = new QMessageBox(QMessageBox::Question, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle),
+                                tr("セッション「%1」とそのソルブをすべて削除しますか？").arg(sessionBox_->currentText()),
                                 QMessageBox::Yes | QMessageBox::No, this);
     box->setObjectName(QStringLiteral("dlgDeleteSession"));
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -615,7 +621,7 @@ void TimerWindow::deleteSession() {
         }
         // There is always a session to time into.
         std::vector<timer::SessionSummary> sessions = db_.sessions();
-        if (sessions.empty() && db_.createSession("セッション 1")) sessions = db_.sessions();
+        if (sessions.empty() && db_.createSession(tr("セッション %1").arg(1).toStdString())) sessions = db_.sessions();
         if (session_ && session_->id() != id) {
             fillSessions(session_->id());
             return;
@@ -640,8 +646,8 @@ void TimerWindow::moveSolve() {
     for (timer::SessionSummary& s : db_.sessions())
         if (s.id != session_->id()) others.push_back(std::move(s));
     if (others.empty()) {
-        auto* box = new QMessageBox(QMessageBox::Information, qtText(kTimerWindowTitle),
-                                    QStringLiteral("移す先のセッションがありません。先に「新規」で作ってください。"),
+        auto* box = new QMessageBox(QMessageBox::Information, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle),
+                                    tr("移す先のセッションがありません。先に「新規」で作ってください。"),
                                     QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("dlgNoOtherSession"));
         box->setAttribute(Qt::WA_DeleteOnClose);
@@ -652,17 +658,18 @@ void TimerWindow::moveSolve() {
     auto* dialog = new QDialog(this);
     dialog->setObjectName(QStringLiteral("dlgMoveSolve"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(QStringLiteral("ソルブの移動"));
+    dialog->setWindowTitle(tr("ソルブの移動"));
     auto* target = new QComboBox(dialog);
     target->setObjectName(QStringLiteral("cboMoveTo"));
+    target->setAccessibleName(tr("移す先のセッション"));
     for (const timer::SessionSummary& s : others) target->addItem(qtText(s.name), QVariant::fromValue<qlonglong>(s.id));
     auto* buttons = new QDialogButtonBox(dialog);
-    buttons->addButton(QStringLiteral("移動"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("キャンセル"), QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("移動"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(tr("キャンセル"), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     auto* layout = new QVBoxLayout(dialog);
-    layout->addWidget(new QLabel(QStringLiteral("No. %1（%2）を移すセッション:")
+    layout->addWidget(new QLabel(tr("No. %1（%2）を移すセッション:")
                                      .arg(index + 1)
                                      .arg(timerSolveText(session_->times().solves()[index])),
                                  dialog));
@@ -685,7 +692,7 @@ void TimerWindow::moveSolve() {
 }
 
 void TimerWindow::reportFailure() {
-    if (!db_.error().empty()) QMessageBox::warning(this, qtText(kTimerWindowTitle), qtText(db_.error()));
+    if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), qtText(db_.error()));
 }
 
 void TimerWindow::closeEvent(QCloseEvent* event) {

@@ -38,7 +38,7 @@ class SolvesModel;
 class TimerGraphs;
 
 inline constexpr double kTimerHoldSeconds = 0.3;
-inline constexpr const char* kTimerWindowTitle = "タイム計測";
+inline constexpr const char* kTimerWindowTitle = QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "タイム計測");
 
 // A time as the timer shows it, in hundredths: "9.87", "1:02.34", "DNF".
 QString timerResultText(timer::Result result);
