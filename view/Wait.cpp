@@ -5,6 +5,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace tavio::view {
@@ -66,12 +67,74 @@ bool Wait::waitUntil(const std::function<bool()>& condition) {
 
 void Wait::notify() {
     for (QEventLoop* loop : untilNotified_) loop->quit();
+    // The awaiting coroutines are looked at from the event loop, not from
+    // inside whatever handler called notify().
+    if (!waiters_.empty() && !recheckPosted_ && QCoreApplication::instance()) {
+        recheckPosted_ = true;
+        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive = std::weak_ptr<bool>(alive_)] {
+            if (!alive.expired()) recheckWaiters();
+        });
+    }
 }
 
 void Wait::close() {
     closed_ = true;
     for (QEventLoop* loop : timed_) loop->quit();
     for (QEventLoop* loop : untilNotified_) loop->quit();
+    // Every sleeping coroutine goes on now, in the order it fell asleep; what
+    // it awaits from here on is ready at once.
+    while (!sleepers_.empty()) wake(sleepers_.begin());
+    while (!waiters_.empty()) {
+        const std::coroutine_handle<> handle = waiters_.front().handle;
+        waiters_.pop_front();
+        handle.resume();
+    }
+}
+
+Wait::~Wait() {
+    // Coroutines still asleep belong to whoever started them and are never resumed from here.
+    for (Sleeper& sleeper : sleepers_) delete sleeper.timer;
+}
+
+Wait::Sleep Wait::sleep(int milliseconds) { return Sleep(*this, milliseconds); }
+
+Wait::Until Wait::until(std::function<bool()> condition) { return Until(*this, std::move(condition)); }
+
+void Wait::Sleep::await_suspend(std::coroutine_handle<> handle) {
+    Wait& wait = wait_;
+    auto sleeper = wait.sleepers_.insert(wait.sleepers_.end(), Sleeper{handle, new QTimer});
+    sleeper->timer->setSingleShot(true);
+    sleeper->timer->setTimerType(Qt::PreciseTimer);
+    QObject::connect(sleeper->timer, &QTimer::timeout, [&wait, sleeper] { wait.wake(sleeper); });
+    sleeper->timer->start(std::max(0, milliseconds_));
+}
+
+void Wait::wake(std::list<Sleeper>::iterator sleeper) {
+    const std::coroutine_handle<> handle = sleeper->handle;
+    sleeper->timer->stop();
+    sleeper->timer->deleteLater();  // this may run inside the timer's own signal
+    sleepers_.erase(sleeper);
+    handle.resume();
+}
+
+void Wait::Until::await_suspend(std::coroutine_handle<> handle) {
+    wait_.waiters_.push_back(Waiter{handle, condition_});
+}
+
+void Wait::recheckWaiters() {
+    recheckPosted_ = false;
+    // Those whose condition holds go on, in the order they fell asleep; one
+    // that falls asleep again meanwhile is looked at after the next notify().
+    std::vector<std::coroutine_handle<>> ready;
+    for (auto it = waiters_.begin(); it != waiters_.end();) {
+        if (it->condition()) {
+            ready.push_back(it->handle);
+            it = waiters_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (std::coroutine_handle<> handle : ready) handle.resume();
 }
 
 }  // namespace tavio::view

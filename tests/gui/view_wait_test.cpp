@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <vector>
 
+#include "engine/Task.h"
 #include "view/Wait.h"
 
 namespace {
@@ -122,6 +125,91 @@ TEST(ViewWaitObject, CloseEndsNestedWaitsOfBothKinds) {
     EXPECT_LT(clock.elapsed(), 60000);
     EXPECT_TRUE(innerReturned);
     EXPECT_FALSE(innerResult);
+}
+
+// ---- the awaitable forms: the coroutine gives control back and is resumed from the event loop ----
+
+using tavio::Task;
+using tavio::view::Wait;
+
+// Runs the event loop until the condition holds (or a minute has gone, which fails the test).
+bool runEventsUntil(const std::function<bool()>& condition) {
+    QDeadlineTimer deadline(60000);
+    while (!condition() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    return condition();
+}
+
+Task<> sleepThenNote(Wait& wait, int ms, std::vector<int>& woken) {
+    co_await wait.sleep(ms);
+    woken.push_back(ms);
+}
+
+TEST(ViewWaitAwaitable, SleepsReturnAtOnceAndWakeFromTheEventLoopShortestFirst) {
+    Wait wait;
+    std::vector<int> woken;
+    Task<> slow = sleepThenNote(wait, 40, woken);
+    Task<> fast = sleepThenNote(wait, 10, woken);
+    Task<> yielding = sleepThenNote(wait, 0, woken);
+    slow.start();
+    fast.start();
+    yielding.start();
+    // Nothing waited in place: every start came back before its sleep ended.
+    EXPECT_TRUE(woken.empty());
+    EXPECT_EQ(wait.sleepersCount(), 3u);
+    ASSERT_TRUE(runEventsUntil([&] { return slow.done() && fast.done() && yielding.done(); }));
+    EXPECT_EQ(woken, (std::vector<int>{0, 10, 40}));
+    EXPECT_EQ(wait.sleepersCount(), 0u);
+}
+
+TEST(ViewWaitAwaitable, UntilWakesOnANotifyOnceTheConditionHolds) {
+    Wait wait;
+    int state = 0;
+    std::vector<bool> results;
+    auto waitForState = [](Wait& on, int& watched, std::vector<bool>& out) -> Task<> {
+        const bool held = co_await on.until([&watched] { return watched == 1; });
+        out.push_back(held);
+    };
+    Task<> task = waitForState(wait, state, results);
+    task.start();
+    wait.notify();  // the condition does not hold yet
+    runEventsUntil([] { return false; });
+    EXPECT_FALSE(task.done());
+    state = 1;  // holds, but only a notify looks again
+    wait.notify();
+    EXPECT_FALSE(task.done());  // resumed from the event loop, not inside notify()
+    ASSERT_TRUE(runEventsUntil([&] { return task.done(); }));
+    EXPECT_EQ(results, (std::vector<bool>{true}));
+
+    Task<> already = waitForState(wait, state, results);
+    already.start();  // holds already: no sleep at all
+    EXPECT_TRUE(already.done());
+}
+
+// Closing ends every sleeping coroutine at once, in the order it fell asleep,
+// and whatever it awaits afterwards is ready at once, until reset.
+TEST(ViewWaitAwaitable, CloseWakesEverySleeperAndLaterAwaitsAreReady) {
+    Wait wait;
+    std::vector<int> order;
+    auto sleepTwice = [](Wait& on, std::vector<int>& out) -> Task<> {
+        co_await on.sleep(600000);  // ten minutes
+        out.push_back(1);
+        co_await on.sleep(600000);
+        out.push_back(2);
+    };
+    auto waitForNothing = [](Wait& on, std::vector<int>& out) -> Task<> {
+        const bool held = co_await on.until([] { return false; });
+        out.push_back(held ? 30 : 3);
+    };
+    Task<> sleeping = sleepTwice(wait, order);
+    Task<> waiting = waitForNothing(wait, order);
+    sleeping.start();
+    waiting.start();
+    EXPECT_TRUE(order.empty());
+    wait.close();
+    EXPECT_TRUE(sleeping.done());
+    EXPECT_TRUE(waiting.done());
+    EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(wait.sleepersCount(), 0u);
 }
 
 }  // namespace
