@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -157,6 +158,21 @@ QString asShown(QString caption) {
     return caption;
 }
 
+// Every menu and menu item of the window is named in the text as the user sees
+// it; gives how many items there are.
+int expectEveryMenuCaptionIn(const QString& text, QMainWindow& window) {
+    int captions = 0;
+    for (QAction* menu : window.menuBar()->actions()) {
+        EXPECT_TRUE(text.contains(asShown(menu->text()))) << menu->text().toStdString();
+        for (QAction* item : menu->menu()->actions()) {
+            if (item->isSeparator()) continue;
+            EXPECT_TRUE(text.contains(asShown(item->text()))) << item->text().toStdString();
+            ++captions;
+        }
+    }
+    return captions;
+}
+
 TEST_F(HelpMenuTest, TheShippedHelpTextIsJapaneseUtf8) {
     const QString text = shippedHelpText();
     for (const char* topic : {"自動解法", "解法１", "解法２", "解法３", "支援モード", "チャレンジモード",
@@ -168,16 +184,7 @@ TEST_F(HelpMenuTest, TheShippedHelpNamesEveryMenuAndButtonAsTheUserSeesIt) {
     const QString text = shippedHelpText();
     // No mnemonic marker as the code writes it: "終了(&Q)", "初期値&S)".
     EXPECT_FALSE(text.contains(QLatin1Char('&'))) << text.mid(text.indexOf(QLatin1Char('&')) - 10, 20).toStdString();
-    int captions = 0;
-    for (QAction* menu : window->menuBar()->actions()) {
-        EXPECT_TRUE(text.contains(asShown(menu->text()))) << menu->text().toStdString();
-        for (QAction* item : menu->menu()->actions()) {
-            if (item->isSeparator()) continue;
-            EXPECT_TRUE(text.contains(asShown(item->text()))) << item->text().toStdString();
-            ++captions;
-        }
-    }
-    EXPECT_GE(captions, 13);
+    EXPECT_GE(expectEveryMenuCaptionIn(text, *window), 13);
     // Buttons with a mnemonic, shown without its marker: the main window's and 面の色設定's.
     tavio::ui::FaceColourDialog faceColours(engine.faceColors.colors, window.get());
     for (QWidget* owner : {static_cast<QWidget*>(window.get()), static_cast<QWidget*>(&faceColours)})
@@ -236,16 +243,7 @@ TEST(HelpInEnglish, TheShippedEnglishHelpNamesEveryMenuAndButtonAsTheUserSeesIt)
     MainWindow window(engine, clock);
     const QString text = shippedHelpText("TAVIO33 help en.txt");
     EXPECT_FALSE(text.contains(QLatin1Char('&')));
-    int captions = 0;
-    for (QAction* menu : window.menuBar()->actions()) {
-        EXPECT_TRUE(text.contains(asShown(menu->text()))) << menu->text().toStdString();
-        for (QAction* item : menu->menu()->actions()) {
-            if (item->isSeparator()) continue;
-            EXPECT_TRUE(text.contains(asShown(item->text()))) << item->text().toStdString();
-            ++captions;
-        }
-    }
-    EXPECT_GE(captions, 13);
+    EXPECT_GE(expectEveryMenuCaptionIn(text, window), 13);
     tavio::ui::FaceColourDialog faceColours(engine.faceColors.colors, &window);
     for (QWidget* owner : {static_cast<QWidget*>(&window), static_cast<QWidget*>(&faceColours)})
         for (QAbstractButton* button : owner->findChildren<QAbstractButton*>())
