@@ -2,17 +2,17 @@
 
 namespace tavio::timer {
 
-// Exactly fifteen seconds is still in time; exactly seventeen is too late.
+// The allowance includes its last millisecond; the DNF moment belongs to the DNF.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;
     return Penalty::Dnf;
 }
 
-InspectionCall inspectionCall(std::chrono::milliseconds elapsed) {
-    if (elapsed >= kSecondCallAt) return InspectionCall::TwelveSeconds;
-    if (elapsed >= kFirstCallAt) return InspectionCall::EightSeconds;
-    return InspectionCall::None;
+InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed) {
+    if (elapsed >= kLastWarningAt) return InspectionWarning::TwelveSeconds;
+    if (elapsed >= kFirstWarningAt) return InspectionWarning::EightSeconds;
+    return InspectionWarning::None;
 }
 
 void Inspection::setEnabled(bool enabled) {
@@ -29,7 +29,7 @@ std::chrono::milliseconds Inspection::elapsed() const {
     return std::chrono::duration_cast<std::chrono::milliseconds>(clock_() - *start_);
 }
 
-InspectionCall Inspection::call() const { return start_ ? inspectionCall(elapsed()) : InspectionCall::None; }
+InspectionWarning Inspection::warning() const { return start_ ? inspectionWarning(elapsed()) : InspectionWarning::None; }
 
 Penalty Inspection::penaltyNow() const { return start_ ? inspectionPenalty(elapsed()) : Penalty::None; }
 

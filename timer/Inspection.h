@@ -1,8 +1,8 @@
-// Inspection: the cuber studies the scrambled cube for up to fifteen seconds,
-// hearing "8秒" and "12秒" on the way. Starting later costs two seconds, and
-// from the seventeenth second the attempt no longer counts (DNF), as in
-// competitions. The clock comes from outside, so tests can step through the
-// milliseconds around each limit without waiting for them.
+// The look at the cube before a timed solve. The solver may hold the cube
+// and study it; the window warns twice on the way, and a solve begun once the
+// allowance is used up is timed with two seconds added, or, two seconds later
+// still, not at all (DNF). The clock is handed in, so that a test can stand
+// on each millisecond around those moments without waiting for them.
 #pragma once
 
 #include <chrono>
@@ -15,26 +15,28 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
+// The allowance (its last millisecond still free) and the moment from which a solve no longer counts.
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
-inline constexpr std::chrono::milliseconds kFirstCallAt{8000};
-inline constexpr std::chrono::milliseconds kSecondCallAt{12000};
+inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
+inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
-enum class InspectionCall {
-    None,          // before 8 s
-    EightSeconds,  // from 8 s
-    TwelveSeconds, // from 12 s
+// What the window shows over the scramble while the solver looks.
+enum class InspectionWarning {
+    None,           // nothing yet
+    EightSeconds,   // shown from kFirstWarningAt
+    TwelveSeconds,  // shown from kLastWarningAt to the end
 };
 
-// The penalty a solve gets when it starts `elapsed` into inspection.
+// How a solve begun `elapsed` after the look began is scored.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The last call made by `elapsed` into inspection.
-InspectionCall inspectionCall(std::chrono::milliseconds elapsed);
+// The newest warning due `elapsed` after the look began.
+InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // Enabled unless the caller says otherwise. A disabled inspection never
-    // runs, calls nothing and costs a solve nothing.
+    // On unless the caller says otherwise. Switched off, begin() starts
+    // nothing: no warning shows and every solve is scored as timed.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -44,10 +46,10 @@ public:
     void begin();
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
-    InspectionCall call() const;
-    // Ends inspection as the solve starts: the penalty it has earned.
+    InspectionWarning warning() const;
+    // The solve begins: the look is over, and this is how the solve is scored.
     Penalty startSolve();
-    // What the solve would get if it started now.
+    // How a solve begun at this moment would be scored.
     Penalty penaltyNow() const;
 
 private:

@@ -1,6 +1,6 @@
-// Inspection timed by a clock the test steps by hand: what a solve costs when
-// it starts just before, at and just after the fifteen- and seventeen-second
-// limits, when "8秒" and "12秒" are heard, and a disabled inspection.
+// The look before a solve, on a clock the test moves by hand: how a solve is
+// scored one millisecond either side of each moment that changes it, which
+// warning shows when, and the look switched off.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,7 +30,7 @@ struct StartCase {
 
 class InspectionPenalties : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(InspectionPenalties, TheSolveStartedAtThatMomentGetsIt) {
+TEST_P(InspectionPenalties, ASolveBegunThenIsScoredSo) {
     FakeClock fake;
     Inspection inspection(fake.clock());
     inspection.begin();
@@ -40,45 +40,45 @@ TEST_P(InspectionPenalties, TheSolveStartedAtThatMomentGetsIt) {
     EXPECT_FALSE(inspection.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(AroundFifteenAndSeventeenSeconds, InspectionPenalties,
+INSTANTIATE_TEST_SUITE_P(EitherSideOfEachScoringMoment, InspectionPenalties,
                          ::testing::Values(StartCase{milliseconds(0), Penalty::None},
-                                           StartCase{milliseconds(14990), Penalty::None},
+                                           StartCase{milliseconds(14999), Penalty::None},
                                            StartCase{milliseconds(15000), Penalty::None},
-                                           StartCase{milliseconds(15010), Penalty::PlusTwo},
-                                           StartCase{milliseconds(16990), Penalty::PlusTwo},
+                                           StartCase{milliseconds(15001), Penalty::PlusTwo},
+                                           StartCase{milliseconds(16999), Penalty::PlusTwo},
                                            StartCase{milliseconds(17000), Penalty::Dnf},
-                                           StartCase{milliseconds(17010), Penalty::Dnf},
+                                           StartCase{milliseconds(17001), Penalty::Dnf},
                                            StartCase{milliseconds(600000), Penalty::Dnf}));
 
-TEST(Inspection, CallsAtEightAndTwelveSeconds) {
+TEST(Inspection, WarnsFromEightAndFromTwelveSeconds) {
     FakeClock fake;
     Inspection inspection(fake.clock());
-    EXPECT_EQ(inspection.call(), InspectionCall::None);  // not begun
+    EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // not begun
     inspection.begin();
     const struct {
         milliseconds at;
-        InspectionCall call;
-    } steps[] = {{milliseconds(7990), InspectionCall::None},
-                 {milliseconds(8000), InspectionCall::EightSeconds},
-                 {milliseconds(11990), InspectionCall::EightSeconds},
-                 {milliseconds(12000), InspectionCall::TwelveSeconds},
-                 {milliseconds(16000), InspectionCall::TwelveSeconds}};
+        InspectionWarning warning;
+    } steps[] = {{milliseconds(7999), InspectionWarning::None},
+                 {milliseconds(8000), InspectionWarning::EightSeconds},
+                 {milliseconds(11999), InspectionWarning::EightSeconds},
+                 {milliseconds(12000), InspectionWarning::TwelveSeconds},
+                 {milliseconds(16000), InspectionWarning::TwelveSeconds}};
     milliseconds now{0};
     for (const auto& step : steps) {
         fake.advance(step.at - now);
         now = step.at;
         EXPECT_EQ(inspection.elapsed(), step.at);
-        EXPECT_EQ(inspection.call(), step.call) << step.at.count() << " ms";
+        EXPECT_EQ(inspection.warning(), step.warning) << step.at.count() << " ms";
     }
 }
 
-TEST(Inspection, DisabledItNeitherCallsNorPenalises) {
+TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     FakeClock fake;
     Inspection inspection(fake.clock(), false);
     inspection.begin();
     EXPECT_FALSE(inspection.running());
     fake.advance(milliseconds(20000));
-    EXPECT_EQ(inspection.call(), InspectionCall::None);
+    EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
     // Disabling it while it runs ends it.

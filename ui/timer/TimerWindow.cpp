@@ -176,10 +176,10 @@ void TimerWindow::buildWidgets() {
     display_->setFont(gothicFont(kDisplayPoints, true));
     display_->setAlignment(Qt::AlignCenter);
     display_->setMinimumWidth(display_->fontMetrics().horizontalAdvance(QStringLiteral("00:00.00")));
-    callLabel_ = new QLabel(this);
-    callLabel_->setObjectName(QStringLiteral("lblCall"));
-    callLabel_->setFont(gothicFont(kScramblePoints, true));
-    callLabel_->setAlignment(Qt::AlignCenter);
+    warningLabel_ = new QLabel(this);
+    warningLabel_->setObjectName(QStringLiteral("lblWarning"));
+    warningLabel_->setFont(gothicFont(kScramblePoints, true));
+    warningLabel_->setAlignment(Qt::AlignCenter);
     auto* hint = new QLabel(tr("スペースキーを 0.3 秒押して離すとスタート、どのキーでもストップ"), this);
 
     sessionBox_ = new QComboBox(this);
@@ -280,7 +280,7 @@ void TimerWindow::buildWidgets() {
     layout->addWidget(scrambleLabel_);
     layout->addLayout(scrambleButtons);
     layout->addWidget(display_);
-    layout->addWidget(callLabel_);
+    layout->addWidget(warningLabel_);
     layout->addWidget(screenFigures_);
     layout->addWidget(hint, 0, Qt::AlignCenter);
     layout->addLayout(sessionRow);
@@ -434,7 +434,7 @@ void TimerWindow::refreshDisplay() {
                 display_->setText(timerResultText(timer::singleResult(session_->times().solves().back())));
             else
                 display_->setText(QStringLiteral("0.00"));
-            callLabel_->clear();
+            warningLabel_->clear();
             break;
         case Phase::Inspecting: {
             const std::chrono::milliseconds elapsed = inspection_.elapsed();
@@ -443,17 +443,17 @@ void TimerWindow::refreshDisplay() {
             display_->setText(now == Penalty::Dnf       ? QStringLiteral("DNF")
                               : now == Penalty::PlusTwo ? QStringLiteral("+2")
                                                         : QString::number(left));
-            switch (inspection_.call()) {
-                case timer::InspectionCall::None: callLabel_->clear(); break;
-                case timer::InspectionCall::EightSeconds: callLabel_->setText(tr("8秒")); break;
-                case timer::InspectionCall::TwelveSeconds: callLabel_->setText(tr("12秒")); break;
+            switch (inspection_.warning()) {
+                case timer::InspectionWarning::None: warningLabel_->clear(); break;
+                case timer::InspectionWarning::EightSeconds: warningLabel_->setText(tr("8秒")); break;
+                case timer::InspectionWarning::TwelveSeconds: warningLabel_->setText(tr("12秒")); break;
             }
             break;
         }
         case Phase::Running: {
             const auto ms = static_cast<std::int64_t>(clock_.secondsSince(solveStart_) * 1000);
             display_->setText(timerResultText(timer::singleResult(std::max<std::int64_t>(ms, 0), Penalty::None)));
-            callLabel_->clear();
+            warningLabel_->clear();
             break;
         }
     }

@@ -137,7 +137,7 @@ private:
     std::vector<timer::ScreenMove> screenMoves_;
     std::optional<double> screenSolvedAt_;  // when the running solve's last turn left the cube solved
     QLabel* display_ = nullptr;
-    QLabel* callLabel_ = nullptr;
+    QLabel* warningLabel_ = nullptr;
     QComboBox* sessionBox_ = nullptr;
     QComboBox* penaltyBox_ = nullptr;
     SolvesModel* solves_ = nullptr;
