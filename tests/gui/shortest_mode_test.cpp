@@ -102,7 +102,9 @@ TEST_F(ShortestModeTest, AnImpossibleCubeGetsTheCheckReportAndStaysAsItIs) {
 TEST_F(ShortestModeTest, StopEndsTheSolutionBetweenTwoMoves) {
     setUp("R+U-F2D+L-B2R-U+F2");
     engine.turnDelayMs = 1;
-    QTimer::singleShot(0, [this] {
+    // Tied to this test's window: a click not made before the test ends must
+    // never reach the next test's window.
+    QTimer::singleShot(0, window.get(), [this] {
         if (auto* stop = window->findChild<QPushButton*>(QStringLiteral("cmdTYUSI"))) stop->click();
     });
     trigger("mnuSAITAN");
