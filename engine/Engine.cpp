@@ -54,6 +54,7 @@ Task<> Engine::run(std::u32string formula, FormulaStop stop) {
     const std::u32string_view text = trimFormulaSpaces(formula);
 
     std::string history;
+    history.reserve(text.size() + text.size() / 2);  // a blank after each two-character token
     MoveToken token;
     for (std::size_t pos = 0; pos < text.size();) {
         if (pos > 0) {
@@ -122,7 +123,7 @@ void Engine::count(MoveToken asked, MoveToken made, bool rotation) {
     const bool counted = !rotation && flags.timerRunning && !flags.quietMode;
     if (counted) ++flags.moveCount;
     tellObservers([&](MoveObserver& o) { o.tokenExecuted(asked, made, counted); });
-    if (!rotation && flags.timerRunning) hooks_->showMoveCount(blankSignedNumber(flags.moveCount));
+    if (!rotation && flags.timerRunning) hooks_->showMoveCount(BlankSignedNumber(flags.moveCount).view());
 }
 
 }  // namespace tavio

@@ -1,10 +1,13 @@
 #include "text/Text.h"
 
+#include <charconv>
+
 namespace tavio {
 
 std::u32string decodeUtf8(std::string_view text) {
-    std::u32string out;
-    out.reserve(text.size());
+    // Never more code points than bytes: written in place, cut to size at the end.
+    std::u32string out(text.size(), U'\0');
+    std::size_t length = 0;
     std::size_t i = 0;
     while (i < text.size()) {
         const auto b0 = static_cast<unsigned char>(text[i]);
@@ -12,7 +15,7 @@ std::u32string decodeUtf8(std::string_view text) {
         char32_t cp = 0;
         char32_t min = 0;
         if (b0 < 0x80) {
-            out.push_back(b0);
+            out[length++] = b0;
             ++i;
             continue;
         } else if ((b0 & 0xE0) == 0xC0) {
@@ -22,7 +25,7 @@ std::u32string decodeUtf8(std::string_view text) {
         } else if ((b0 & 0xF8) == 0xF0) {
             extra = 3, cp = b0 & 0x07, min = 0x10000;
         } else {
-            out.push_back(U'\uFFFD');
+            out[length++] = U'\uFFFD';
             ++i;
             continue;
         }
@@ -33,20 +36,19 @@ std::u32string decodeUtf8(std::string_view text) {
             else cp = (cp << 6) | (b & 0x3F);
         }
         if (!ok || cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
-            out.push_back(U'\uFFFD');
+            out[length++] = U'\uFFFD';
             ++i;
             continue;
         }
-        out.push_back(cp);
+        out[length++] = cp;
         i += extra + 1;
     }
+    out.resize(length);
     return out;
 }
 
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
+void appendMultibyteUtf8(std::string& out, char32_t c) {
+    if (c < 0x800) {
         out.push_back(static_cast<char>(0xC0 | (c >> 6)));
         out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
     } else if (c < 0x10000) {
@@ -68,10 +70,11 @@ std::string encodeUtf8(std::u32string_view text) {
     return out;
 }
 
-std::string blankSignedNumber(long long value) {
-    std::string text(value >= 0 ? 1 : 0, ' ');
-    text += std::to_string(value);
-    return text;
+BlankSignedNumber::BlankSignedNumber(long long value) {
+    char* const end = characters_ + sizeof characters_;
+    char* const digits = value >= 0 ? characters_ + 1 : characters_;
+    characters_[0] = ' ';
+    length_ = static_cast<std::size_t>(std::to_chars(digits, end, value).ptr - characters_);
 }
 
 }  // namespace tavio
