@@ -14,6 +14,8 @@ endif()
 file(WRITE ${dir}/penalty.json "{\"session1\":[[[0,1000],\"R\",\"\",1],\n  [[5,1000],\"R\",\"\",1]]}")
 file(WRITE ${dir}/description.json [=[{"session1":[],"properties":{"sessionData":"{\"1\":{},\"1\":{}}"}}]=])
 file(WRITE ${dir}/truncated.json "{\"session1\":[[[0,1000],\"R\"")
+# "ペナルティがありません" reads like the format "%1がありません" and is still one text.
+file(WRITE ${dir}/no-penalty.json "{\"session1\":[[[]]]}")
 file(WRITE ${dir}/notes.txt "not a database\n")
 set(FLIPPED_NET "WWWWWOWWWOOOWOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYY")
 set(WHITE_TOO_OFTEN "WWWWWWWWWOOOOOOOOORRRRRRRRRBBBBBBBBBGGGGGGGGGYYYYYYYYW")
@@ -36,6 +38,7 @@ set(calls
   "2|error|times|import|${dir}/penalty.json|--db|${dir}/times.db"
   "2|error|times|import|${dir}/description.json|--db|${dir}/times.db"
   "2|error|times|import|${dir}/truncated.json|--db|${dir}/times.db"
+  "2|error|times|import|${dir}/no-penalty.json|--db|${dir}/times.db"
   "2|error|times|import|${dir}/missing.json|--db|${dir}/times.db"
   "2|error|times|import|${dir}|--db|${dir}/times.db"
   "2|error|times|stats|--db|${dir}/notes.txt"
