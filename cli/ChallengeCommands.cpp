@@ -10,7 +10,9 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/Engine.h"
+#include "text/Text.h"
 
 namespace tavio::cli {
 
@@ -29,6 +31,12 @@ int noSuchProblem(std::string_view command, std::string_view text) {
                                  std::to_string(challenge::kProblemCount));
 }
 
+// The problem's place in the list, "初級 1": the level's name in the language
+// of the run and its number.
+std::string levelEntry(int index) {
+    return shownText(challenge::levelName(index)) + blankSignedNumber(challenge::numberWithinLevel(index));
+}
+
 const char* jsonBool(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
@@ -39,8 +47,8 @@ int problemCommand(std::span<const std::string_view> args) {
     if (number == 0) return noSuchProblem("problem", args[0]);
     const challenge::Problem& p = *challenge::findProblem(number);
     std::cout << "{\"number\": " << number
-              << ", \"level\": " << jsonString(challenge::listEntry(number - 1))
-              << ", \"text\": " << jsonString(challenge::problemText(p))
+              << ", \"level\": " << jsonString(levelEntry(number - 1))
+              << ", \"text\": " << jsonString(shownText(challenge::problemText(p)))
               << ", \"limit\": " << p.limit
               << ", \"setup\": " << jsonString(p.setup) << "}\n";
     return 0;

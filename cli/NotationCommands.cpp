@@ -6,6 +6,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/CommonNotation.h"
 
 namespace tavio::cli {
@@ -21,7 +22,8 @@ std::optional<Notation> notationNamed(std::string_view name) {
 }
 
 // The refusal of a text: what is wrong and where, then exit 2.
-int refused(const std::string& error, std::size_t position) {
+int refused(const std::string& japanese, std::size_t position) {
+    const std::string error = shownText(japanese, kNotationMessageFormats);
     std::cout << "{\"error\": " << jsonString(error) << ", \"position\": " << position << "}\n";
     std::cerr << "tavio-cli: " << error << "\n";
     return 2;

@@ -15,6 +15,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
 #include "colours/NetInput.h"
@@ -75,7 +76,7 @@ std::string checkReport(const colours::CheckReport& report) {
         if (i) out += ", ";
         out += "{\"kind\": " + jsonString(colours::kindName(p.kind)) +
                ", \"stickers\": " + jsonStringArray(colours::stickerNames(p.stickers)) +
-               ", \"message\": " + jsonString(p.message) + "}";
+               ", \"message\": " + jsonString(shownText(p.message, colours::kCheckMessageFormats)) + "}";
     }
     return out + "]}";
 }

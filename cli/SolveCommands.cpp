@@ -12,6 +12,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/Engine.h"
 #include "engine/Scramble.h"
 #include "colours/NetInput.h"
@@ -94,7 +95,7 @@ int solveCommand(std::span<const std::string_view> args) {
     engine.Shokika();
     if (byNet) {
         const colours::NetReading reading = colours::readNetLetters(*parsed->net, engine.faceColors);
-        if (!reading.cube) return refuse("solve", reading.message);
+        if (!reading.cube) return refuse("solve", shownText(reading.message, colours::kNetMessageFormats));
         engine.cube = *reading.cube;
     } else {
         engine.flags.quietMode = true;
@@ -108,7 +109,7 @@ int solveCommand(std::span<const std::string_view> args) {
     std::cout << "{\"formulas\": " << jsonStringArray(record.formulas)
               << ", \"moves\": " << engine.flags.moveCount
               << ", \"solved\": " << (allFacesUniform(engine.cube) ? "true" : "false")
-              << ", \"failure\": " << (failure ? jsonString(*failure) : "null") << "}\n";
+              << ", \"failure\": " << (failure ? jsonString(shownText(*failure)) : "null") << "}\n";
     return 0;
 }
 

@@ -2,9 +2,11 @@
 // mode run headless with a user who performs every shown formula exactly.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/Engine.h"
 #include "colours/NetInput.h"
 #include "support/ExactUser.h"
@@ -19,6 +21,13 @@ void setUpQuietly(Engine& engine, std::string_view formula) {
     engine.flags.quietMode = true;
     runNow(engine.Shikiset(formula));
     engine.flags.quietMode = false;
+}
+
+// The support run's messages as the person reads them.
+std::vector<std::string> shownTexts(const std::vector<std::string>& texts) {
+    std::vector<std::string> out;
+    for (const auto& text : texts) out.push_back(shownText(text, support::kHoldsFormats));
+    return out;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ int supportCommand(std::span<const std::string_view> args) {
     if (args.size() == 2 && args[0] == "--net") {
         engine.Shokika();
         const colours::NetReading reading = colours::readNetLetters(args[1], engine.faceColors);
-        if (!reading.cube) return refuse("support", reading.message);
+        if (!reading.cube) return refuse("support", shownText(reading.message, colours::kNetMessageFormats));
         engine.cube = *reading.cube;
     } else if (args.size() == 1 && !args[0].starts_with("--")) {
         setUpQuietly(engine, args[0]);
@@ -53,8 +62,8 @@ int supportCommand(std::span<const std::string_view> args) {
               << ", \"shown\": " << jsonStringArray(user.shown)
               << ", \"executed\": " << jsonStringArray(user.executed)
               << ", \"sequence\": " << jsonStringArray(user.sequence)
-              << ", \"messages\": " << jsonStringArray(user.messages)
-              << ", \"failure\": " << (failed ? jsonString(outcome.failure) : "null")
+              << ", \"messages\": " << jsonStringArray(shownTexts(user.messages))
+              << ", \"failure\": " << (failed ? jsonString(shownText(outcome.failure, support::kHoldsFormats)) : "null")
               << ", \"solved\": " << (allFacesUniform(engine.cube) ? "true" : "false") << "}\n";
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <iterator>
 #include <iostream>
 #include <optional>
 #include <random>
@@ -16,7 +17,9 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/OwnFiles.h"
+#include "text/TranslatedText.h"
 #include "timer/JsonReader.h"
 #include "timer/SessionTimes.h"
 #include "timer/TimesFiles.h"
@@ -32,6 +35,31 @@ using Clock = std::chrono::steady_clock;
 
 // A csTimer file of a hundred thousand solves is about ten megabytes.
 constexpr std::size_t kMaxImportBytes = 512u << 20;
+
+// This tool's own texts for a person; the file's and the database's faults are
+// timer/'s (kCsTimerMessageFormats, kDatabaseMessageFormats).
+constexpr std::string_view kNoSuchSessionText = TAVIO_TEXT("core", "セッション「%1」はありません（あるのは %2）");
+constexpr std::string_view kNoSessionsAtAllText = TAVIO_TEXT("core", "なし");
+constexpr std::string_view kSessionNameText = TAVIO_TEXT("core", "「%1」");
+constexpr std::string_view kSessionNamesText = TAVIO_TEXT("core", "%1、%2");
+constexpr std::string_view kSessionsOfOneNameText = TAVIO_TEXT("core", "「%1」という名前のセッションが %2 つあります");
+constexpr std::string_view kChooseOneSessionText =
+    TAVIO_TEXT("core", "セッションが %1 つあります。--session で一つ選んでください");
+constexpr std::string_view kNotRegularFileText = TAVIO_TEXT("core", "「%1」は普通のファイルではありません");
+constexpr std::string_view kFileTooLargeText = TAVIO_TEXT("core", "「%1」は大きすぎます");
+constexpr std::string_view kImportFaultText = TAVIO_TEXT("core", "%1: %2 行 %3 文字目: %4（何も読み込んでいません）");
+constexpr std::string_view kNoTemporaryFolderText = TAVIO_TEXT("core", "一時フォルダーを作れません");
+constexpr std::string_view kNoTemporaryFileText = TAVIO_TEXT("core", "一時ファイルを書けません");
+constexpr std::string_view kBenchImportFailedText = TAVIO_TEXT("core", "読み込みに失敗しました: %1");
+constexpr std::string_view kBenchCannotOpenText = TAVIO_TEXT("core", "データベースを開けません");
+constexpr std::string_view kCountMismatchText = TAVIO_TEXT("core", "記録の数が合いません");
+
+// A fault of the csTimer file or of the database as the person reads it.
+std::string shownFault(std::string_view fault) {
+    std::vector<std::string_view> formats(std::begin(kCsTimerMessageFormats), std::end(kCsTimerMessageFormats));
+    formats.insert(formats.end(), std::begin(kDatabaseMessageFormats), std::end(kDatabaseMessageFormats));
+    return shownText(fault, formats);
+}
 
 constexpr OptionRule kTimesOptionRules[] = {
     {"--db", OptionKind::Text},
@@ -57,7 +85,7 @@ std::string figuresJson(const Figures& f) {
 std::unique_ptr<TimesDatabase> openDatabase(std::string_view command, std::string_view path,
                                             TimesDatabase::Opening how, int& rc) {
     auto opened = TimesDatabase::open(std::string(path), how);
-    if (!opened.database) rc = refuse(command, opened.error);
+    if (!opened.database) rc = refuse(command, shownFault(opened.error));
     return std::move(opened.database);
 }
 
@@ -71,13 +99,13 @@ std::optional<std::vector<SessionSummary>> chosenSessions(std::string_view comma
     std::string names;
     for (const auto& s : sessions) {
         if (s.name == *name) named.push_back(s);
-        names += (names.empty() ? "" : "、") + ("「" + s.name + "」");
+        const std::string quoted = shownFormat(kSessionNameText, {s.name});
+        names = names.empty() ? quoted : shownFormat(kSessionNamesText, {names, quoted});
     }
     if (named.size() == 1) return named;
-    rc = refuse(command, named.empty() ? "セッション「" + std::string(*name) + "」はありません（あるのは " +
-                                             (names.empty() ? std::string("なし") : names) + "）"
-                                       : "「" + std::string(*name) + "」という名前のセッションが " +
-                                             std::to_string(named.size()) + " つあります");
+    rc = refuse(command, named.empty() ? shownFormat(kNoSuchSessionText,
+                                                     {*name, names.empty() ? shownText(kNoSessionsAtAllText) : names})
+                                       : shownFormat(kSessionsOfOneNameText, {*name, std::to_string(named.size())}));
     return std::nullopt;
 }
 
@@ -86,17 +114,17 @@ int importCommand(const ReadOptions& o) {
     const std::string file(o.plain[1]);
     const ReadOutcome read = readRegularFile(file, kMaxImportBytes);
     switch (read.status) {
-        case ReadStatus::Missing: return refuse("times import", "「" + file + "」はありません");
-        case ReadStatus::NotRegular: return refuse("times import", "「" + file + "」は普通のファイルではありません");
-        case ReadStatus::Unreadable: return refuse("times import", "「" + file + "」を読めません");
+        case ReadStatus::Missing: return refuse("times import", shownFormat(kNoSuchFileText, {file}));
+        case ReadStatus::NotRegular: return refuse("times import", shownFormat(kNotRegularFileText, {file}));
+        case ReadStatus::Unreadable: return refuse("times import", shownFormat(kCannotReadFileText, {file}));
         case ReadStatus::Read: break;
     }
-    if (read.truncated) return refuse("times import", "「" + file + "」は大きすぎます");
+    if (read.truncated) return refuse("times import", shownFormat(kFileTooLargeText, {file}));
     const CsTimerReading reading = readCsTimerFile(read.bytes);
     if (!reading.ok()) {
-        const std::string message = file + ": " + std::to_string(reading.line) + " 行 " +
-                                    std::to_string(reading.column) + " 文字目: " + reading.error +
-                                    "（何も読み込んでいません）";
+        const std::string message = shownFormat(kImportFaultText, {file, std::to_string(reading.line),
+                                                                   std::to_string(reading.column),
+                                                                   shownFault(reading.error)});
         std::cout << "{\"error\": " << jsonString(message) << ", \"line\": " << reading.line
                   << ", \"column\": " << reading.column << "}\n";
         std::cerr << "tavio-cli times import: " << message << "\n";
@@ -105,7 +133,7 @@ int importCommand(const ReadOptions& o) {
     int rc = 0;
     const auto db = openDatabase("times import", *o.text("--db"), TimesDatabase::Opening::CreateWhenMissing, rc);
     if (!db) return rc;
-    if (!db->importSessions(reading.sessions)) return refuse("times import", db->error());
+    if (!db->importSessions(reading.sessions)) return refuse("times import", shownFault(db->error()));
     std::size_t solves = 0;
     for (const auto& s : reading.sessions) solves += s.solves.size();
     std::cout << "{\"sessions\": " << reading.sessions.size() << ", \"solves\": " << solves << "}\n";
@@ -124,7 +152,7 @@ int exportCommand(const ReadOptions& o) {
     std::vector<SessionRecord> records;
     if (o.text("--session")) records = db->sessionRecords(chosen->front().id);
     else records = db->sessionRecords();
-    if (!db->error().empty()) return refuse("times export", db->error());
+    if (!db->error().empty()) return refuse("times export", shownFault(db->error()));
     // csTimer's file is one JSON object, on one line; the CSV table is the table itself.
     if (*format == "cstimer") std::cout << writeCsTimerFile(records) << "\n";
     else std::cout << writeTimesCsv(records);
@@ -139,14 +167,13 @@ int statsCommand(const ReadOptions& o) {
     const auto chosen = chosenSessions("times stats", *db, o.text("--session"), rc);
     if (!chosen) return rc;
     if (chosen->size() > 1)
-        return refuse("times stats", "セッションが " + std::to_string(chosen->size()) +
-                                         " つあります。--session で一つ選んでください");
+        return refuse("times stats", shownFormat(kChooseOneSessionText, {std::to_string(chosen->size())}));
     if (chosen->empty()) {
         std::cout << figuresJson(SessionTimes().figures()) << "\n";
         return 0;
     }
     const auto session = OpenSession::open(*db, chosen->front().id);
-    if (!session) return refuse("times stats", db->error());
+    if (!session) return refuse("times stats", shownFault(db->error()));
     std::cout << figuresJson(session->times().figures()) << "\n";
     return 0;
 }
@@ -176,7 +203,7 @@ double msSince(Clock::time_point start) {
 
 int benchTimes(long long count) {
     char pattern[] = "/tmp/tavio-bench-times-XXXXXX";
-    if (!::mkdtemp(pattern)) return refuse("bench-times", "一時フォルダーを作れません");
+    if (!::mkdtemp(pattern)) return refuse("bench-times", shownText(kNoTemporaryFolderText));
     const std::filesystem::path folder = pattern;
     struct Cleanup {
         std::filesystem::path folder;
@@ -203,7 +230,7 @@ int benchTimes(long long count) {
     const std::string file = (folder / "cstimer.json").string();
     const std::string dbPath = (folder / kTimesDatabaseFileName).string();
     if (writeOwnFile(file, writeCsTimerFile(std::span<const SessionRecord>(&generated, 1))) != WriteStatus::Written)
-        return refuse("bench-times", "一時ファイルを書けません");
+        return refuse("bench-times", shownText(kNoTemporaryFileText));
     generated.solves.clear();
 
     // The import as `times import` does it: read, check, write in one transaction.
@@ -213,7 +240,8 @@ int benchTimes(long long count) {
         const CsTimerReading reading = readCsTimerFile(read.bytes);
         auto opened = TimesDatabase::open(dbPath, TimesDatabase::Opening::CreateWhenMissing);
         if (!reading.ok() || !opened.database || !opened.database->importSessions(reading.sessions))
-            return refuse("bench-times", "読み込みに失敗しました: " + reading.error + opened.error);
+            return refuse("bench-times", shownFormat(kBenchImportFailedText,
+                                                          {shownFault(reading.error) + shownFault(opened.error)}));
     }
     const double importSeconds = msSince(start) / 1000;
     const auto dbBytes = std::filesystem::file_size(dbPath);
@@ -231,13 +259,13 @@ int benchTimes(long long count) {
         const double cpuStart = threadCpuMs();
         // As the window opens it, to keep solves.
         db = std::move(TimesDatabase::open(dbPath, TimesDatabase::Opening::CreateWhenMissing).database);
-        if (!db) return refuse("bench-times", "データベースを開けません");
+        if (!db) return refuse("bench-times", shownText(kBenchCannotOpenText));
         session = OpenSession::open(*db, db->sessions().at(0).id);
-        if (!session) return refuse("bench-times", db->error());
+        if (!session) return refuse("bench-times", shownFault(db->error()));
         const Figures figures = session->times().figures();
         openMs.push_back(msSince(start));
         openCpuMs.push_back(threadCpuMs() - cpuStart);
-        if (figures.count != count) return refuse("bench-times", "記録の数が合いません");
+        if (figures.count != count) return refuse("bench-times", shownText(kCountMismatchText));
     }
     std::sort(openMs.begin(), openMs.end());
     std::sort(openCpuMs.begin(), openCpuMs.end());
@@ -251,14 +279,14 @@ int benchTimes(long long count) {
         s.scramble = benchScramble(rng);
         s.unixSeconds = 1800000000 + i;
         start = Clock::now();
-        if (!session->add(s)) return refuse("bench-times", db->error());
+        if (!session->add(s)) return refuse("bench-times", shownFault(db->error()));
         const auto added = Clock::now();
         const Figures figures = session->times().figures();
         const double ms = msSince(start);
         figuresMax = std::max(figuresMax, std::chrono::duration<double, std::milli>(Clock::now() - added).count());
         addMax = std::max(addMax, ms);
         addSum += ms;
-        if (figures.count != count + i + 1) return refuse("bench-times", "記録の数が合いません");
+        if (figures.count != count + i + 1) return refuse("bench-times", shownText(kCountMismatchText));
     }
     std::cout << "{\"solves\": " << count << ", \"import_100k_s\": " << jsonNumber(importSeconds)
               << ", \"open_session_ms\": " << jsonNumber(openMs[2])

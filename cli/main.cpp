@@ -1,9 +1,11 @@
 // tavio-cli: the cube without any window, for scripts, checks and benchmarks.
-// Every call prints one JSON object on one line; a wrong call exits 2.
+// Every call prints one JSON object on one line; a wrong call exits 2. The
+// texts for a person are Japanese unless the call starts with "--lang en".
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -12,6 +14,7 @@
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
+#include "cli/Language.h"
 #include "engine/Engine.h"
 #include "model/Palette.h"
 
@@ -121,6 +124,9 @@ int usage() {
     // Scripts read stdout: they get an answer there too.
     std::cout << "{\"error\": \"wrong call; the usage is on stderr\"}\n";
     std::cerr << "usage:\n"
+                 "  tavio-cli [--lang ja|en] COMMAND ...\n"
+                 "      the language of the texts for a person (messages, \"error\", \"failure\"...):\n"
+                 "      Japanese unless told; keys and values for scripts are the same in both\n"
                  "  tavio-cli apply FORMULA\n"
                  "  tavio-cli apply --notation common|tavio TEXT\n"
                  "  tavio-cli convert --to tavio TEXT      (common notation -> program formula)\n"
@@ -157,6 +163,12 @@ int usage() {
 
 int main(int argc, char** argv) {
     std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (!args.empty() && args[0] == "--lang") {
+        const auto language = args.size() >= 2 ? cli::languageNamed(args[1]) : std::nullopt;
+        if (!language) return usage();
+        cli::speak(*language);
+        args.erase(args.begin(), args.begin() + 2);
+    }
     if (args.empty()) return usage();
     const std::string_view command = args[0];
     if (command == "apply" && args.size() == 2) return apply(args[1]);

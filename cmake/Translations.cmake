@@ -1,7 +1,7 @@
 # The program's texts in other languages than Japanese: translations/*.ts,
 # kept up to date from the sources by lupdate (target update_translations, run
 # by hand after a text changes), made into .qm files by lrelease at build time
-# and compiled into tavio_ui_common as resources under :/i18n. Japanese, the
+# and compiled into the program as resources under :/i18n. Japanese, the
 # language of the sources, needs no file.
 #   tavio_translations(target TS file... SOURCES folder...)
 find_program(TAVIO_LUPDATE NAMES lupdate lupdate-qt6

@@ -94,27 +94,26 @@ JsonReader::Kind JsonReader::peek() {
     }
 }
 
-bool JsonReader::expect(char c, const char* what) {
+bool JsonReader::expect(char c, std::string_view what) {
     if (failed()) return false;
     skipBlanks();
     if (pos_ < text_.size() && text_[pos_] == c) {
         ++pos_;
         return true;
     }
-    return fail(pos_ >= text_.size() ? std::string("ファイルが途中で終わっています（") + what + "がありません）"
-                                     : std::string(what) + "がありません");
+    return fail(filledText(pos_ >= text_.size() ? kEndedWithoutText : kMissingText, {what}));
 }
 
 bool JsonReader::beginObject() {
-    if (!expect('{', "「{」")) return false;
-    if (first_.size() >= kMaxDepth) return failAt(pos_ - 1, "入れ子が深すぎます");
+    if (!expect('{', kOpenBraceMark)) return false;
+    if (first_.size() >= kMaxDepth) return failAt(pos_ - 1, std::string(kTooDeepText));
     first_.push_back(true);
     return true;
 }
 
 bool JsonReader::beginArray() {
-    if (!expect('[', "「[」")) return false;
-    if (first_.size() >= kMaxDepth) return failAt(pos_ - 1, "入れ子が深すぎます");
+    if (!expect('[', kOpenBracketMark)) return false;
+    if (first_.size() >= kMaxDepth) return failAt(pos_ - 1, std::string(kTooDeepText));
     first_.push_back(true);
     return true;
 }
@@ -127,10 +126,10 @@ bool JsonReader::nextMember(std::string& key) {
         first_.pop_back();
         return false;
     }
-    if (!first_.back() && !expect(',', "「,」か「}」")) return false;
+    if (!first_.back() && !expect(',', kCommaOrBraceMark)) return false;
     first_.back() = false;
-    if (peek() != Kind::String) return fail("メンバーの名前（\"...\"）がありません");
-    return readString(key) && expect(':', "「:」");
+    if (peek() != Kind::String) return fail(std::string(kNoMemberNameText));
+    return readString(key) && expect(':', kColonMark);
 }
 
 bool JsonReader::nextItem() {
@@ -141,13 +140,13 @@ bool JsonReader::nextItem() {
         first_.pop_back();
         return false;
     }
-    if (!first_.back() && !expect(',', "「,」か「]」")) return false;
+    if (!first_.back() && !expect(',', kCommaOrBracketMark)) return false;
     first_.back() = false;
     return true;
 }
 
 bool JsonReader::readString(std::string& out) {
-    if (!expect('"', "文字列（\"...\"）")) return false;
+    if (!expect('"', kStringMark)) return false;
     out.clear();
     while (pos_ < text_.size()) {
         const char c = text_[pos_];
@@ -155,7 +154,7 @@ bool JsonReader::readString(std::string& out) {
             ++pos_;
             return true;
         }
-        if (static_cast<unsigned char>(c) < 0x20) return failAt(pos_, "文字列の中に制御文字があります");
+        if (static_cast<unsigned char>(c) < 0x20) return failAt(pos_, std::string(kControlInStringText));
         if (c != '\\') {
             out.push_back(c);
             ++pos_;
@@ -190,30 +189,30 @@ bool JsonReader::readString(std::string& out) {
                     return true;
                 };
                 std::uint32_t cp = 0;
-                if (!hex4(cp)) return failAt(escape, "\\u の後に16進数4桁がありません");
+                if (!hex4(cp)) return failAt(escape, std::string(kBadUnicodeEscapeText));
                 if (cp >= 0xD800 && cp <= 0xDBFF) {
                     std::uint32_t low = 0;
                     if (pos_ + 2 > text_.size() || text_[pos_] != '\\' || text_[pos_ + 1] != 'u')
-                        return failAt(escape, "サロゲートの片方だけがあります");
+                        return failAt(escape, std::string(kLoneSurrogateText));
                     pos_ += 2;
                     if (!hex4(low) || low < 0xDC00 || low > 0xDFFF)
-                        return failAt(escape, "サロゲートの片方だけがあります");
+                        return failAt(escape, std::string(kLoneSurrogateText));
                     cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
                 } else if (cp >= 0xDC00 && cp <= 0xDFFF) {
-                    return failAt(escape, "サロゲートの片方だけがあります");
+                    return failAt(escape, std::string(kLoneSurrogateText));
                 }
                 appendUtf8(out, cp);
                 break;
             }
-            default: return failAt(escape, "文字列の中に知らないエスケープがあります");
+            default: return failAt(escape, std::string(kUnknownEscapeText));
         }
     }
-    return failAt(text_.size(), "ファイルが途中で終わっています（文字列が閉じていません）");
+    return failAt(text_.size(), std::string(kUnclosedStringText));
 }
 
 bool JsonReader::readInteger(std::int64_t& out) {
     if (failed()) return false;
-    if (peek() != Kind::Number) return fail("整数がありません");
+    if (peek() != Kind::Number) return fail(std::string(kNoIntegerText));
     const std::size_t start = pos_;
     bool negative = false;
     if (text_[pos_] == '-') {
@@ -223,13 +222,13 @@ bool JsonReader::readInteger(std::int64_t& out) {
     std::int64_t value = 0;
     std::size_t digits = 0;
     while (pos_ < text_.size() && isDigit(text_[pos_])) {
-        if (++digits > 18) return failAt(start, "数が大きすぎます");
+        if (++digits > 18) return failAt(start, std::string(kNumberTooLargeText));
         value = value * 10 + (text_[pos_] - '0');
         ++pos_;
     }
-    if (digits == 0 || (digits > 1 && text_[pos_ - digits] == '0')) return failAt(start, "数の書き方が正しくありません");
+    if (digits == 0 || (digits > 1 && text_[pos_ - digits] == '0')) return failAt(start, std::string(kMalformedNumberText));
     if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == 'e' || text_[pos_] == 'E'))
-        return failAt(start, "整数でない数があります");
+        return failAt(start, std::string(kNotIntegerText));
     out = negative ? -value : value;
     return true;
 }
@@ -246,7 +245,7 @@ bool JsonReader::skipValue(std::string_view* raw) {
 bool JsonReader::skipValueAt(int depth) {
     switch (peek()) {
         case Kind::Object: {
-            if (depth >= kMaxDepth) return fail("入れ子が深すぎます");
+            if (depth >= kMaxDepth) return fail(std::string(kTooDeepText));
             if (!beginObject()) return false;
             std::string key;
             while (nextMember(key))
@@ -254,7 +253,7 @@ bool JsonReader::skipValueAt(int depth) {
             return !failed();
         }
         case Kind::Array: {
-            if (depth >= kMaxDepth) return fail("入れ子が深すぎます");
+            if (depth >= kMaxDepth) return fail(std::string(kTooDeepText));
             if (!beginArray()) return false;
             while (nextItem())
                 if (!skipValueAt(depth + 1)) return false;
@@ -272,15 +271,15 @@ bool JsonReader::skipValueAt(int depth) {
                 while (pos_ < text_.size() && isDigit(text_[pos_])) ++pos_, ++n;
                 return n;
             };
-            if (digits() == 0) return failAt(start, "数の書き方が正しくありません");
+            if (digits() == 0) return failAt(start, std::string(kMalformedNumberText));
             if (pos_ < text_.size() && text_[pos_] == '.') {
                 ++pos_;
-                if (digits() == 0) return failAt(start, "数の書き方が正しくありません");
+                if (digits() == 0) return failAt(start, std::string(kMalformedNumberText));
             }
             if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
                 ++pos_;
                 if (pos_ < text_.size() && (text_[pos_] == '+' || text_[pos_] == '-')) ++pos_;
-                if (digits() == 0) return failAt(start, "数の書き方が正しくありません");
+                if (digits() == 0) return failAt(start, std::string(kMalformedNumberText));
             }
             return true;
         }
@@ -291,11 +290,11 @@ bool JsonReader::skipValueAt(int depth) {
                     return true;
                 }
             }
-            return fail("知らない語があります");
-        case Kind::End: return fail("ファイルが途中で終わっています（値がありません）");
+            return fail(std::string(kUnknownWordText));
+        case Kind::End: return fail(std::string(kEndedWithoutValueText));
         case Kind::Other: break;
     }
-    return fail("値がありません");
+    return fail(std::string(kNoValueText));
 }
 
 bool JsonReader::atEnd() {

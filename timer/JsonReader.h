@@ -10,7 +10,39 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TranslatedText.h"
+
 namespace tavio::timer {
+
+// The faults as the person reading the file is told them, marked for the
+// translation tool: what is missing ("%1がありません", filled in with one of
+// the marks), and what is wrong. A window or the command-line tool finds a
+// filled text again by kJsonMessageFormats.
+inline constexpr std::string_view kEndedWithoutText = TAVIO_TEXT("core", "ファイルが途中で終わっています（%1がありません）");
+inline constexpr std::string_view kMissingText = TAVIO_TEXT("core", "%1がありません");
+inline constexpr std::string_view kOpenBraceMark = TAVIO_TEXT("core", "「{」");
+inline constexpr std::string_view kOpenBracketMark = TAVIO_TEXT("core", "「[」");
+inline constexpr std::string_view kCommaOrBraceMark = TAVIO_TEXT("core", "「,」か「}」");
+inline constexpr std::string_view kCommaOrBracketMark = TAVIO_TEXT("core", "「,」か「]」");
+inline constexpr std::string_view kColonMark = TAVIO_TEXT("core", "「:」");
+inline constexpr std::string_view kStringMark = TAVIO_TEXT("core", "文字列（\"...\"）");
+inline constexpr std::string_view kTooDeepText = TAVIO_TEXT("core", "入れ子が深すぎます");
+inline constexpr std::string_view kNoMemberNameText = TAVIO_TEXT("core", "メンバーの名前（\"...\"）がありません");
+inline constexpr std::string_view kControlInStringText = TAVIO_TEXT("core", "文字列の中に制御文字があります");
+inline constexpr std::string_view kBadUnicodeEscapeText = TAVIO_TEXT("core", "\\u の後に16進数4桁がありません");
+inline constexpr std::string_view kLoneSurrogateText = TAVIO_TEXT("core", "サロゲートの片方だけがあります");
+inline constexpr std::string_view kUnknownEscapeText = TAVIO_TEXT("core", "文字列の中に知らないエスケープがあります");
+inline constexpr std::string_view kUnclosedStringText =
+    TAVIO_TEXT("core", "ファイルが途中で終わっています（文字列が閉じていません）");
+inline constexpr std::string_view kNoIntegerText = TAVIO_TEXT("core", "整数がありません");
+inline constexpr std::string_view kNumberTooLargeText = TAVIO_TEXT("core", "数が大きすぎます");
+inline constexpr std::string_view kMalformedNumberText = TAVIO_TEXT("core", "数の書き方が正しくありません");
+inline constexpr std::string_view kNotIntegerText = TAVIO_TEXT("core", "整数でない数があります");
+inline constexpr std::string_view kUnknownWordText = TAVIO_TEXT("core", "知らない語があります");
+inline constexpr std::string_view kEndedWithoutValueText =
+    TAVIO_TEXT("core", "ファイルが途中で終わっています（値がありません）");
+inline constexpr std::string_view kNoValueText = TAVIO_TEXT("core", "値がありません");
+inline constexpr std::string_view kJsonMessageFormats[] = {kEndedWithoutText, kMissingText};
 
 // Where an offset lies in a text: line and column from 1, columns counting
 // characters (not bytes).
@@ -64,7 +96,7 @@ public:
 
 private:
     void skipBlanks();
-    bool expect(char c, const char* what);
+    bool expect(char c, std::string_view what);
     bool skipValueAt(int depth);
 
     std::string_view text_;

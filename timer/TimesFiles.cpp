@@ -4,6 +4,7 @@
 #include <ctime>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "timer/JsonReader.h"
 
@@ -31,10 +32,6 @@ long sessionNumber(std::string_view key) {
         n = n * 10 + (c - '0');
     }
     return n;
-}
-
-std::string readingPlace(std::size_t session, std::size_t solve) {
-    return "session" + std::to_string(session) + " の " + std::to_string(solve) + " 番目の記録: ";
 }
 
 // The moves of a screen solve as csTimer keeps a reconstruction: [moves, "333"].
@@ -73,14 +70,14 @@ private:
 
     std::string_view text_;
     JsonReader r_;
-    std::string context_;
+    std::optional<std::pair<long, std::size_t>> place_;  // the session and solve a fault was found in
     std::map<long, SessionEntry> entries_;
 };
 
 bool FileReader::failInside(std::size_t at, std::string_view what, const JsonReader& inner) {
     const TextPlace p = placeOf(inner.text(), inner.errorOffset());
-    return r_.failAt(at, std::string(what) + "（その JSON の " + std::to_string(p.line) + " 行 " +
-                             std::to_string(p.column) + " 文字目）: " + inner.error());
+    return r_.failAt(at, filledText(kInsideJsonText, {what, std::to_string(p.line), std::to_string(p.column),
+                                                     inner.error()}));
 }
 
 bool FileReader::needItem(std::string message) {
@@ -91,23 +88,23 @@ bool FileReader::needItem(std::string message) {
 
 bool FileReader::readSolve(Solve& solve) {
     if (r_.peek() != JsonReader::Kind::Array)
-        return r_.fail("記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] の配列です");
+        return r_.fail(std::string(kNotASolveText));
     r_.beginArray();
-    if (!needItem("記録が空です")) return false;
-    if (r_.peek() != JsonReader::Kind::Array) return r_.fail("記録の最初は [ペナルティ, ミリ秒] です");
+    if (!needItem(std::string(kEmptySolveText))) return false;
+    if (r_.peek() != JsonReader::Kind::Array) return r_.fail(std::string(kNoTimePairText));
     r_.beginArray();
     std::int64_t penalty = 0, ms = 0;
-    if (!needItem("ペナルティがありません")) return false;
+    if (!needItem(std::string(kNoPenaltyText))) return false;
     const std::size_t penaltyAt = r_.nextOffset();
     if (!r_.readInteger(penalty)) return false;
     if (penalty == 0) solve.penalty = Penalty::None;
     else if (penalty == 2000) solve.penalty = Penalty::PlusTwo;
     else if (penalty == -1) solve.penalty = Penalty::Dnf;
-    else return r_.failAt(penaltyAt, "ペナルティは 0、2000（+2）、-1（DNF）のどれかです");
-    if (!needItem("ミリ秒がありません")) return false;
+    else return r_.failAt(penaltyAt, std::string(kBadPenaltyText));
+    if (!needItem(std::string(kNoMillisecondsText))) return false;
     const std::size_t msAt = r_.nextOffset();
     if (!r_.readInteger(ms)) return false;
-    if (ms < 0 || ms > kLongestSolveMs) return r_.failAt(msAt, "タイムが 0 から 100 日の間にありません");
+    if (ms < 0 || ms > kLongestSolveMs) return r_.failAt(msAt, std::string(kTimeOutOfRangeText));
     solve.timeMs = ms;
     std::string splits;
     std::string_view raw;
@@ -117,13 +114,13 @@ bool FileReader::readSolve(Solve& solve) {
         splits += raw;
     }
     if (r_.failed()) return false;
-    if (!needItem("スクランブルがありません")) return false;
-    if (r_.peek() != JsonReader::Kind::String) return r_.fail("スクランブルは文字列です");
+    if (!needItem(std::string(kNoScrambleText))) return false;
+    if (r_.peek() != JsonReader::Kind::String) return r_.fail(std::string(kScrambleNotTextText));
     if (!r_.readString(solve.scramble)) return false;
-    if (!needItem("コメントがありません")) return false;
-    if (r_.peek() != JsonReader::Kind::String) return r_.fail("コメントは文字列です");
+    if (!needItem(std::string(kNoCommentText))) return false;
+    if (r_.peek() != JsonReader::Kind::String) return r_.fail(std::string(kCommentNotTextText));
     if (!r_.readString(solve.comment)) return false;
-    if (!needItem("日時（1970 年からの秒数）がありません")) return false;
+    if (!needItem(std::string(kNoDateText))) return false;
     if (!r_.readInteger(solve.unixSeconds)) return false;
     std::vector<std::string_view> tail;
     while (r_.nextItem()) {
@@ -149,12 +146,12 @@ bool FileReader::readSolve(Solve& solve) {
 
 bool FileReader::readSolves(long number, std::vector<Solve>& solves) {
     if (r_.peek() != JsonReader::Kind::Array)
-        return r_.fail("session" + std::to_string(number) + " は記録の配列です");
+        return r_.fail(filledText(kNotSolvesText, {std::to_string(number)}));
     r_.beginArray();
     while (r_.nextItem()) {
         Solve solve;
         if (!readSolve(solve)) {
-            context_ = readingPlace(static_cast<std::size_t>(number), solves.size() + 1);
+            place_ = {number, solves.size() + 1};
             return false;
         }
         solves.push_back(std::move(solve));
@@ -165,7 +162,7 @@ bool FileReader::readSolves(long number, std::vector<Solve>& solves) {
 bool FileReader::readSessionData(std::string_view json, std::size_t at) {
     JsonReader inner(json);
     if (inner.peek() != JsonReader::Kind::Object) {
-        inner.fail("sessionData はセッションの説明のオブジェクトです");
+        inner.fail(std::string(kSessionDataNotObjectText));
         return failInside(at, "properties.sessionData", inner);
     }
     inner.beginObject();
@@ -175,14 +172,14 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
         // The number csTimer filed the session under: "1", "2", ...
         const long number = sessionNumber("session" + key);
         if (number == 0) {
-            inner.failAt(keyAt, "セッションの番号「" + key + "」は 1 以上の整数ではありません");
+            inner.failAt(keyAt, filledText(kBadSessionNumberText, {key}));
             break;
         }
         SessionEntry entry;
         std::string_view raw;
         const std::size_t entryAt = inner.nextOffset();
         if (inner.peek() != JsonReader::Kind::Object) {
-            inner.fail("セッション " + key + " の説明はオブジェクトです");
+            inner.fail(filledText(kEntryNotObjectText, {key}));
             break;
         }
         if (!inner.skipValue(&raw)) break;
@@ -199,7 +196,7 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
                 entry.named = fields.skipValue(&written);
                 entry.name = std::string(written);
             } else if (field == "name") {
-                inner.failAt(entryAt, "セッション " + key + " の名前は文字列か数です");
+                inner.failAt(entryAt, filledText(kBadSessionNameText, {key}));
                 break;
             } else {
                 fields.skipValue();
@@ -207,14 +204,14 @@ bool FileReader::readSessionData(std::string_view json, std::size_t at) {
         }
         if (inner.failed()) break;
         if (entries_.count(number)) {
-            inner.failAt(keyAt, "セッション " + key + " の説明が二つあります");
+            inner.failAt(keyAt, filledText(kEntryTwiceText, {key}));
             break;
         }
         entries_[number] = std::move(entry);
     }
     if (inner.failed()) return failInside(at, "properties.sessionData", inner);
     if (!inner.atEnd()) {
-        inner.fail("余分な文字があります");
+        inner.fail(std::string(kTrailingText));
         return failInside(at, "properties.sessionData", inner);
     }
     return true;
@@ -232,7 +229,7 @@ bool FileReader::readProperties() {
         props = &*fromString;
     }
     if (props->peek() != JsonReader::Kind::Object) {
-        props->fail("properties はオブジェクトです");
+        props->fail(std::string(kPropertiesNotObjectText));
         return props == &r_ ? false : failInside(propsAt, "properties", *props);
     }
     props->beginObject();
@@ -250,7 +247,7 @@ bool FileReader::readProperties() {
         } else {
             std::string_view raw;
             if (props->peek() != JsonReader::Kind::Object) {
-                props->fail("sessionData はセッションの説明です");
+                props->fail(std::string(kSessionDataNotEntriesText));
                 break;
             }
             if (!props->skipValue(&raw)) break;
@@ -259,7 +256,7 @@ bool FileReader::readProperties() {
     }
     if (props->failed()) return props == &r_ ? false : failInside(propsAt, "properties", *props);
     if (props != &r_ && !props->atEnd()) {
-        props->fail("余分な文字があります");
+        props->fail(std::string(kTrailingText));
         return failInside(propsAt, "properties", *props);
     }
     return true;
@@ -277,16 +274,16 @@ CsTimerReading FileReader::read() {
         return reading;
     };
     if (const std::size_t bad = firstNonUtf8(text_); bad != std::string_view::npos)
-        return finish(bad, "UTF-8 でない文字があります");
+        return finish(bad, std::string(kNotUtf8Text));
     if (r_.peek() != JsonReader::Kind::Object)
-        return finish(r_.nextOffset(), "csTimer の書き出しファイルではありません（「{」で始まっていません）");
+        return finish(r_.nextOffset(), std::string(kNoOpeningBraceText));
     r_.beginObject();
     std::string key;
     while (r_.nextMember(key)) {
         const std::size_t keyAt = r_.nextOffset();
         if (const long number = sessionNumber(key); number > 0) {
             if (arrays.count(number)) {
-                r_.failAt(keyAt, key + " が二つあります");
+                r_.failAt(keyAt, filledText(kKeyTwiceText, {key}));
                 break;
             }
             if (!readSolves(number, arrays[number])) break;
@@ -296,10 +293,13 @@ CsTimerReading FileReader::read() {
             r_.skipValue();
         }
     }
-    if (!r_.failed() && !r_.atEnd()) r_.fail("余分な文字があります");
-    if (r_.failed()) return finish(r_.errorOffset(), context_ + r_.error());
+    if (!r_.failed() && !r_.atEnd()) r_.fail(std::string(kTrailingText));
+    if (r_.failed() && place_)
+        return finish(r_.errorOffset(), filledText(kSolvePlaceText, {std::to_string(place_->first),
+                                                                      std::to_string(place_->second), r_.error()}));
+    if (r_.failed()) return finish(r_.errorOffset(), r_.error());
     if (arrays.empty() && entries_.empty())
-        return finish(0, "csTimer の書き出しファイルではありません（session1 などがありません）");
+        return finish(0, std::string(kNoSessionsText));
 
     std::map<long, SessionRecord> sessions;
     for (auto& [number, entry] : entries_) {

@@ -15,9 +15,51 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TranslatedText.h"
+#include "timer/JsonReader.h"
 #include "timer/Solve.h"
 
 namespace tavio::timer {
+
+// What is wrong with a csTimer file, as the person importing it is told,
+// marked for the translation tool (the JSON faults are timer/JsonReader.h's).
+// A window or the command-line tool finds a filled text again by
+// kCsTimerMessageFormats.
+inline constexpr std::string_view kSolvePlaceText = TAVIO_TEXT("core", "session%1 の %2 番目の記録: %3");
+inline constexpr std::string_view kInsideJsonText = TAVIO_TEXT("core", "%1（その JSON の %2 行 %3 文字目）: %4");
+inline constexpr std::string_view kNotSolvesText = TAVIO_TEXT("core", "session%1 は記録の配列です");
+inline constexpr std::string_view kBadSessionNumberText =
+    TAVIO_TEXT("core", "セッションの番号「%1」は 1 以上の整数ではありません");
+inline constexpr std::string_view kEntryNotObjectText = TAVIO_TEXT("core", "セッション %1 の説明はオブジェクトです");
+inline constexpr std::string_view kBadSessionNameText = TAVIO_TEXT("core", "セッション %1 の名前は文字列か数です");
+inline constexpr std::string_view kEntryTwiceText = TAVIO_TEXT("core", "セッション %1 の説明が二つあります");
+inline constexpr std::string_view kKeyTwiceText = TAVIO_TEXT("core", "%1 が二つあります");
+inline constexpr std::string_view kNotASolveText =
+    TAVIO_TEXT("core", "記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] の配列です");
+inline constexpr std::string_view kEmptySolveText = TAVIO_TEXT("core", "記録が空です");
+inline constexpr std::string_view kNoTimePairText = TAVIO_TEXT("core", "記録の最初は [ペナルティ, ミリ秒] です");
+inline constexpr std::string_view kNoPenaltyText = TAVIO_TEXT("core", "ペナルティがありません");
+inline constexpr std::string_view kBadPenaltyText = TAVIO_TEXT("core", "ペナルティは 0、2000（+2）、-1（DNF）のどれかです");
+inline constexpr std::string_view kNoMillisecondsText = TAVIO_TEXT("core", "ミリ秒がありません");
+inline constexpr std::string_view kTimeOutOfRangeText = TAVIO_TEXT("core", "タイムが 0 から 100 日の間にありません");
+inline constexpr std::string_view kNoScrambleText = TAVIO_TEXT("core", "スクランブルがありません");
+inline constexpr std::string_view kScrambleNotTextText = TAVIO_TEXT("core", "スクランブルは文字列です");
+inline constexpr std::string_view kNoCommentText = TAVIO_TEXT("core", "コメントがありません");
+inline constexpr std::string_view kCommentNotTextText = TAVIO_TEXT("core", "コメントは文字列です");
+inline constexpr std::string_view kNoDateText = TAVIO_TEXT("core", "日時（1970 年からの秒数）がありません");
+inline constexpr std::string_view kSessionDataNotObjectText =
+    TAVIO_TEXT("core", "sessionData はセッションの説明のオブジェクトです");
+inline constexpr std::string_view kPropertiesNotObjectText = TAVIO_TEXT("core", "properties はオブジェクトです");
+inline constexpr std::string_view kSessionDataNotEntriesText = TAVIO_TEXT("core", "sessionData はセッションの説明です");
+inline constexpr std::string_view kTrailingText = TAVIO_TEXT("core", "余分な文字があります");
+inline constexpr std::string_view kNotUtf8Text = TAVIO_TEXT("core", "UTF-8 でない文字があります");
+inline constexpr std::string_view kNoOpeningBraceText =
+    TAVIO_TEXT("core", "csTimer の書き出しファイルではありません（「{」で始まっていません）");
+inline constexpr std::string_view kNoSessionsText =
+    TAVIO_TEXT("core", "csTimer の書き出しファイルではありません（session1 などがありません）");
+inline constexpr std::string_view kCsTimerMessageFormats[] = {
+    kSolvePlaceText, kInsideJsonText, kNotSolvesText, kBadSessionNumberText, kEntryNotObjectText,
+    kBadSessionNameText, kEntryTwiceText, kKeyTwiceText, kEndedWithoutText, kMissingText};
 
 // The longest time a file may give a solve: a hundred days.
 inline constexpr std::int64_t kLongestSolveMs = 100LL * 24 * 3600 * 1000;

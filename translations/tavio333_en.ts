@@ -708,9 +708,9 @@ It starts from the cube as it is now.</translation>
 色は塗れますが、読み込むには「設定」→「面の色設定」で<byte value="xd"/>
 ６つの面をそれぞれ別の色にしてください。</source>
         <translation>In the face colours, two or more faces have the same colour: %1<byte value="xd"/>
-As they are, that colour is on 10 stickers or more, so "Done" cannot load the cube.<byte value="xd"/>
+As they are, that colour is on 10 stickers or more, so &quot;Done&quot; cannot load the cube.<byte value="xd"/>
 You can paint, but to load the cube, give the six faces six different colours<byte value="xd"/>
-under "Settings" → "Face colours".</translation>
+under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
     </message>
     <message>
         <source>%1、%2</source>
@@ -723,6 +723,374 @@ under "Settings" → "Face colours".</translation>
     <message>
         <source>%1・%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（%1がありません）</source>
+        <translation>The file ends too early (%1 expected)</translation>
+    </message>
+    <message>
+        <source>%1がありません</source>
+        <translation>%1 expected</translation>
+    </message>
+    <message>
+        <source>「{」</source>
+        <translation>&quot;{&quot;</translation>
+    </message>
+    <message>
+        <source>「[」</source>
+        <translation>&quot;[&quot;</translation>
+    </message>
+    <message>
+        <source>「,」か「}」</source>
+        <translation>&quot;,&quot; or &quot;}&quot;</translation>
+    </message>
+    <message>
+        <source>「,」か「]」</source>
+        <translation>&quot;,&quot; or &quot;]&quot;</translation>
+    </message>
+    <message>
+        <source>「:」</source>
+        <translation>&quot;:&quot;</translation>
+    </message>
+    <message>
+        <source>文字列（&quot;...&quot;）</source>
+        <translation>a string (&quot;...&quot;)</translation>
+    </message>
+    <message>
+        <source>入れ子が深すぎます</source>
+        <translation>Nested too deeply</translation>
+    </message>
+    <message>
+        <source>メンバーの名前（&quot;...&quot;）がありません</source>
+        <translation>A member name (&quot;...&quot;) expected</translation>
+    </message>
+    <message>
+        <source>文字列の中に制御文字があります</source>
+        <translation>A control character inside a string</translation>
+    </message>
+    <message>
+        <source>\u の後に16進数4桁がありません</source>
+        <translation>Four hex digits expected after \u</translation>
+    </message>
+    <message>
+        <source>サロゲートの片方だけがあります</source>
+        <translation>Only one half of a surrogate pair</translation>
+    </message>
+    <message>
+        <source>文字列の中に知らないエスケープがあります</source>
+        <translation>An unknown escape inside a string</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（文字列が閉じていません）</source>
+        <translation>The file ends too early (a string is not closed)</translation>
+    </message>
+    <message>
+        <source>整数がありません</source>
+        <translation>A whole number expected</translation>
+    </message>
+    <message>
+        <source>数が大きすぎます</source>
+        <translation>The number is too large</translation>
+    </message>
+    <message>
+        <source>数の書き方が正しくありません</source>
+        <translation>The number is not written correctly</translation>
+    </message>
+    <message>
+        <source>整数でない数があります</source>
+        <translation>A number that is not whole</translation>
+    </message>
+    <message>
+        <source>知らない語があります</source>
+        <translation>An unknown word</translation>
+    </message>
+    <message>
+        <source>ファイルが途中で終わっています（値がありません）</source>
+        <translation>The file ends too early (a value expected)</translation>
+    </message>
+    <message>
+        <source>値がありません</source>
+        <translation>A value expected</translation>
+    </message>
+    <message>
+        <source>session%1 の %2 番目の記録: %3</source>
+        <translation>session%1, solve %2: %3</translation>
+    </message>
+    <message>
+        <source>%1（その JSON の %2 行 %3 文字目）: %4</source>
+        <translation>%1 (line %2, column %3 of that JSON): %4</translation>
+    </message>
+    <message>
+        <source>session%1 は記録の配列です</source>
+        <translation>session%1 must be an array of solves</translation>
+    </message>
+    <message>
+        <source>セッションの番号「%1」は 1 以上の整数ではありません</source>
+        <translation>The session number &quot;%1&quot; is not a whole number of 1 or more</translation>
+    </message>
+    <message>
+        <source>セッション %1 の説明はオブジェクトです</source>
+        <translation>The description of session %1 must be an object</translation>
+    </message>
+    <message>
+        <source>セッション %1 の名前は文字列か数です</source>
+        <translation>The name of session %1 must be a string or a number</translation>
+    </message>
+    <message>
+        <source>セッション %1 の説明が二つあります</source>
+        <translation>Session %1 is described twice</translation>
+    </message>
+    <message>
+        <source>%1 が二つあります</source>
+        <translation>%1 appears twice</translation>
+    </message>
+    <message>
+        <source>記録は [[ペナルティ, ミリ秒], スクランブル, コメント, 日時] の配列です</source>
+        <translation>A solve must be an array [[penalty, milliseconds], scramble, comment, date]</translation>
+    </message>
+    <message>
+        <source>記録が空です</source>
+        <translation>The solve is empty</translation>
+    </message>
+    <message>
+        <source>記録の最初は [ペナルティ, ミリ秒] です</source>
+        <translation>A solve must start with [penalty, milliseconds]</translation>
+    </message>
+    <message>
+        <source>ペナルティがありません</source>
+        <translation>The penalty is missing</translation>
+    </message>
+    <message>
+        <source>ペナルティは 0、2000（+2）、-1（DNF）のどれかです</source>
+        <translation>The penalty must be 0, 2000 (+2) or -1 (DNF)</translation>
+    </message>
+    <message>
+        <source>ミリ秒がありません</source>
+        <translation>The milliseconds are missing</translation>
+    </message>
+    <message>
+        <source>タイムが 0 から 100 日の間にありません</source>
+        <translation>The time is not between 0 and 100 days</translation>
+    </message>
+    <message>
+        <source>スクランブルがありません</source>
+        <translation>The scramble is missing</translation>
+    </message>
+    <message>
+        <source>スクランブルは文字列です</source>
+        <translation>The scramble must be a string</translation>
+    </message>
+    <message>
+        <source>コメントがありません</source>
+        <translation>The comment is missing</translation>
+    </message>
+    <message>
+        <source>コメントは文字列です</source>
+        <translation>The comment must be a string</translation>
+    </message>
+    <message>
+        <source>日時（1970 年からの秒数）がありません</source>
+        <translation>The date (seconds since 1970) is missing</translation>
+    </message>
+    <message>
+        <source>sessionData はセッションの説明のオブジェクトです</source>
+        <translation>sessionData must be an object of session descriptions</translation>
+    </message>
+    <message>
+        <source>properties はオブジェクトです</source>
+        <translation>properties must be an object</translation>
+    </message>
+    <message>
+        <source>sessionData はセッションの説明です</source>
+        <translation>sessionData must hold the session descriptions</translation>
+    </message>
+    <message>
+        <source>余分な文字があります</source>
+        <translation>Extra characters</translation>
+    </message>
+    <message>
+        <source>UTF-8 でない文字があります</source>
+        <translation>A character that is not UTF-8</translation>
+    </message>
+    <message>
+        <source>csTimer の書き出しファイルではありません（「{」で始まっていません）</source>
+        <translation>Not a csTimer export file (it does not start with &quot;{&quot;)</translation>
+    </message>
+    <message>
+        <source>csTimer の書き出しファイルではありません（session1 などがありません）</source>
+        <translation>Not a csTimer export file (no session1 or the like)</translation>
+    </message>
+    <message>
+        <source>「%1」が普通のファイルでないか、ほかのユーザーのものです。タイムのデータベースを開けません</source>
+        <translation>&quot;%1&quot; is not a regular file or belongs to another user. The times database cannot be opened</translation>
+    </message>
+    <message>
+        <source>「%1」を調べられません: %2</source>
+        <translation>&quot;%1&quot; cannot be examined: %2</translation>
+    </message>
+    <message>
+        <source>「%1」はありません</source>
+        <translation>&quot;%1&quot; does not exist</translation>
+    </message>
+    <message>
+        <source>「%1」を作れません: %2</source>
+        <translation>&quot;%1&quot; cannot be created: %2</translation>
+    </message>
+    <message>
+        <source>「%1」はシンボリックリンクです。タイムのデータベースには使えません</source>
+        <translation>&quot;%1&quot; is a symbolic link. It cannot be used as a times database</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではありません。タイムのデータベースには使えません</source>
+        <translation>&quot;%1&quot; is not a regular file. It cannot be used as a times database</translation>
+    </message>
+    <message>
+        <source>「%1」はほかのユーザーのファイルです。タイムのデータベースには使えません</source>
+        <translation>&quot;%1&quot; belongs to another user. It cannot be used as a times database</translation>
+    </message>
+    <message>
+        <source>「%1」は空のファイルです。タイムのデータベースではありません</source>
+        <translation>&quot;%1&quot; is an empty file, not a times database</translation>
+    </message>
+    <message>
+        <source>「%1」を読めません</source>
+        <translation>&quot;%1&quot; cannot be read</translation>
+    </message>
+    <message>
+        <source>「%1」はタイムのデータベースではありません（SQLite のファイルではありません）。ファイルはそのままにしました</source>
+        <translation>&quot;%1&quot; is not a times database (not an SQLite file). The file was left as it is</translation>
+    </message>
+    <message>
+        <source>「%1」はタイムのデータベースではありません（ほかのプログラムの SQLite ファイルです）。ファイルはそのままにしました</source>
+        <translation>&quot;%1&quot; is not a times database (another program&apos;s SQLite file). The file was left as it is</translation>
+    </message>
+    <message>
+        <source>「%1」はこれより新しい版のプログラムが作ったデータベースです。ファイルはそのままにしました</source>
+        <translation>&quot;%1&quot; was made by a newer version of the program. The file was left as it is</translation>
+    </message>
+    <message>
+        <source>SQLite を開けません（Qt の SQLite ドライバー libqt6sql6-sqlite がありません）</source>
+        <translation>SQLite cannot be opened (Qt&apos;s SQLite driver libqt6sql6-sqlite is missing)</translation>
+    </message>
+    <message>
+        <source>「%1」を開けません: %2</source>
+        <translation>&quot;%1&quot; cannot be opened: %2</translation>
+    </message>
+    <message>
+        <source>「%1」にデータベースを作れません: %2</source>
+        <translation>No database can be made in &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>「%1」のタイムのデータベースは壊れています。ファイルはそのままにしました（%2）</source>
+        <translation>The times database in &quot;%1&quot; is damaged. The file was left as it is (%2)</translation>
+    </message>
+    <message>
+        <source>表がありません</source>
+        <translation>its tables are missing</translation>
+    </message>
+    <message>
+        <source>「%1」に書けません: %2</source>
+        <translation>&quot;%1&quot; cannot be written: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>セッションを読めません</source>
+        <translation>The sessions cannot be read</translation>
+    </message>
+    <message>
+        <source>セッションを作れません</source>
+        <translation>The session cannot be made</translation>
+    </message>
+    <message>
+        <source>セッションの名前を変えられません</source>
+        <translation>The session cannot be renamed</translation>
+    </message>
+    <message>
+        <source>セッションを消せません</source>
+        <translation>The session cannot be deleted</translation>
+    </message>
+    <message>
+        <source>記録を読めません</source>
+        <translation>The solves cannot be read</translation>
+    </message>
+    <message>
+        <source>記録を書けません</source>
+        <translation>The solve cannot be written</translation>
+    </message>
+    <message>
+        <source>ペナルティを変えられません</source>
+        <translation>The penalty cannot be changed</translation>
+    </message>
+    <message>
+        <source>コメントを変えられません</source>
+        <translation>The comment cannot be changed</translation>
+    </message>
+    <message>
+        <source>記録を消せません</source>
+        <translation>The solve cannot be deleted</translation>
+    </message>
+    <message>
+        <source>記録を移せません</source>
+        <translation>The solve cannot be moved</translation>
+    </message>
+    <message>
+        <source>読み込めません</source>
+        <translation>The import failed</translation>
+    </message>
+    <message>
+        <source>読み込めません（何も読み込んでいません）</source>
+        <translation>The import failed (nothing was imported)</translation>
+    </message>
+    <message>
+        <source>セッション「%1」はありません（あるのは %2）</source>
+        <translation>There is no session &quot;%1&quot; (there are: %2)</translation>
+    </message>
+    <message>
+        <source>なし</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>「%1」という名前のセッションが %2 つあります</source>
+        <translation>%2 sessions are named &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>セッションが %1 つあります。--session で一つ選んでください</source>
+        <translation>There are %1 sessions. Choose one with --session</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではありません</source>
+        <translation>&quot;%1&quot; is not a regular file</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎます</source>
+        <translation>&quot;%1&quot; is too large</translation>
+    </message>
+    <message>
+        <source>%1: %2 行 %3 文字目: %4（何も読み込んでいません）</source>
+        <translation>%1: line %2, column %3: %4 (nothing was imported)</translation>
+    </message>
+    <message>
+        <source>一時フォルダーを作れません</source>
+        <translation>No temporary folder can be made</translation>
+    </message>
+    <message>
+        <source>一時ファイルを書けません</source>
+        <translation>The temporary file cannot be written</translation>
+    </message>
+    <message>
+        <source>読み込みに失敗しました: %1</source>
+        <translation>The import failed: %1</translation>
+    </message>
+    <message>
+        <source>データベースを開けません</source>
+        <translation>The database cannot be opened</translation>
+    </message>
+    <message>
+        <source>記録の数が合いません</source>
+        <translation>The number of solves does not match</translation>
     </message>
 </context>
 <context>

@@ -53,8 +53,6 @@ std::uint32_t bigEndianAt(const std::string& bytes, std::size_t at) {
 QString text(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 std::string text(const QVariant& v) { return v.toString().toStdString(); }
 
-std::string quoted(const std::string& path) { return "「" + path + "」"; }
-
 // Why the file at `path` may not be opened as a times database, or nothing.
 // `isNew` tells whether it has to be made one.
 std::optional<std::string> refusal(const std::string& path, TimesDatabase::Opening how, bool& isNew) {
@@ -65,36 +63,35 @@ std::optional<std::string> refusal(const std::string& path, TimesDatabase::Openi
     for (const char* suffix : {"-wal", "-shm", "-journal"}) {
         const std::string beside = path + suffix;
         if (::lstat(beside.c_str(), &st) == 0 && (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()))
-            return quoted(beside) + "が普通のファイルでないか、ほかのユーザーのものです。タイムのデータベースを開けません";
+            return filledText(kBesideNotOwnText, {beside});
     }
     if (::lstat(path.c_str(), &st) != 0) {
-        if (errno != ENOENT) return quoted(path) + "を調べられません: " + std::strerror(errno);
-        if (how == TimesDatabase::Opening::ExistingOnly) return quoted(path) + "はありません";
+        if (errno != ENOENT) return filledText(kCannotExamineText, {path, std::strerror(errno)});
+        if (how == TimesDatabase::Opening::ExistingOnly) return filledText(kNoSuchFileText, {path});
         // Made here, so no one else's file can stand under the name now.
         const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) return quoted(path) + "を作れません: " + std::strerror(errno);
+        if (fd < 0) return filledText(kCannotCreateText, {path, std::strerror(errno)});
         ::close(fd);
         isNew = true;
         return std::nullopt;
     }
-    if (S_ISLNK(st.st_mode)) return quoted(path) + "はシンボリックリンクです。タイムのデータベースには使えません";
-    if (!S_ISREG(st.st_mode)) return quoted(path) + "は普通のファイルではありません。タイムのデータベースには使えません";
-    if (st.st_uid != ::geteuid()) return quoted(path) + "はほかのユーザーのファイルです。タイムのデータベースには使えません";
+    if (S_ISLNK(st.st_mode)) return filledText(kSymbolicLinkText, {path});
+    if (!S_ISREG(st.st_mode)) return filledText(kNotRegularDatabaseText, {path});
+    if (st.st_uid != ::geteuid()) return filledText(kOthersFileText, {path});
     if (st.st_size == 0) {
         if (how == TimesDatabase::Opening::ExistingOnly)
-            return quoted(path) + "は空のファイルです。タイムのデータベースではありません";
+            return filledText(kEmptyFileText, {path});
         isNew = true;
         return std::nullopt;
     }
     const ReadOutcome header = readRegularFile(path, kHeaderBytes);
-    if (header.status != ReadStatus::Read) return quoted(path) + "を読めません";
-    const std::string untouched = "。ファイルはそのままにしました";
+    if (header.status != ReadStatus::Read) return filledText(kCannotReadFileText, {path});
     if (header.bytes.size() < kHeaderBytes || std::memcmp(header.bytes.data(), kSqliteMagic, sizeof kSqliteMagic) != 0)
-        return quoted(path) + "はタイムのデータベースではありません（SQLite のファイルではありません）" + untouched;
+        return filledText(kNotSqliteText, {path});
     if (bigEndianAt(header.bytes, kApplicationIdAt) != kTimesApplicationId)
-        return quoted(path) + "はタイムのデータベースではありません（ほかのプログラムの SQLite ファイルです）" + untouched;
+        return filledText(kOtherProgramsText, {path});
     if (bigEndianAt(header.bytes, kUserVersionAt) > kTimesSchemaVersion)
-        return quoted(path) + "はこれより新しい版のプログラムが作ったデータベースです" + untouched;
+        return filledText(kNewerVersionText, {path});
     return std::nullopt;
 }
 
@@ -127,13 +124,13 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
     c->name = QStringLiteral("tavio-times-%1").arg(++connectionCount);
     c->db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), c->name);
     if (!c->db.isValid()) {
-        opened.error = "SQLite を開けません（Qt の SQLite ドライバー libqt6sql6-sqlite がありません）";
+        opened.error = std::string(kNoSqliteDriverText);
         return opened;
     }
     c->db.setDatabaseName(text(path));
     c->db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
     if (!c->db.open()) {
-        opened.error = quoted(path) + "を開けません: " + c->db.lastError().text().toStdString();
+        opened.error = filledText(kCannotOpenText, {path, c->db.lastError().text().toStdString()});
         return opened;
     }
     QSqlQuery q(c->db);
@@ -143,25 +140,24 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
                     q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTimesSchemaVersion));
         for (const char* statement : kSchema) made = made && q.exec(QString::fromLatin1(statement));
         if (!made || !c->db.commit()) {
-            opened.error = quoted(path) + "にデータベースを作れません: " + q.lastError().text().toStdString();
+            opened.error = filledText(kCannotMakeDatabaseText, {path, q.lastError().text().toStdString()});
             c->db.rollback();
             return opened;
         }
     } else {
         // Read only, before anything is written: a damaged file stays as it is.
-        const std::string damaged = quoted(path) + "のタイムのデータベースは壊れています。ファイルはそのままにしました";
         if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()) {
-            opened.error = damaged + "（" + q.lastError().text().toStdString() + "）";
+            opened.error = filledText(kDamagedText, {path, q.lastError().text().toStdString()});
             return opened;
         }
         if (q.value(0).toString() != QStringLiteral("ok")) {
-            opened.error = damaged + "（" + text(q.value(0)) + "）";
+            opened.error = filledText(kDamagedText, {path, text(q.value(0))});
             return opened;
         }
         if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                                    "('sessions', 'solves')")) ||
             !q.next() || q.value(0).toInt() != 2) {
-            opened.error = damaged + "（表がありません）";
+            opened.error = filledText(kDamagedText, {path, kNoTablesText});
             return opened;
         }
     }
@@ -173,14 +169,14 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
     // removed when the last connection closes.
     if (!q.exec(QStringLiteral("PRAGMA journal_mode = WAL")) || !q.exec(QStringLiteral("PRAGMA synchronous = NORMAL")) ||
         !q.exec(QStringLiteral("PRAGMA foreign_keys = ON"))) {
-        opened.error = quoted(path) + "を開けません: " + q.lastError().text().toStdString();
+        opened.error = filledText(kCannotOpenText, {path, q.lastError().text().toStdString()});
         return opened;
     }
     // Opened to keep solves: the log is started now (its first write waits
     // for the disk) rather than when the first solve ends.
     if (how == Opening::CreateWhenMissing &&
         !q.exec(QStringLiteral("PRAGMA user_version = %1").arg(kTimesSchemaVersion))) {
-        opened.error = quoted(path) + "に書けません: " + q.lastError().text().toStdString();
+        opened.error = filledText(kCannotWriteText, {path, q.lastError().text().toStdString()});
         return opened;
     }
     opened.database.reset(new TimesDatabase(std::move(c)));
@@ -188,7 +184,7 @@ TimesDatabase::Opened TimesDatabase::open(const std::string& path, Opening how) 
 }
 
 bool TimesDatabase::fail(std::string_view what) {
-    error_ = std::string(what) + ": " + connection_->db.lastError().text().toStdString();
+    error_ = filledText(kChangeFailedText, {what, connection_->db.lastError().text().toStdString()});
     return false;
 }
 
@@ -198,7 +194,7 @@ std::vector<SessionSummary> TimesDatabase::sessions() {
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT s.id, s.name, (SELECT count(*) FROM solves WHERE session = s.id) "
                                "FROM sessions s ORDER BY s.position, s.id"))) {
-        fail("セッションを読めません");
+        fail(kCannotReadSessionsText);
         return out;
     }
     while (q.next()) out.push_back({q.value(0).toLongLong(), text(q.value(1)), q.value(2).toLongLong()});
@@ -211,7 +207,7 @@ std::optional<std::int64_t> TimesDatabase::createSession(std::string_view name) 
                              "VALUES ((SELECT coalesce(max(position), 0) + 1 FROM sessions), ?)"));
     q.addBindValue(text(name));
     if (!q.exec()) {
-        fail("セッションを作れません");
+        fail(kCannotMakeSessionText);
         return std::nullopt;
     }
     return q.lastInsertId().toLongLong();
@@ -222,13 +218,13 @@ bool TimesDatabase::renameSession(std::int64_t session, std::string_view name) {
     q.prepare(QStringLiteral("UPDATE sessions SET name = ? WHERE id = ?"));
     q.addBindValue(text(name));
     q.addBindValue(QVariant::fromValue<qlonglong>(session));
-    return (q.exec() && q.numRowsAffected() == 1) || fail("セッションの名前を変えられません");
+    return (q.exec() && q.numRowsAffected() == 1) || fail(kCannotRenameText);
 }
 
 bool TimesDatabase::deleteSession(std::int64_t session) {
     auto& db = connection_->db;
     QSqlQuery q(db);
-    if (!db.transaction()) return fail("セッションを消せません");
+    if (!db.transaction()) return fail(kCannotDeleteSessionText);
     q.prepare(QStringLiteral("DELETE FROM solves WHERE session = ?"));
     q.addBindValue(QVariant::fromValue<qlonglong>(session));
     bool done = q.exec();
@@ -236,7 +232,7 @@ bool TimesDatabase::deleteSession(std::int64_t session) {
     q.addBindValue(QVariant::fromValue<qlonglong>(session));
     done = done && q.exec() && q.numRowsAffected() == 1;
     if (!done || !db.commit()) {
-        fail("セッションを消せません");
+        fail(kCannotDeleteSessionText);
         db.rollback();
         return false;
     }
@@ -288,7 +284,7 @@ std::vector<Solve> TimesDatabase::solvesOf(std::int64_t session) {
     q.prepare(QStringLiteral("SELECT %1 FROM solves WHERE session = ? ORDER BY id").arg(QLatin1String(kSolveColumns)));
     q.addBindValue(QVariant::fromValue<qlonglong>(session));
     if (!q.exec()) {
-        fail("記録を読めません");
+        fail(kCannotReadSolvesText);
         return out;
     }
     while (q.next()) out.push_back(solveFrom(q));
@@ -302,7 +298,7 @@ std::vector<Solve> TimesDatabase::solveTimesOf(std::int64_t session) {
     q.prepare(QStringLiteral("SELECT id, time_ms, penalty, at FROM solves WHERE session = ? ORDER BY id"));
     q.addBindValue(QVariant::fromValue<qlonglong>(session));
     if (!q.exec()) {
-        fail("記録を読めません");
+        fail(kCannotReadSolvesText);
         return out;
     }
     while (q.next()) {
@@ -321,7 +317,7 @@ std::optional<Solve> TimesDatabase::solve(std::int64_t id) {
     q.prepare(QStringLiteral("SELECT %1 FROM solves WHERE id = ?").arg(QLatin1String(kSolveColumns)));
     q.addBindValue(QVariant::fromValue<qlonglong>(id));
     if (!q.exec()) {
-        fail("記録を読めません");
+        fail(kCannotReadSolvesText);
         return std::nullopt;
     }
     if (!q.next()) return std::nullopt;
@@ -332,7 +328,7 @@ bool TimesDatabase::addSolve(std::int64_t session, Solve& solve) {
     QSqlQuery q(connection_->db);
     q.prepare(QLatin1String(kInsertSolve));
     bindSolve(q, session, solve);
-    if (!q.exec()) return fail("記録を書けません");
+    if (!q.exec()) return fail(kCannotWriteSolveText);
     solve.id = q.lastInsertId().toLongLong();
     return true;
 }
@@ -342,7 +338,7 @@ bool TimesDatabase::setPenalty(std::int64_t solve, Penalty penalty) {
     q.prepare(QStringLiteral("UPDATE solves SET penalty = ? WHERE id = ?"));
     q.addBindValue(penaltyCode(penalty));
     q.addBindValue(QVariant::fromValue<qlonglong>(solve));
-    return (q.exec() && q.numRowsAffected() == 1) || fail("ペナルティを変えられません");
+    return (q.exec() && q.numRowsAffected() == 1) || fail(kCannotChangePenaltyText);
 }
 
 bool TimesDatabase::setComment(std::int64_t solve, std::string_view comment) {
@@ -350,14 +346,14 @@ bool TimesDatabase::setComment(std::int64_t solve, std::string_view comment) {
     q.prepare(QStringLiteral("UPDATE solves SET comment = ? WHERE id = ?"));
     q.addBindValue(text(comment));
     q.addBindValue(QVariant::fromValue<qlonglong>(solve));
-    return (q.exec() && q.numRowsAffected() == 1) || fail("コメントを変えられません");
+    return (q.exec() && q.numRowsAffected() == 1) || fail(kCannotChangeCommentText);
 }
 
 bool TimesDatabase::deleteSolve(std::int64_t solve) {
     QSqlQuery q(connection_->db);
     q.prepare(QStringLiteral("DELETE FROM solves WHERE id = ?"));
     q.addBindValue(QVariant::fromValue<qlonglong>(solve));
-    return (q.exec() && q.numRowsAffected() == 1) || fail("記録を消せません");
+    return (q.exec() && q.numRowsAffected() == 1) || fail(kCannotDeleteSolveText);
 }
 
 bool TimesDatabase::moveSolve(std::int64_t solve, std::int64_t toSession) {
@@ -365,12 +361,12 @@ bool TimesDatabase::moveSolve(std::int64_t solve, std::int64_t toSession) {
     q.prepare(QStringLiteral("UPDATE solves SET session = ? WHERE id = ?"));
     q.addBindValue(QVariant::fromValue<qlonglong>(toSession));
     q.addBindValue(QVariant::fromValue<qlonglong>(solve));
-    return (q.exec() && q.numRowsAffected() == 1) || fail("記録を移せません");
+    return (q.exec() && q.numRowsAffected() == 1) || fail(kCannotMoveSolveText);
 }
 
 bool TimesDatabase::importSessions(std::span<const SessionRecord> sessions) {
     auto& db = connection_->db;
-    if (!db.transaction()) return fail("読み込めません");
+    if (!db.transaction()) return fail(kCannotImportText);
     QSqlQuery session(db), solve(db);
     bool done = session.prepare(QStringLiteral(
                     "INSERT INTO sessions (position, name, cstimer) "
@@ -389,7 +385,7 @@ bool TimesDatabase::importSessions(std::span<const SessionRecord> sessions) {
         }
     }
     if (!done || !db.commit()) {
-        fail("読み込めません（何も読み込んでいません）");
+        fail(kNothingImportedText);
         db.rollback();
         return false;
     }
@@ -401,7 +397,7 @@ std::vector<SessionRecord> TimesDatabase::sessionRecords(std::optional<std::int6
     QSqlQuery q(connection_->db);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT id, name, cstimer FROM sessions ORDER BY position, id"))) {
-        fail("セッションを読めません");
+        fail(kCannotReadSessionsText);
         return out;
     }
     while (q.next()) {

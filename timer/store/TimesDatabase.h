@@ -17,9 +17,64 @@
 #include <string_view>
 #include <vector>
 
+#include "text/TranslatedText.h"
 #include "timer/Solve.h"
 
 namespace tavio::timer {
+
+// Why a times database was refused or a change failed, as the person is told,
+// marked for the translation tool: the file's path in 「」, the system's or
+// SQLite's own words after a colon. A window or the command-line tool finds a
+// filled text again by kDatabaseMessageFormats.
+inline constexpr std::string_view kBesideNotOwnText = TAVIO_TEXT(
+    "core", "「%1」が普通のファイルでないか、ほかのユーザーのものです。タイムのデータベースを開けません");
+inline constexpr std::string_view kCannotExamineText = TAVIO_TEXT("core", "「%1」を調べられません: %2");
+inline constexpr std::string_view kNoSuchFileText = TAVIO_TEXT("core", "「%1」はありません");
+inline constexpr std::string_view kCannotCreateText = TAVIO_TEXT("core", "「%1」を作れません: %2");
+inline constexpr std::string_view kSymbolicLinkText =
+    TAVIO_TEXT("core", "「%1」はシンボリックリンクです。タイムのデータベースには使えません");
+inline constexpr std::string_view kNotRegularDatabaseText =
+    TAVIO_TEXT("core", "「%1」は普通のファイルではありません。タイムのデータベースには使えません");
+inline constexpr std::string_view kOthersFileText =
+    TAVIO_TEXT("core", "「%1」はほかのユーザーのファイルです。タイムのデータベースには使えません");
+inline constexpr std::string_view kEmptyFileText =
+    TAVIO_TEXT("core", "「%1」は空のファイルです。タイムのデータベースではありません");
+inline constexpr std::string_view kCannotReadFileText = TAVIO_TEXT("core", "「%1」を読めません");
+inline constexpr std::string_view kNotSqliteText = TAVIO_TEXT(
+    "core", "「%1」はタイムのデータベースではありません（SQLite のファイルではありません）。ファイルはそのままにしました");
+inline constexpr std::string_view kOtherProgramsText = TAVIO_TEXT(
+    "core",
+    "「%1」はタイムのデータベースではありません（ほかのプログラムの SQLite ファイルです）。ファイルはそのままにしました");
+inline constexpr std::string_view kNewerVersionText =
+    TAVIO_TEXT("core", "「%1」はこれより新しい版のプログラムが作ったデータベースです。ファイルはそのままにしました");
+inline constexpr std::string_view kNoSqliteDriverText =
+    TAVIO_TEXT("core", "SQLite を開けません（Qt の SQLite ドライバー libqt6sql6-sqlite がありません）");
+inline constexpr std::string_view kCannotOpenText = TAVIO_TEXT("core", "「%1」を開けません: %2");
+inline constexpr std::string_view kCannotMakeDatabaseText = TAVIO_TEXT("core", "「%1」にデータベースを作れません: %2");
+inline constexpr std::string_view kDamagedText =
+    TAVIO_TEXT("core", "「%1」のタイムのデータベースは壊れています。ファイルはそのままにしました（%2）");
+inline constexpr std::string_view kNoTablesText = TAVIO_TEXT("core", "表がありません");
+inline constexpr std::string_view kCannotWriteText = TAVIO_TEXT("core", "「%1」に書けません: %2");
+// A change that failed: what could not be done, then SQLite's words.
+inline constexpr std::string_view kChangeFailedText = TAVIO_TEXT("core", "%1: %2");
+inline constexpr std::string_view kCannotReadSessionsText = TAVIO_TEXT("core", "セッションを読めません");
+inline constexpr std::string_view kCannotMakeSessionText = TAVIO_TEXT("core", "セッションを作れません");
+inline constexpr std::string_view kCannotRenameText = TAVIO_TEXT("core", "セッションの名前を変えられません");
+inline constexpr std::string_view kCannotDeleteSessionText = TAVIO_TEXT("core", "セッションを消せません");
+inline constexpr std::string_view kCannotReadSolvesText = TAVIO_TEXT("core", "記録を読めません");
+inline constexpr std::string_view kCannotWriteSolveText = TAVIO_TEXT("core", "記録を書けません");
+inline constexpr std::string_view kCannotChangePenaltyText = TAVIO_TEXT("core", "ペナルティを変えられません");
+inline constexpr std::string_view kCannotChangeCommentText = TAVIO_TEXT("core", "コメントを変えられません");
+inline constexpr std::string_view kCannotDeleteSolveText = TAVIO_TEXT("core", "記録を消せません");
+inline constexpr std::string_view kCannotMoveSolveText = TAVIO_TEXT("core", "記録を移せません");
+inline constexpr std::string_view kCannotImportText = TAVIO_TEXT("core", "読み込めません");
+inline constexpr std::string_view kNothingImportedText = TAVIO_TEXT("core", "読み込めません（何も読み込んでいません）");
+// The longest first: a text is found again by the first format it fits.
+inline constexpr std::string_view kDatabaseMessageFormats[] = {
+    kBesideNotOwnText, kNotSqliteText,   kOtherProgramsText,    kNewerVersionText,       kDamagedText,
+    kSymbolicLinkText, kNotRegularDatabaseText, kOthersFileText, kEmptyFileText,         kCannotMakeDatabaseText,
+    kCannotExamineText, kCannotCreateText, kCannotOpenText,     kCannotWriteText,        kCannotReadFileText,
+    kNoSuchFileText,   kChangeFailedText};
 
 inline constexpr const char* kTimesDatabaseFileName = "TAVIO_times.db";
 // Written into the file's header (SQLite's application_id and user_version):
