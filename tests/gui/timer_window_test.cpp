@@ -624,7 +624,7 @@ TEST_F(TimerWindowTest, AMalformedFileImportsNothingAndSaysWhereItIsWrong) {
         const char* where;    // in the message
     };
     const Case cases[]{
-        {"penalty.txt", "{\"session1\":[[[0,1000],\"R\",\"\",1],\n  [[7,1000],\"R\",\"\",2]]}", "2 行 4 文字目"},
+        {"penalty.txt", "{\"session1\":[[[0,1000],\"R\",\"\",1],\n  [[7,1000],\"R\",\"\",2]]}", "2 行 5 文字目"},
         {"cut.txt", "{\"session1\":[[[0,1000],\"R\",\"\",1]", "1 行 33 文字目"},
         {"notes.txt", "shopping: eggs, milk\n", "1 行 1 文字目"},
         {"empty.txt", "", "1 行 1 文字目"},
@@ -745,7 +745,7 @@ TEST_F(TimerWindowTest, TheFileDialogsDoNotBlockTheWindow) {
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
     dialog->selectFile(file);
-    dialog->accept();
+    static_cast<QDialog*>(dialog)->accept();  // as its Open button does
     settle();
     EXPECT_FALSE(fileMessage().isEmpty());
     EXPECT_EQ(sessionNames().size(), 3u);
