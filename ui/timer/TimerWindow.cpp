@@ -281,6 +281,16 @@ void TimerWindow::buildWidgets() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // The number and the time as wide as their longest texts (measured once,
+    // not row by row), the comment the rest.
+    const auto fitColumn = [this](int column, const QString& longest) {
+        const QString heading = solves_->headerData(column, Qt::Horizontal).toString();
+        const int text = std::max(table_->fontMetrics().horizontalAdvance(longest),
+                                  table_->horizontalHeader()->fontMetrics().horizontalAdvance(heading));
+        table_->setColumnWidth(column, text + 16);
+    };
+    fitColumn(SolvesModel::NumberColumn, QStringLiteral("000000"));
+    fitColumn(SolvesModel::TimeColumn, QStringLiteral("00:00.00+"));
     mouseOnly(table_);
     // Comments are edited only when asked for (the button, F2, a double click), never while timing.
     commentEditing_ = new CommentDelegate(table_);
