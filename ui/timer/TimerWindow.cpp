@@ -814,6 +814,8 @@ void TimerWindow::moveSolve() {
 void TimerWindow::editComment() {
     if (phase_ != Phase::Idle || !session_ || solves_->rowCount() == 0) return;
     commentEditing_->finish();
+    // A space bar held meanwhile is let go of in the comment, not into a start.
+    spaceDownAt_.reset();
     const QModelIndex selected = table_->currentIndex();
     const int row = selected.isValid() ? selected.row() : solves_->rowCount() - 1;
     const QModelIndex at = solves_->index(row, SolvesModel::CommentColumn);
