@@ -63,6 +63,9 @@ inline constexpr std::string_view kCsTimerMessageFormats[] = {
 
 // The longest time a file may give a solve: a hundred days.
 inline constexpr std::int64_t kLongestSolveMs = 100LL * 24 * 3600 * 1000;
+// The largest csTimer file read: one of a hundred thousand solves is about ten
+// megabytes.
+inline constexpr std::size_t kLargestCsTimerFileBytes = 512u << 20;
 
 struct CsTimerReading {
     std::vector<SessionRecord> sessions;  // in the order of their numbers

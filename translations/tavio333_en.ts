@@ -1921,6 +1921,10 @@ Solve with the %1-move solution found so far?</translation>
         <source>タイム</source>
         <translation>Time</translation>
     </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
 </context>
 <context>
     <name>tavio::ui::SupportWindow</name>
@@ -2201,6 +2205,118 @@ Solve with the %1-move solution found so far?</translation>
     <message>
         <source>タイム計測</source>
         <translation>Timer</translation>
+    </message>
+    <message>
+        <source>csTimer のファイル（すべてのセッション）…</source>
+        <translation>csTimer file (all sessions)…</translation>
+    </message>
+    <message>
+        <source>csTimer のファイル（表示中のセッション）…</source>
+        <translation>csTimer file (this session)…</translation>
+    </message>
+    <message>
+        <source>CSV（すべてのセッション）…</source>
+        <translation>CSV (all sessions)…</translation>
+    </message>
+    <message>
+        <source>CSV（表示中のセッション）…</source>
+        <translation>CSV (this session)…</translation>
+    </message>
+    <message>
+        <source>コメント</source>
+        <translation>Comment</translation>
+    </message>
+    <message>
+        <source>コメント…</source>
+        <translation>Comment…</translation>
+    </message>
+    <message>
+        <source>一覧で選んだソルブ（選んでいなければ直前のソルブ）のコメントを書きます（F2）</source>
+        <translation>Writes the comment of the solve selected in the list (the last solve when none is) (F2)</translation>
+    </message>
+    <message>
+        <source>読み込み…</source>
+        <translation>Import…</translation>
+    </message>
+    <message>
+        <source>csTimer の書き出しファイルを新しいセッションとして読み込みます</source>
+        <translation>Reads a csTimer export file as new sessions</translation>
+    </message>
+    <message>
+        <source>書き出し…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>csTimer のファイルか CSV の表に書き出します</source>
+        <translation>Writes a csTimer file or a CSV table</translation>
+    </message>
+    <message>
+        <source>読み込む csTimer のファイル</source>
+        <translation>csTimer file to import</translation>
+    </message>
+    <message>
+        <source>書き出すファイル</source>
+        <translation>File to export to</translation>
+    </message>
+    <message>
+        <source>csTimer の書き出しファイル (*.txt *.json)</source>
+        <translation>csTimer export files (*.txt *.json)</translation>
+    </message>
+    <message>
+        <source>すべてのファイル (*)</source>
+        <translation>All files (*)</translation>
+    </message>
+    <message>
+        <source>CSV の表 (*.csv)</source>
+        <translation>CSV tables (*.csv)</translation>
+    </message>
+    <message>
+        <source>「%1」はありません。</source>
+        <translation>&quot;%1&quot; does not exist.</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではありません。</source>
+        <translation>&quot;%1&quot; is not a regular file.</translation>
+    </message>
+    <message>
+        <source>「%1」を読めません。</source>
+        <translation>&quot;%1&quot; cannot be read.</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎます。</source>
+        <translation>&quot;%1&quot; is too large.</translation>
+    </message>
+    <message>
+        <source>何も読み込んでいません。</source>
+        <translation>Nothing has been imported.</translation>
+    </message>
+    <message>
+        <source>「%1」の %2 行 %3 文字目: %4</source>
+        <translation>&quot;%1&quot;, line %2, character %3: %4</translation>
+    </message>
+    <message>
+        <source>「%1」から %2 セッション（ソルブ %3 回）を読み込みました。</source>
+        <translation>Imported %2 session(s) (%3 solves) from &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>記録を読めません。</source>
+        <translation>The solves cannot be read.</translation>
+    </message>
+    <message>
+        <source>%1 セッション（ソルブ %2 回）を「%3」に書き出しました。</source>
+        <translation>Exported %1 session(s) (%2 solves) to &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>「%1」は普通のファイルではないので、書き出していません。</source>
+        <translation>&quot;%1&quot; is not a regular file, so nothing has been exported.</translation>
+    </message>
+    <message>
+        <source>「%1」はほかのユーザーのファイルなので、書き出していません。</source>
+        <translation>&quot;%1&quot; belongs to another user, so nothing has been exported.</translation>
+    </message>
+    <message>
+        <source>「%1」に書き出せません。</source>
+        <translation>Cannot write to &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -124,9 +124,10 @@ TEST_P(AccessibleNames, EveryControlOfTheTimerHasAName) {
         if (!name.isEmpty()) expectInLanguage(name, w->objectName());
         ++named;
     }
-    // Apply, next, the two boxes, the session's box and three buttons, the list,
-    // the penalty, the figures, move, graphs, the time and the scramble.
-    EXPECT_EQ(named, 15);
+    // Apply, next, the two boxes, the session's box and three buttons, import,
+    // export, the list, the penalty, the figures, comment, move, graphs, the
+    // time and the scramble.
+    EXPECT_EQ(named, 18);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, AccessibleNames, ::testing::Values(Language::Japanese, Language::English),

@@ -2,8 +2,9 @@
 // hand: the space bar held long enough starts it, any key stops it, the solve
 // is kept in the database and listed; inspection's +2 and DNF; the list told
 // row by row; a click on an average shows its solves; the graphs; the session
-// dialogs answered as a user would; the mode's menu item, its locks and their
-// release, and a database that is not ours.
+// dialogs answered as a user would; comments written in the list; csTimer's
+// file and the CSV table read and written through the window; the mode's menu
+// item, its locks and their release, and a database that is not ours.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -15,7 +16,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QInputDialog>
+#include <QLineEdit>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -32,6 +35,7 @@
 #include "engine/Engine.h"
 #include "engine/Formula.h"
 #include "gui_test_support.h"
+#include "timer/TimesFiles.h"
 #include "timer/store/TimesDatabase.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeRegistry.h"
@@ -140,6 +144,43 @@ protected:
         QApplication::sendEvent(figures->viewport(), &press);
         QApplication::sendEvent(figures->viewport(), &release);
     }
+    // The comment editor open in the list, if any.
+    QLineEdit* commentEditor() { return table()->findChild<QLineEdit*>(QStringLiteral("txtComment")); }
+    // A key pressed in `w`.
+    static void press(QWidget* w, int code) {
+        QKeyEvent event(QEvent::KeyPress, code, Qt::NoModifier);
+        QApplication::sendEvent(w, &event);
+    }
+    // Files chosen at once: `path` for each (none: the dialog cancelled),
+    // each use remembered.
+    void chooseFiles(std::optional<QString> path) {
+        window->setFileChooser([this, path](TimerWindow::FileUse use, const QString& suggested) {
+            fileUses.push_back(use);
+            suggestedNames.push_back(suggested);
+            return path;
+        });
+    }
+    QString inDir(const char* name) const { return QDir(dir.path()).filePath(QString::fromUtf8(name)); }
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+    static QByteArray fileBytes(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The message a file left, closed as its OK button does; empty when none.
+    QString fileMessage(QMessageBox::Icon* icon = nullptr) {
+        auto* box = child<QMessageBox>("dlgTimesFileMessage");
+        if (!box) return {};
+        EXPECT_TRUE(box->isVisible());
+        if (icon) *icon = box->icon();
+        const QString text = box->text();
+        box->button(QMessageBox::Ok)->click();
+        settle();
+        return text;
+    }
     std::vector<std::string> sessionNames() {
         std::vector<std::string> names;
         for (const auto& s : db->sessions()) names.push_back(s.name);
@@ -151,6 +192,8 @@ protected:
     std::unique_ptr<tavio::timer::TimesDatabase> db;
     std::unique_ptr<TimerWindow> window;
     std::vector<std::string> applied;
+    std::vector<TimerWindow::FileUse> fileUses;
+    std::vector<QString> suggestedNames;
 };
 
 TEST_F(TimerWindowTest, TheSpaceBarHeldLongEnoughStartsAndAnyKeyStops) {
@@ -466,6 +509,255 @@ TEST_F(TimerWindowTest, ASolveMovesToTheSessionChosenInItsDialog) {
         EXPECT_EQ(figures->item(row, 0)->text(), QString::fromUtf8(c.ao5)) << c.to;
     }
     EXPECT_EQ(db->solvesOf(db->sessions().at(0).id).size(), 1u);
+}
+
+TEST_F(TimerWindowTest, ACommentWrittenInTheListIsKeptAtOnceAndSurvivesReopening) {
+    reopenWith({sessionOf("main", {10000, 11000, 12000})});
+    const std::string longText(3000, 'x');
+    struct Case {
+        const char* how;  // "F2", "button" or "double click"
+        std::optional<int> selected;  // the row chosen in the list before; none: nothing chosen
+        int row;          // the solve whose comment opens
+        std::string typed;
+        int endKey;       // Enter keeps, Esc leaves as it was
+        std::string kept;
+    };
+    const Case cases[]{
+        {"F2", std::nullopt, 2, "速い", Qt::Key_Return, "速い"},
+        {"button", 0, 0, "<b>50% %1</b>\n二行目", Qt::Key_Enter, "<b>50% %1</b>\n二行目"},
+        {"double click", 1, 1, "消える", Qt::Key_Escape, ""},
+        {"F2", 0, 0, "", Qt::Key_Return, ""},  // emptied
+        {"button", 1, 1, longText, Qt::Key_Return, std::string(1000, 'x')},  // no longer than typing allows
+    };
+    for (const Case& c : cases) {
+        table()->setCurrentIndex(c.selected ? table()->model()->index(*c.selected, 0) : QModelIndex());
+        const std::string how(c.how);
+        if (how == "F2")
+            key(QEvent::KeyPress, Qt::Key_F2, clock.now + 1);
+        else if (how == "button")
+            child<QAbstractButton>("cmdComment")->click();
+        else
+            emit table()->doubleClicked(table()->model()->index(c.row, 0));
+        QLineEdit* editor = commentEditor();
+        ASSERT_NE(editor, nullptr) << c.how;
+        EXPECT_EQ(table()->indexAt(editor->geometry().center()).row(), c.row) << c.how;
+        EXPECT_FALSE(editor->accessibleName().isEmpty());
+        editor->setText(QString::fromStdString(c.typed));
+        press(editor, c.endKey);
+        settle();
+        EXPECT_EQ(commentEditor(), nullptr) << "closed by " << c.endKey;
+        EXPECT_EQ(window->focusWidget(), window.get()) << "the keyboard is the timer's again";
+        const auto kept = db->solvesOf(window->session()->id());
+        EXPECT_EQ(kept[static_cast<std::size_t>(c.row)].comment, c.kept) << c.how;
+        // Shown on one line, line breaks as spaces.
+        EXPECT_EQ(listed(c.row, 2), QString::fromStdString(c.kept).replace(QLatin1Char('\n'), QLatin1Char(' ')).left(200) +
+                                        (c.kept.size() > 200 ? QStringLiteral("…") : QString()));
+    }
+
+    // While timing the keyboard is the timer's: no editor opens.
+    inspection(false);
+    space(100, 100.5);
+    ASSERT_EQ(window->phase(), Phase::Running);
+    child<QAbstractButton>("cmdComment")->click();
+    EXPECT_EQ(commentEditor(), nullptr);
+    key(QEvent::KeyPress, Qt::Key_F2, 110);
+    EXPECT_EQ(window->phase(), Phase::Idle) << "F2 stops the timer like any key";
+    EXPECT_EQ(commentEditor(), nullptr);
+
+    // A comment half written when a session is opened is kept in its own.
+    const std::int64_t main = window->session()->id();
+    table()->setCurrentIndex(QModelIndex());
+    key(QEvent::KeyPress, Qt::Key_F2, 120);
+    ASSERT_NE(commentEditor(), nullptr);
+    commentEditor()->setText(QStringLiteral("途中"));
+    child<QComboBox>("cboSession")->setCurrentIndex(0);
+    settle();
+    EXPECT_NE(window->session()->id(), main);
+    EXPECT_EQ(db->solvesOf(main).back().comment, "途中");
+
+    window.reset();
+    makeWindow();
+    child<QComboBox>("cboSession")->setCurrentIndex(1);
+    ASSERT_EQ(window->session()->id(), main);
+    EXPECT_EQ(listed(0, 2), QStringLiteral(""));
+    EXPECT_EQ(listed(1, 2), QString(200, QLatin1Char('x')) + QStringLiteral("…"));
+    EXPECT_EQ(listed(2, 2), QStringLiteral("速い"));
+    EXPECT_EQ(listed(3, 2), QStringLiteral("途中"));
+}
+
+// A csTimer file of two sessions: "OH" with a time, a +2 and a DNF (the last
+// two with split times csTimer keeps), and a session named by a number.
+const char kCsTimerFile[] =
+    R"({"session1":[[[0,12345],"R U F","fast",1700000000],[[2000,9000,4000],"U2","",1700000100],)"
+    R"([[-1,20000],"F'","oops \"quoted\"",1700000200]],"session2":[[[0,8000],"L","",1700000300]],)"
+    R"("properties":{"sessionData":"{\"1\":{\"name\":\"OH\",\"opt\":{},\"rank\":1},\"2\":{\"name\":7,\"opt\":{},\"rank\":2}}"}})";
+
+TEST_F(TimerWindowTest, ACsTimerFileReadThroughTheWindowAddsItsSessionsAndShowsTheFirst) {
+    const QString file = inDir("cstimer_20240101_120000.txt");
+    writeFile(file, kCsTimerFile);
+    chooseFiles(file);
+    child<QAbstractButton>("cmdImportTimes")->click();
+    EXPECT_EQ(fileUses, (std::vector<TimerWindow::FileUse>{TimerWindow::FileUse::Import}));
+    QMessageBox::Icon icon{};
+    const QString message = fileMessage(&icon);
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_TRUE(message.contains(QStringLiteral("2 セッション（ソルブ 4 回）"))) << message.toStdString();
+
+    EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1", "OH", "7"}));
+    EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QStringLiteral("OH"));
+    ASSERT_EQ(listedRows(), 3);
+    EXPECT_EQ(listed(0), QStringLiteral("12.34"));
+    EXPECT_EQ(listed(1), QStringLiteral("11.00+"));
+    EXPECT_EQ(listed(2), QStringLiteral("DNF"));
+    EXPECT_EQ(listed(0, 2), QStringLiteral("fast"));
+    EXPECT_EQ(listed(2, 2), QStringLiteral("oops \"quoted\""));
+    EXPECT_EQ(child<QTableWidget>("grdFigures")->item(1, 0)->text(), QStringLiteral("11.67")) << "the mean of the two times";
+}
+
+TEST_F(TimerWindowTest, AMalformedFileImportsNothingAndSaysWhereItIsWrong) {
+    reopenWith({sessionOf("main", {10000})});
+    const QString folder = inDir("folder");
+    ASSERT_TRUE(QDir().mkdir(folder));
+    struct Case {
+        const char* name;
+        const char* content;  // null: not written
+        const char* where;    // in the message
+    };
+    const Case cases[]{
+        {"penalty.txt", "{\"session1\":[[[0,1000],\"R\",\"\",1],\n  [[7,1000],\"R\",\"\",2]]}", "2 行 5 文字目"},
+        {"cut.txt", "{\"session1\":[[[0,1000],\"R\",\"\",1]", "1 行 33 文字目"},
+        {"notes.txt", "shopping: eggs, milk\n", "1 行 1 文字目"},
+        {"empty.txt", "", "1 行 1 文字目"},
+        {"missing.txt", nullptr, "ありません"},
+        {"folder", nullptr, "普通のファイルではありません"},
+    };
+    for (const Case& c : cases) {
+        const QString path = c.name == std::string("folder") ? folder : inDir(c.name);
+        if (c.content) {
+            writeFile(path, c.content);
+            // Where the reader puts the fault is the reader's; the window says it.
+            const auto reading = tavio::timer::readCsTimerFile(c.content);
+            ASSERT_FALSE(reading.ok()) << c.name;
+            EXPECT_EQ(QStringLiteral("%1 行 %2 文字目").arg(reading.line).arg(reading.column), QString::fromUtf8(c.where))
+                << c.name;
+        }
+        chooseFiles(path);
+        child<QAbstractButton>("cmdImportTimes")->click();
+        QMessageBox::Icon icon{};
+        const QString message = fileMessage(&icon);
+        EXPECT_EQ(icon, QMessageBox::Warning) << c.name;
+        EXPECT_TRUE(message.contains(QString::fromUtf8(c.where))) << message.toStdString();
+        EXPECT_TRUE(message.contains(QStringLiteral("何も読み込んでいません"))) << message.toStdString();
+        EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1", "main"})) << c.name;
+        EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QStringLiteral("main"));
+        EXPECT_EQ(listedRows(), 1);
+    }
+
+    // Given up in the dialog: nothing read, nothing said.
+    chooseFiles(std::nullopt);
+    child<QAbstractButton>("cmdImportTimes")->click();
+    EXPECT_EQ(fileMessage(), QString());
+    EXPECT_EQ(sessionNames().size(), 2u);
+}
+
+TEST_F(TimerWindowTest, WhatTheWindowWritesItReadsBackTheSame) {
+    // Two sessions with every kind of solve: penalties, comments with commas,
+    // quotes and line breaks, a solve on the screen with its moves.
+    tavio::timer::SessionRecord oh = sessionOf("OH", {10000, D, 12340});
+    oh.solves[0].penalty = Penalty::PlusTwo;
+    oh.solves[0].comment = "lucky, \"very\"\nlucky";
+    oh.solves[0].scramble = "R U2 F'";
+    oh.solves[2].moves = "R@0 U'@412";
+    reopenWith({oh, sessionOf("目隠し", {60000, 61000})});
+    const auto withoutIds = [](std::vector<tavio::timer::SessionRecord> records) {
+        for (auto& r : records) {
+            r.id = 0;
+            for (auto& s : r.solves) s.id = 0;
+        }
+        return records;
+    };
+    ASSERT_EQ(db->sessions().size(), 3u);
+
+    struct Case {
+        const char* item;
+        TimerWindow::FileUse use;
+        std::size_t sessions;  // in the file
+        const char* suffix;
+    };
+    const Case cases[]{
+        {"mnuExportCsvAll", TimerWindow::FileUse::ExportCsv, 3, ".csv"},
+        {"mnuExportCsvShown", TimerWindow::FileUse::ExportCsv, 1, ".csv"},
+        {"mnuExportCsTimerShown", TimerWindow::FileUse::ExportCsTimer, 1, ".txt"},  // 目隠し, read back and shown
+        {"mnuExportCsTimerAll", TimerWindow::FileUse::ExportCsTimer, 4, ".txt"},
+    };
+    for (const Case& c : cases) {
+        const QString path = inDir(c.item);
+        const auto expected = withoutIds(c.sessions == 1 ? db->sessionRecords(window->session()->id()) : db->sessionRecords());
+        ASSERT_EQ(expected.size(), c.sessions);
+        chooseFiles(path);
+        fileUses.clear();
+        suggestedNames.clear();
+        window->findChild<QAction*>(QString::fromLatin1(c.item))->trigger();
+        EXPECT_EQ(fileUses, (std::vector<TimerWindow::FileUse>{c.use})) << c.item;
+        ASSERT_EQ(suggestedNames.size(), 1u);
+        EXPECT_TRUE(suggestedNames[0].endsWith(QString::fromLatin1(c.suffix))) << suggestedNames[0].toStdString();
+        QMessageBox::Icon icon{};
+        const QString message = fileMessage(&icon);
+        EXPECT_EQ(icon, QMessageBox::Information) << message.toStdString();
+        const QByteArray bytes = fileBytes(path);
+        if (c.use == TimerWindow::FileUse::ExportCsv) {
+            // The table of the sessions asked for, every solve with its texts.
+            EXPECT_EQ(bytes.toStdString(), tavio::timer::writeTimesCsv(expected)) << c.item;
+            continue;
+        }
+        // Read back through the window: the same sessions again, solve for solve.
+        chooseFiles(path);
+        child<QAbstractButton>("cmdImportTimes")->click();
+        EXPECT_EQ(fileMessage(&icon).isEmpty(), false);
+        EXPECT_EQ(icon, QMessageBox::Information);
+        const std::size_t before = db->sessions().size() - c.sessions;
+        auto all = withoutIds(db->sessionRecords());
+        ASSERT_EQ(all.size(), before + c.sessions) << c.item;
+        const std::vector<tavio::timer::SessionRecord> readBack(all.end() - static_cast<std::ptrdiff_t>(c.sessions), all.end());
+        ASSERT_EQ(readBack.size(), expected.size());
+        for (std::size_t i = 0; i < readBack.size(); ++i) {
+            EXPECT_EQ(readBack[i].name, expected[i].name) << c.item;
+            EXPECT_EQ(readBack[i].solves, expected[i].solves) << c.item << " " << expected[i].name;
+        }
+        EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QString::fromStdString(expected[0].name));
+        if (c.sessions == 1) {
+            // The session read back and written again comes out byte for byte.
+            chooseFiles(path + QStringLiteral(".again"));
+            window->findChild<QAction*>(QStringLiteral("mnuExportCsTimerShown"))->trigger();
+            fileMessage();
+            EXPECT_EQ(fileBytes(path + QStringLiteral(".again")), bytes);
+        }
+    }
+}
+
+TEST_F(TimerWindowTest, TheFileDialogsDoNotBlockTheWindow) {
+    const QString file = inDir("cstimer.txt");
+    writeFile(file, kCsTimerFile);
+    child<QAbstractButton>("cmdImportTimes")->click();
+    // Open, and the click has returned: no event loop of its own.
+    auto* dialog = child<QFileDialog>("dlgTimesFile");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+    dialog->selectFile(file);
+    static_cast<QDialog*>(dialog)->accept();  // as its Open button does
+    settle();
+    EXPECT_FALSE(fileMessage().isEmpty());
+    EXPECT_EQ(sessionNames().size(), 3u);
+
+    window->findChild<QAction*>(QStringLiteral("mnuExportCsvAll"))->trigger();
+    dialog = child<QFileDialog>("dlgTimesFile");
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+    dialog->reject();
+    settle();
+    EXPECT_EQ(child<QFileDialog>("dlgTimesFile"), nullptr);
+    EXPECT_EQ(fileMessage(), QString()) << "nothing written, nothing said";
 }
 
 TEST(TimerModeTest, ItsMenuItemOpensTheWindowAndClosingItGivesEverythingBack) {

@@ -6,16 +6,23 @@
 #include <QDateTime>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,8 +31,11 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <span>
 
+#include "engine/OwnFiles.h"
 #include "timer/Statistics.h"
+#include "timer/TimesFiles.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
 #include "ui/main/Stopwatch.h"
@@ -51,6 +61,24 @@ constexpr std::array<const char*, 3> kPenaltyCaptions{QT_TRANSLATE_NOOP("tavio::
 // The figures' rows below the single and the mean: one per rolling kind.
 constexpr int kFixedFigureRows = 2;
 
+// The items of "書き出し…".
+struct ExportChoice {
+    const char* objectName;
+    const char* caption;
+    TimerWindow::FileUse format;
+    bool shownSessionOnly;
+};
+constexpr std::array<ExportChoice, 4> kExportChoices{{
+    {"mnuExportCsTimerAll", QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "csTimer のファイル（すべてのセッション）…"),
+     TimerWindow::FileUse::ExportCsTimer, false},
+    {"mnuExportCsTimerShown", QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "csTimer のファイル（表示中のセッション）…"),
+     TimerWindow::FileUse::ExportCsTimer, true},
+    {"mnuExportCsvAll", QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "CSV（すべてのセッション）…"),
+     TimerWindow::FileUse::ExportCsv, false},
+    {"mnuExportCsvShown", QT_TRANSLATE_NOOP("tavio::ui::TimerWindow", "CSV（表示中のセッション）…"),
+     TimerWindow::FileUse::ExportCsv, true},
+}};
+
 // The inspection's clock read from the window's clock, so that a fake clock
 // drives both.
 timer::InspectionClock inspectionClockOf(const Clock& clock) {
@@ -63,7 +91,45 @@ timer::InspectionClock inspectionClockOf(const Clock& clock) {
 
 QString optionalResultText(const std::optional<Result>& r) { return r ? timerResultText(*r) : QStringLiteral("-"); }
 
+std::size_t solveCount(std::span<const timer::SessionRecord> sessions) {
+    std::size_t n = 0;
+    for (const timer::SessionRecord& s : sessions) n += s.solves.size();
+    return n;
+}
+
 }  // namespace
+
+// The comment's editor in the list: one line of text, which keeps the
+// keyboard while it is open and gives it back to the timer as it closes.
+class CommentDelegate : public QStyledItemDelegate {
+public:
+    explicit CommentDelegate(QObject* parent) : QStyledItemDelegate(parent) {
+        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { open_ = nullptr; });
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            line->setObjectName(QStringLiteral("txtComment"));
+            line->setAccessibleName(TimerWindow::tr("コメント"));
+            // A comment read from a file may be longer than one typed here: not cut short by opening it.
+            line->setMaxLength(std::max(kLongestTypedComment, static_cast<int>(index.data(Qt::EditRole).toString().size())));
+        }
+        open_ = editor;
+        return editor;
+    }
+
+    // The comment being written kept as it stands, and its editor closed.
+    void finish() {
+        if (!open_) return;
+        QWidget* editor = open_;
+        emit commitData(editor);
+        emit closeEditor(editor, QAbstractItemDelegate::NoHint);
+    }
+
+private:
+    mutable QPointer<QWidget> open_;
+};
 
 QString timerResultText(Result result) {
     if (result == timer::kDnf) return QStringLiteral("DNF");
@@ -200,7 +266,9 @@ void TimerWindow::buildWidgets() {
     connect(renameButton, &QPushButton::clicked, this, &TimerWindow::renameSession);
     connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
 
-    solves_ = new SolvesModel(this);
+    solves_ = new SolvesModel(db_, this);
+    // Told after the editor has closed, not from inside its closing.
+    connect(solves_, &SolvesModel::failed, this, &TimerWindow::reportFailure, Qt::QueuedConnection);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("grdSolves"));
     table_->setAccessibleName(tr("ソルブの一覧"));
@@ -213,7 +281,26 @@ void TimerWindow::buildWidgets() {
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setStretchLastSection(true);
+    // The number and the time as wide as their longest texts (measured once,
+    // not row by row), the comment the rest.
+    const auto fitColumn = [this](int column, const QString& longest) {
+        const QString heading = solves_->headerData(column, Qt::Horizontal).toString();
+        const int text = std::max(table_->fontMetrics().horizontalAdvance(longest),
+                                  table_->horizontalHeader()->fontMetrics().horizontalAdvance(heading));
+        table_->setColumnWidth(column, text + 16);
+    };
+    fitColumn(SolvesModel::NumberColumn, QStringLiteral("000000"));
+    fitColumn(SolvesModel::TimeColumn, QStringLiteral("00:00.00+"));
     mouseOnly(table_);
+    // Comments are edited only when asked for (the button, F2, a double click), never while timing.
+    commentEditing_ = new CommentDelegate(table_);
+    table_->setItemDelegateForColumn(SolvesModel::CommentColumn, commentEditing_);
+    connect(commentEditing_, &QAbstractItemDelegate::closeEditor, this, [this] { setFocus(); });
+    connect(table_, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+        if (phase_ != Phase::Idle) return;
+        table_->setCurrentIndex(at);
+        editComment();
+    });
 
     penaltyBox_ = new QComboBox(this);
     penaltyBox_->setObjectName(QStringLiteral("cboPenalty"));
@@ -246,9 +333,32 @@ void TimerWindow::buildWidgets() {
     moveButton->setObjectName(QStringLiteral("cmdMoveSolve"));
     moveButton->setToolTip(tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
     connect(moveButton, &QPushButton::clicked, this, &TimerWindow::moveSolve);
+    auto* commentButton = mouseOnly(new QPushButton(tr("コメント…"), this));
+    commentButton->setObjectName(QStringLiteral("cmdComment"));
+    commentButton->setToolTip(tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）のコメントを書きます（F2）"));
+    connect(commentButton, &QPushButton::clicked, this, &TimerWindow::editComment);
     auto* graphsButton = mouseOnly(new QPushButton(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle), this));
     graphsButton->setObjectName(QStringLiteral("cmdGraphs"));
     connect(graphsButton, &QPushButton::clicked, this, &TimerWindow::showGraphs);
+
+    auto* importButton = mouseOnly(new QPushButton(tr("読み込み…"), this));
+    importButton->setObjectName(QStringLiteral("cmdImportTimes"));
+    importButton->setToolTip(tr("csTimer の書き出しファイルを新しいセッションとして読み込みます"));
+    connect(importButton, &QPushButton::clicked, this, &TimerWindow::importFile);
+    auto* exportButton = mouseOnly(new QPushButton(tr("書き出し…"), this));
+    exportButton->setObjectName(QStringLiteral("cmdExportTimes"));
+    exportButton->setToolTip(tr("csTimer のファイルか CSV の表に書き出します"));
+    exportMenu_ = new QMenu(this);
+    exportMenu_->setObjectName(QStringLiteral("mnuExportTimes"));
+    for (const ExportChoice& choice : kExportChoices) {
+        QAction* item = exportMenu_->addAction(tr(choice.caption));
+        item->setObjectName(QString::fromLatin1(choice.objectName));
+        connect(item, &QAction::triggered, this, [this, choice] { exportFile(choice.format, choice.shownSessionOnly); });
+    }
+    // Popped up, not run: the window goes on while the menu is open.
+    connect(exportButton, &QPushButton::clicked, this, [this, exportButton] {
+        if (phase_ == Phase::Idle) exportMenu_->popup(exportButton->mapToGlobal(QPoint(0, exportButton->height())));
+    });
 
     auto* scrambleButtons = new QHBoxLayout;
     scrambleButtons->addWidget(applyButton_);
@@ -263,11 +373,15 @@ void TimerWindow::buildWidgets() {
     sessionRow->addWidget(newButton);
     sessionRow->addWidget(renameButton);
     sessionRow->addWidget(deleteButton);
+    sessionRow->addSpacing(12);
+    sessionRow->addWidget(importButton);
+    sessionRow->addWidget(exportButton);
 
     auto* lastRow = new QHBoxLayout;
     lastRow->addWidget(new QLabel(tr("直前のソルブのペナルティ"), this));
     lastRow->addWidget(penaltyBox_);
     lastRow->addStretch();
+    lastRow->addWidget(commentButton);
     lastRow->addWidget(moveButton);
     lastRow->addWidget(graphsButton);
 
@@ -290,6 +404,7 @@ void TimerWindow::buildWidgets() {
 }
 
 void TimerWindow::openSession(std::int64_t id) {
+    commentEditing_->finish();  // into the session it was written for
     session_ = timer::OpenSession::open(db_, id);
     if (!session_) reportFailure();
     fillSessions(id);
@@ -470,6 +585,10 @@ void TimerWindow::keyPressEvent(QKeyEvent* event) {
         refreshDisplay();
         return;
     }
+    if (event->key() == Qt::Key_F2 && phase_ == Phase::Idle && !spaceDownAt_) {
+        editComment();
+        return;
+    }
     if (event->key() == Qt::Key_Escape && phase_ == Phase::Inspecting) {
         // Inspection abandoned: back to waiting, nothing kept.
         inspection_ = timer::Inspection(inspectionClockOf(clock_), inspectionBox_->isChecked());
@@ -497,6 +616,7 @@ void TimerWindow::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TimerWindow::startSolve() {
+    commentEditing_->finish();
     startPenalty_ = phase_ == Phase::Inspecting ? inspection_.startSolve() : Penalty::None;
     solveStart_ = clock_.seconds();
     phase_ = Phase::Running;
@@ -691,11 +811,148 @@ void TimerWindow::moveSolve() {
     dialog->open();
 }
 
+void TimerWindow::editComment() {
+    if (phase_ != Phase::Idle || !session_ || solves_->rowCount() == 0) return;
+    commentEditing_->finish();
+    // A space bar held meanwhile is let go of in the comment, not into a start.
+    spaceDownAt_.reset();
+    const QModelIndex selected = table_->currentIndex();
+    const int row = selected.isValid() ? selected.row() : solves_->rowCount() - 1;
+    const QModelIndex at = solves_->index(row, SolvesModel::CommentColumn);
+    table_->scrollTo(at);
+    table_->edit(at);
+}
+
+void TimerWindow::askForFile(FileUse use, const QString& suggested, std::function<void(const QString&)> chosen) {
+    if (chooseFile_) {
+        if (const std::optional<QString> path = chooseFile_(use, suggested); path && !path->isEmpty()) chosen(*path);
+        return;
+    }
+    const bool reading = use == FileUse::Import;
+    auto* dialog = new QFileDialog(this);
+    dialog->setObjectName(QStringLiteral("dlgTimesFile"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowTitle(reading ? tr("読み込む csTimer のファイル") : tr("書き出すファイル"));
+    dialog->setAcceptMode(reading ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+    dialog->setFileMode(reading ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    const QString csTimerFiles = tr("csTimer の書き出しファイル (*.txt *.json)");
+    switch (use) {
+        case FileUse::Import: dialog->setNameFilters({csTimerFiles, tr("すべてのファイル (*)")}); break;
+        case FileUse::ExportCsTimer:
+            dialog->setNameFilters({csTimerFiles});
+            dialog->setDefaultSuffix(QStringLiteral("txt"));
+            break;
+        case FileUse::ExportCsv:
+            dialog->setNameFilters({tr("CSV の表 (*.csv)")});
+            dialog->setDefaultSuffix(QStringLiteral("csv"));
+            break;
+    }
+    if (!reading) dialog->selectFile(suggested);
+    connect(dialog, &QFileDialog::fileSelected, this, [chosen = std::move(chosen)](const QString& path) {
+        if (!path.isEmpty()) chosen(path);
+    });
+    dialog->open();
+}
+
+void TimerWindow::importFile() {
+    if (phase_ != Phase::Idle) return;
+    askForFile(FileUse::Import, QString(), [this](const QString& path) { importFrom(path); });
+}
+
+void TimerWindow::importFrom(const QString& path) {
+    if (phase_ != Phase::Idle) return;
+    const QString shown = QDir::toNativeSeparators(path);
+    const ReadOutcome read = readRegularFile(QFile::encodeName(path).toStdString(), timer::kLargestCsTimerFileBytes);
+    QString refused;
+    switch (read.status) {
+        case ReadStatus::Missing: refused = tr("「%1」はありません。"); break;
+        case ReadStatus::NotRegular: refused = tr("「%1」は普通のファイルではありません。"); break;
+        case ReadStatus::Unreadable: refused = tr("「%1」を読めません。"); break;
+        case ReadStatus::Read:
+            if (read.truncated) refused = tr("「%1」は大きすぎます。");
+            break;
+    }
+    if (!refused.isEmpty()) {
+        tellAboutFile(true, refused.arg(shown) + QLatin1Char('\n') + tr("何も読み込んでいません。"));
+        return;
+    }
+    const timer::CsTimerReading reading = timer::readCsTimerFile(read.bytes);
+    if (!reading.ok()) {
+        // One pass of arg(): a "%2" in the path or in the file's text stays as it is.
+        tellAboutFile(true, tr("「%1」の %2 行 %3 文字目: %4").arg(shown, QString::number(reading.line),
+                                                             QString::number(reading.column), qtText(reading.error)) +
+                                QLatin1Char('\n') + tr("何も読み込んでいません。"));
+        return;
+    }
+    const std::size_t before = db_.sessions().size();
+    if (!db_.importSessions(reading.sessions)) {
+        tellAboutFile(true, qtText(db_.error()));
+        return;
+    }
+    // The new sessions come after the others: the first of them is shown.
+    const std::vector<timer::SessionSummary> after = db_.sessions();
+    if (after.size() > before) openSession(after[before].id);
+    tellAboutFile(false, tr("「%1」から %2 セッション（ソルブ %3 回）を読み込みました。")
+                             .arg(shown, QString::number(reading.sessions.size()),
+                                  QString::number(solveCount(reading.sessions))));
+}
+
+void TimerWindow::exportFile(FileUse format, bool shownSessionOnly) {
+    if (phase_ != Phase::Idle || format == FileUse::Import || (shownSessionOnly && !session_)) return;
+    // As csTimer names its own: the moment of the export.
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+    const QString suggested = format == FileUse::ExportCsTimer ? QStringLiteral("cstimer_%1.txt").arg(stamp)
+                                                               : QStringLiteral("times_%1.csv").arg(stamp);
+    const std::optional<std::int64_t> only = shownSessionOnly ? std::optional(session_->id()) : std::nullopt;
+    askForFile(format, suggested, [this, format, only](const QString& path) {
+        // The shown session is the one the export was asked for, or nothing is written.
+        if (only && (!session_ || session_->id() != *only)) return;
+        exportTo(path, format, only.has_value());
+    });
+}
+
+void TimerWindow::exportTo(const QString& path, FileUse format, bool shownSessionOnly) {
+    const std::vector<timer::SessionRecord> records =
+        shownSessionOnly ? db_.sessionRecords(session_->id()) : db_.sessionRecords();
+    // There is always a session: none read is the database failing.
+    if (records.empty()) {
+        tellAboutFile(true, db_.error().empty() ? tr("記録を読めません。") : qtText(db_.error()));
+        return;
+    }
+    const std::string bytes =
+        format == FileUse::ExportCsTimer ? timer::writeCsTimerFile(records) : timer::writeTimesCsv(records);
+    const QString shown = QDir::toNativeSeparators(path);
+    switch (writeOwnFile(QFile::encodeName(path).toStdString(), bytes)) {
+        case WriteStatus::Written:
+            tellAboutFile(false, tr("%1 セッション（ソルブ %2 回）を「%3」に書き出しました。")
+                                     .arg(QString::number(records.size()), QString::number(solveCount(records)), shown));
+            break;
+        case WriteStatus::NotRegular:
+            tellAboutFile(true, tr("「%1」は普通のファイルではないので、書き出していません。").arg(shown));
+            break;
+        case WriteStatus::NotOwned:
+            tellAboutFile(true, tr("「%1」はほかのユーザーのファイルなので、書き出していません。").arg(shown));
+            break;
+        case WriteStatus::Failed: tellAboutFile(true, tr("「%1」に書き出せません。").arg(shown)); break;
+    }
+}
+
+void TimerWindow::tellAboutFile(bool failed, const QString& text) {
+    auto* box = new QMessageBox(failed ? QMessageBox::Warning : QMessageBox::Information,
+                                translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("dlgTimesFileMessage"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    // A path or a comment quoted in the text is not markup.
+    box->setTextFormat(Qt::PlainText);
+    box->open();
+}
+
 void TimerWindow::reportFailure() {
     if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), qtText(db_.error()));
 }
 
 void TimerWindow::closeEvent(QCloseEvent* event) {
+    commentEditing_->finish();
     if (phase_ == Phase::Running) stopSolve();  // a solve under way is kept, not lost
     if (graphs_) graphs_->close();
     if (runDialog_) runDialog_->close();

@@ -2,8 +2,10 @@
 // scrambling a real cube, 15 seconds of inspection, the timer started by
 // releasing the space bar held for 0.3 s and stopped by any key, each solve
 // kept in the times database as it ends, the session's solves and figures
-// beside it. The window only shows and forwards: the rules are timer/'s, the
-// solves are kept by timer/store, time comes from the clock handed in.
+// beside it, a comment written to any solve, and csTimer's file and the CSV
+// table read and written. The window only shows and forwards: the rules and
+// the files are timer/'s, the solves are kept by timer/store, time comes from
+// the clock handed in.
 #pragma once
 
 #include <QString>
@@ -25,6 +27,7 @@ class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -34,6 +37,7 @@ class QTimer;
 namespace tavio::ui {
 
 class Clock;
+class CommentDelegate;
 class SolvesModel;
 class TimerGraphs;
 
@@ -57,6 +61,16 @@ public:
     using ScrambleSource = std::function<std::optional<timer::TimerScramble>()>;
     using ScrambleApplier = std::function<void(const std::string& formula)>;
 
+    // What a file is chosen for.
+    enum class FileUse {
+        Import,         // a csTimer file read into new sessions
+        ExportCsTimer,  // csTimer's file written
+        ExportCsv,      // the CSV table written
+    };
+    // The file's path, or none when the user gives up. `suggested` is the name
+    // an export is offered under.
+    using FileChooser = std::function<std::optional<QString>(FileUse use, const QString& suggested)>;
+
     // `db` must outlive the window. `nextScramble` draws each solve's scramble;
     // `applyScramble` turns the cube on screen to it.
     TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
@@ -76,6 +90,21 @@ public:
     void showRun(std::size_t kind, timer::RunChoice which);
     // "グラフ", opened as its button does.
     TimerGraphs* showGraphs();
+
+    // The comment of the solve selected in the list (the last solve when none
+    // is) opened for editing in the list, as "コメント…", F2 and a double click
+    // do; Enter keeps it, Esc leaves it as it was. Only while waiting.
+    void editComment();
+
+    // Files are chosen in a file dialog that does not block the window; a
+    // chooser set here answers at once instead (a test's, with no dialog).
+    void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
+    // "読み込み…": a csTimer file added as new sessions, all of it or nothing,
+    // the first of them shown; a file that cannot be read says where it is wrong.
+    void importFile();
+    // "書き出し…": csTimer's file or the CSV table, of every session or of the
+    // one shown.
+    void exportFile(FileUse format, bool shownSessionOnly);
 
     // Solving on the screen cube ("画面のキューブで解く" ticked): the mode tells
     // of every turn of the cube other than its own scrambling, while the
@@ -113,6 +142,12 @@ private:
     // A window-modal dialog asking for a session's name; `named` gets it.
     void askSessionName(const QString& title, const QString& initial, std::function<void(const QString&)> named);
     void reportFailure();
+    // Asks for a file (the dialog or the chooser) and hands its path on.
+    void askForFile(FileUse use, const QString& suggested, std::function<void(const QString&)> chosen);
+    void importFrom(const QString& path);
+    void exportTo(const QString& path, FileUse format, bool shownSessionOnly);
+    // A window-modal message that does not block: the outcome of a file.
+    void tellAboutFile(bool failed, const QString& text);
 
     timer::TimesDatabase& db_;
     const Clock& clock_;
@@ -142,6 +177,9 @@ private:
     QComboBox* penaltyBox_ = nullptr;
     SolvesModel* solves_ = nullptr;
     QTableView* table_ = nullptr;
+    CommentDelegate* commentEditing_ = nullptr;
+    QMenu* exportMenu_ = nullptr;
+    FileChooser chooseFile_;
     QTableWidget* figures_ = nullptr;
     QDialog* runDialog_ = nullptr;
     QLabel* runHeading_ = nullptr;
