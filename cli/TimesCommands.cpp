@@ -33,9 +33,6 @@ namespace {
 using namespace tavio::timer;
 using Clock = std::chrono::steady_clock;
 
-// A csTimer file of a hundred thousand solves is about ten megabytes.
-constexpr std::size_t kMaxImportBytes = 512u << 20;
-
 // This tool's own texts for a person; the file's and the database's faults are
 // timer/'s (kCsTimerMessageFormats, kDatabaseMessageFormats).
 constexpr std::string_view kNoSuchSessionText = TAVIO_TEXT("core", "セッション「%1」はありません（あるのは %2）");
@@ -56,9 +53,7 @@ constexpr std::string_view kCountMismatchText = TAVIO_TEXT("core", "記録の数
 
 // A fault of the csTimer file or of the database as the person reads it.
 std::string shownFault(std::string_view fault) {
-    std::vector<std::string_view> formats(std::begin(kCsTimerMessageFormats), std::end(kCsTimerMessageFormats));
-    formats.insert(formats.end(), std::begin(kDatabaseMessageFormats), std::end(kDatabaseMessageFormats));
-    return shownText(fault, formats);
+    return shownText(fault, timesFaultFormats());
 }
 
 constexpr OptionRule kTimesOptionRules[] = {
@@ -112,7 +107,7 @@ std::optional<std::vector<SessionSummary>> chosenSessions(std::string_view comma
 int importCommand(const ReadOptions& o) {
     if (o.plain.size() != 2 || !o.text("--db") || o.text("--format") || o.text("--session")) return usage();
     const std::string file(o.plain[1]);
-    const ReadOutcome read = readRegularFile(file, kMaxImportBytes);
+    const ReadOutcome read = readRegularFile(file, kLargestCsTimerFileBytes);
     switch (read.status) {
         case ReadStatus::Missing: return refuse("times import", shownFormat(kNoSuchFileText, {file}));
         case ReadStatus::NotRegular: return refuse("times import", shownFormat(kNotRegularFileText, {file}));
@@ -236,7 +231,7 @@ int benchTimes(long long count) {
     // The import as `times import` does it: read, check, write in one transaction.
     auto start = Clock::now();
     {
-        const ReadOutcome read = readRegularFile(file, kMaxImportBytes);
+        const ReadOutcome read = readRegularFile(file, kLargestCsTimerFileBytes);
         const CsTimerReading reading = readCsTimerFile(read.bytes);
         auto opened = TimesDatabase::open(dbPath, TimesDatabase::Opening::CreateWhenMissing);
         if (!reading.ok() || !opened.database || !opened.database->importSessions(reading.sessions))

@@ -26,11 +26,6 @@ namespace {
 
 using tavio::ui::Language;
 
-bool hasJapanese(const QString& text) {
-    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
-    return text.contains(japanese);
-}
-
 // The name a screen reader gives: the accessible name, else the caption.
 QString spokenName(const QWidget* w) {
     if (!w->accessibleName().isEmpty()) return w->accessibleName();

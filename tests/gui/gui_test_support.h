@@ -1,10 +1,11 @@
 // Shared pieces of the window tests: a fresh working folder for the settings
-// file, and a clock the test sets by hand.
+// file, a clock the test sets by hand, and a look for Japanese in a text.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -33,3 +34,9 @@ struct FakeClock : tavio::ui::Clock {
     double now = 0;
     double seconds() const override { return now; }
 };
+
+// Kana, kanji, and the full-width forms and punctuation Japanese text uses.
+inline bool hasJapanese(const QString& text) {
+    static const QRegularExpression japanese(QStringLiteral("[\\x{3000}-\\x{9fff}\\x{ff00}-\\x{ffef}]"));
+    return text.contains(japanese);
+}

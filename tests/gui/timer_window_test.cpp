@@ -37,6 +37,7 @@
 #include "gui_test_support.h"
 #include "timer/TimesFiles.h"
 #include "timer/store/TimesDatabase.h"
+#include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeRegistry.h"
 #include "ui/timer/TimerGraphs.h"
@@ -658,6 +659,28 @@ TEST_F(TimerWindowTest, AMalformedFileImportsNothingAndSaysWhereItIsWrong) {
     child<QAbstractButton>("cmdImportTimes")->click();
     EXPECT_EQ(fileMessage(), QString());
     EXPECT_EQ(sessionNames().size(), 2u);
+}
+
+TEST_F(TimerWindowTest, InEnglishAFileFaultIsToldInEnglish) {
+    const tavio::ui::InstalledLanguage english(tavio::ui::Language::English);
+    reopenWith({sessionOf("main", {10000})});
+    const char* const files[]{
+        "{\"session1\":[[[7,1000],\"R\",\"\",1]]}",  // the file's own fault, filled in by the reader
+        "shopping: eggs, milk\n",
+    };
+    for (const char* content : files) {
+        const QString path = inDir("fault.txt");
+        writeFile(path, content);
+        chooseFiles(path);
+        child<QAbstractButton>("cmdImportTimes")->click();
+        const QString message = fileMessage();
+        EXPECT_FALSE(message.isEmpty()) << content;
+        EXPECT_FALSE(hasJapanese(message)) << message.toStdString();
+    }
+    chooseFiles(inDir("missing.txt"));
+    child<QAbstractButton>("cmdImportTimes")->click();
+    const QString missing = fileMessage();
+    EXPECT_FALSE(hasJapanese(missing)) << missing.toStdString();
 }
 
 TEST_F(TimerWindowTest, WhatTheWindowWritesItReadsBackTheSame) {

@@ -19,6 +19,7 @@
 
 #include "text/TranslatedText.h"
 #include "timer/Solve.h"
+#include "timer/TimesFiles.h"
 
 namespace tavio::timer {
 
@@ -75,6 +76,14 @@ inline constexpr std::string_view kDatabaseMessageFormats[] = {
     kSymbolicLinkText, kNotRegularDatabaseText, kOthersFileText, kEmptyFileText,         kCannotMakeDatabaseText,
     kCannotExamineText, kCannotCreateText, kCannotOpenText,     kCannotWriteText,        kCannotReadFileText,
     kNoSuchFileText,   kChangeFailedText};
+
+// Every fault a csTimer file or the database reports, for finding a shown
+// text's format again when it is translated.
+inline std::vector<std::string_view> timesFaultFormats() {
+    std::vector<std::string_view> formats(std::begin(kCsTimerMessageFormats), std::end(kCsTimerMessageFormats));
+    formats.insert(formats.end(), std::begin(kDatabaseMessageFormats), std::end(kDatabaseMessageFormats));
+    return formats;
+}
 
 inline constexpr const char* kTimesDatabaseFileName = "TAVIO_times.db";
 // Written into the file's header (SQLite's application_id and user_version):

@@ -58,7 +58,7 @@ void TimerMode::start() {
     timer::TimesDatabase::Opened opened = timer::TimesDatabase::open(QFile::encodeName(path).toStdString(),
                                                                      timer::TimesDatabase::Opening::CreateWhenMissing);
     if (!opened.database) {
-        host_.showPlatformMessage(qtText(opened.error));
+        host_.showPlatformMessage(translatedFilledText(opened.error, timer::timesFaultFormats()));
         return;
     }
     ModeSession session(host_, kTimerLocks);

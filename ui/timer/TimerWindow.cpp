@@ -91,6 +91,9 @@ timer::InspectionClock inspectionClockOf(const Clock& clock) {
 
 QString optionalResultText(const std::optional<Result>& r) { return r ? timerResultText(*r) : QStringLiteral("-"); }
 
+// A fault of a csTimer file or of the database, in the language shown.
+QString shownFault(std::string_view fault) { return translatedFilledText(fault, timer::timesFaultFormats()); }
+
 std::size_t solveCount(std::span<const timer::SessionRecord> sessions) {
     std::size_t n = 0;
     for (const timer::SessionRecord& s : sessions) n += s.solves.size();
@@ -880,13 +883,13 @@ void TimerWindow::importFrom(const QString& path) {
     if (!reading.ok()) {
         // One pass of arg(): a "%2" in the path or in the file's text stays as it is.
         tellAboutFile(true, tr("「%1」の %2 行 %3 文字目: %4").arg(shown, QString::number(reading.line),
-                                                             QString::number(reading.column), qtText(reading.error)) +
+                                                             QString::number(reading.column), shownFault(reading.error)) +
                                 QLatin1Char('\n') + tr("何も読み込んでいません。"));
         return;
     }
     const std::size_t before = db_.sessions().size();
     if (!db_.importSessions(reading.sessions)) {
-        tellAboutFile(true, qtText(db_.error()));
+        tellAboutFile(true, shownFault(db_.error()));
         return;
     }
     // The new sessions come after the others: the first of them is shown.
@@ -916,7 +919,7 @@ void TimerWindow::exportTo(const QString& path, FileUse format, bool shownSessio
         shownSessionOnly ? db_.sessionRecords(session_->id()) : db_.sessionRecords();
     // There is always a session: none read is the database failing.
     if (records.empty()) {
-        tellAboutFile(true, db_.error().empty() ? tr("記録を読めません。") : qtText(db_.error()));
+        tellAboutFile(true, db_.error().empty() ? tr("記録を読めません。") : shownFault(db_.error()));
         return;
     }
     const std::string bytes =
@@ -948,7 +951,7 @@ void TimerWindow::tellAboutFile(bool failed, const QString& text) {
 }
 
 void TimerWindow::reportFailure() {
-    if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), qtText(db_.error()));
+    if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), shownFault(db_.error()));
 }
 
 void TimerWindow::closeEvent(QCloseEvent* event) {
