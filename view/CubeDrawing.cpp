@@ -1,6 +1,7 @@
 #include "view/CubeDrawing.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPen>
 #include <cmath>
 #include <cstring>
@@ -343,8 +344,9 @@ void CubeDrawing::redraw(const CubeState& cube) {
 
 // Scanline fill bounded by black, 4-connected, on the image's own rows. Every
 // pixel reachable from p without crossing black takes the colour, whatever it
-// showed before: a generation stamp marks the pixels done in this fill, so
-// areas already showing the colour do not stop it.
+// showed before: a mark per pixel taken in this fill, so areas already showing
+// the colour do not stop it. The fill clears the rows it marked before it
+// returns, which is far less than the whole surface.
 void CubeDrawing::NURI(QPoint p, Colour colour) {
     if (!prepareSurface()) return;
     const int width = surface_.width(), height = surface_.height();
@@ -357,21 +359,20 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
     if (isBorder(row(p.y())[p.x()])) return;
 
-    const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (fillStamp_.size() != pixelCount) {
-        fillStamp_.assign(pixelCount, 0);
-        fillGeneration_ = 0;
+    const int words = (width + 63) / 64;
+    const std::size_t markCount = static_cast<std::size_t>(words) * static_cast<std::size_t>(height);
+    if (fillMarkWords_ != words || fillMarks_.size() != markCount) {
+        fillMarks_.assign(markCount, 0);
+        fillMarkWords_ = words;
     }
-    if (++fillGeneration_ == 0) {  // wrapped: start the stamps afresh
-        std::fill(fillStamp_.begin(), fillStamp_.end(), 0);
-        fillGeneration_ = 1;
-    }
-    const std::uint8_t generation = fillGeneration_;
+    const auto marks = [&](int y) { return fillMarks_.data() + static_cast<std::size_t>(y) * words; };
+    const auto marked = [](const std::uint64_t* rowMarks, int x) { return (rowMarks[x >> 6] >> (x & 63)) & 1U; };
     const QRgb value = toQRgb(colour);
-    const auto open = [&](int x, int y, const QRgb* line) {
-        return !isBorder(line[x]) && fillStamp_[static_cast<std::size_t>(y) * width + x] != generation;
+    const auto open = [&](int x, const QRgb* line, const std::uint64_t* rowMarks) {
+        return !isBorder(line[x]) && !marked(rowMarks, x);
     };
 
+    int firstRow = p.y(), lastRow = p.y();
     fillSeeds_.clear();
     fillSeeds_.push_back(p);
     while (!fillSeeds_.empty()) {
@@ -379,27 +380,31 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         fillSeeds_.pop_back();
         const int y = seed.y();
         QRgb* line = row(y);
-        if (!open(seed.x(), y, line)) continue;
+        std::uint64_t* rowMarks = marks(y);
+        if (!open(seed.x(), line, rowMarks)) continue;
         int left = seed.x(), right = seed.x();
-        while (left > 0 && open(left - 1, y, line)) --left;
-        while (right < width - 1 && open(right + 1, y, line)) ++right;
-        std::uint8_t* stamp = fillStamp_.data() + static_cast<std::size_t>(y) * width;
+        while (left > 0 && open(left - 1, line, rowMarks)) --left;
+        while (right < width - 1 && open(right + 1, line, rowMarks)) ++right;
         for (int x = left; x <= right; ++x) {
             line[x] = value;
-            stamp[x] = generation;
+            rowMarks[x >> 6] |= std::uint64_t{1} << (x & 63);
         }
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
         // One seed per open run in the rows above and below the span.
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= height) continue;
             const QRgb* next = row(ny);
+            const std::uint64_t* nextMarks = marks(ny);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
-                const bool o = open(x, ny, next);
+                const bool o = open(x, next, nextMarks);
                 if (o && !inRun) fillSeeds_.push_back(QPoint(x, ny));
                 inRun = o;
             }
         }
     }
+    std::fill(marks(firstRow), marks(lastRow) + words, std::uint64_t{0});
 }
 
 }  // namespace tavio::view

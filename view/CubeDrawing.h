@@ -117,11 +117,11 @@ private:
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
     QSize outlineRunsSize_{};
-    // Working storage of the flood fill, kept between fills. A byte a pixel
-    // (a quarter of the surface's memory); the stamps are cleared once every
-    // 255 fills, when the generation wraps.
-    std::vector<std::uint8_t> fillStamp_;
-    std::uint8_t fillGeneration_ = 0;
+    // Working storage of the flood fill, kept between fills: a bit a pixel
+    // for the pixels the fill has taken (a thirty-second of the surface's
+    // memory), each fill clearing the rows it marked.
+    std::vector<std::uint64_t> fillMarks_;
+    int fillMarkWords_ = 0;  // words a row
     std::vector<QPoint> fillSeeds_;
 };
 
