@@ -96,7 +96,11 @@ void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 }  // namespace
 
 MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, ModeList modes)
-    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize), modes_(modes) {
+    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock),
+      // Only as large as the pictures need: the client area shows the
+      // background beyond it, without a surface's memory behind it.
+      drawing_(view::kMinimumSurfaceSize),
+      modes_(modes) {
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
