@@ -117,12 +117,14 @@ private:
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
     QSize outlineRunsSize_{};
-    // Working storage of the flood fill, kept between fills: a bit a pixel
-    // for the pixels the fill has taken (a thirty-second of the surface's
-    // memory), each fill clearing the rows it marked.
-    std::vector<std::uint64_t> fillMarks_;
-    int fillMarkWords_ = 0;  // words a row
+    // Working storage of the flood fill, kept between fills: the seeds still
+    // to visit and the spans taken, whose pixels it marks in their alpha byte
+    // until the fill ends.
+    struct FillSpan {
+        int y, left, right;
+    };
     std::vector<QPoint> fillSeeds_;
+    std::vector<FillSpan> fillSpans_;
 };
 
 }  // namespace tavio::view
