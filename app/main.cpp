@@ -184,8 +184,6 @@ int main(int argc, char** argv) {
     // The desktop entry's name: the desktop matches the windows to the menu
     // entry, shows its icon and groups them.
     QGuiApplication::setDesktopFileName(QStringLiteral(TAVIO_APP_ID));
-    // The cube the installed icon files show, drawn here; no theme lookup at start-up.
-    QApplication::setWindowIcon(windowIcon());
     // The main window decides when the program ends (its shut-down writes the
     // settings first), not the last window to close.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -198,6 +196,11 @@ int main(int argc, char** argv) {
     tavio::ui::MainWindow window(engine);
     QObject::connect(&window, &tavio::ui::MainWindow::programEnded, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    // The cube the installed icon files show, drawn here (no theme lookup),
+    // once the first picture is on the screen: until then the desktop shows
+    // the icon of the menu entry, which it finds by the desktop file name.
+    QObject::connect(&window, &tavio::ui::MainWindow::firstPictureShown, &app,
+                     [] { QApplication::setWindowIcon(windowIcon()); });
     QObject::connect(&shutdownSignals, &tavio::ui::ShutdownSignals::requested, &window,
                      &tavio::ui::MainWindow::endProgramBySignal);
     window.show();

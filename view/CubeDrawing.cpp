@@ -1,6 +1,7 @@
 #include "view/CubeDrawing.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QPen>
 #include <cmath>
 #include <cstring>
@@ -343,35 +344,28 @@ void CubeDrawing::redraw(const CubeState& cube) {
 
 // Scanline fill bounded by black, 4-connected, on the image's own rows. Every
 // pixel reachable from p without crossing black takes the colour, whatever it
-// showed before: a generation stamp marks the pixels done in this fill, so
-// areas already showing the colour do not stop it.
+// showed before, so areas already showing the colour do not stop it. The
+// pixels taken are told apart by their alpha byte, which a 32-bit RGB surface
+// otherwise holds at 0xFF: they are written with alpha 0 while the fill runs
+// and get their 0xFF back at its end, so the fill keeps no map of its own.
 void CubeDrawing::NURI(QPoint p, Colour colour) {
     if (!prepareSurface()) return;
     const int width = surface_.width(), height = surface_.height();
     if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) return;
 
     constexpr QRgb kRgbMask = 0x00FFFFFF;
-    const auto isBorder = [](QRgb pixel) { return (pixel & kRgbMask) == 0; };
+    // Neither black (0xFF000000) nor taken (alpha 0): one comparison, since
+    // every other pixel has alpha 0xFF.
+    constexpr QRgb kOpaqueBlack = 0xFF000000;
+    const auto open = [](QRgb pixel) { return pixel > kOpaqueBlack; };
     uchar* const bits = surface_.bits();  // detaches once if shared
     const qsizetype stride = surface_.bytesPerLine();
     const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
-    if (isBorder(row(p.y())[p.x()])) return;
+    if ((row(p.y())[p.x()] & kRgbMask) == 0) return;
 
-    const std::size_t pixelCount = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (fillStamp_.size() != pixelCount) {
-        fillStamp_.assign(pixelCount, 0);
-        fillGeneration_ = 0;
-    }
-    if (++fillGeneration_ == 0) {  // wrapped: start the stamps afresh
-        std::fill(fillStamp_.begin(), fillStamp_.end(), 0);
-        fillGeneration_ = 1;
-    }
-    const std::uint8_t generation = fillGeneration_;
     const QRgb value = toQRgb(colour);
-    const auto open = [&](int x, int y, const QRgb* line) {
-        return !isBorder(line[x]) && fillStamp_[static_cast<std::size_t>(y) * width + x] != generation;
-    };
-
+    const QRgb taken = value & kRgbMask;
+    fillSpans_.clear();
     fillSeeds_.clear();
     fillSeeds_.push_back(p);
     while (!fillSeeds_.empty()) {
@@ -379,26 +373,27 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         fillSeeds_.pop_back();
         const int y = seed.y();
         QRgb* line = row(y);
-        if (!open(seed.x(), y, line)) continue;
+        if (!open(line[seed.x()])) continue;
         int left = seed.x(), right = seed.x();
-        while (left > 0 && open(left - 1, y, line)) --left;
-        while (right < width - 1 && open(right + 1, y, line)) ++right;
-        std::uint8_t* stamp = fillStamp_.data() + static_cast<std::size_t>(y) * width;
-        for (int x = left; x <= right; ++x) {
-            line[x] = value;
-            stamp[x] = generation;
-        }
+        while (left > 0 && open(line[left - 1])) --left;
+        while (right < width - 1 && open(line[right + 1])) ++right;
+        std::fill(line + left, line + right + 1, taken);
+        fillSpans_.push_back({y, left, right});
         // One seed per open run in the rows above and below the span.
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= height) continue;
             const QRgb* next = row(ny);
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
-                const bool o = open(x, ny, next);
+                const bool o = open(next[x]);
                 if (o && !inRun) fillSeeds_.push_back(QPoint(x, ny));
                 inRun = o;
             }
         }
+    }
+    for (const FillSpan& span : fillSpans_) {
+        QRgb* line = row(span.y);
+        std::fill(line + span.left, line + span.right + 1, value);
     }
 }
 

@@ -117,12 +117,14 @@ private:
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
     QSize outlineRunsSize_{};
-    // Working storage of the flood fill, kept between fills. A byte a pixel
-    // (a quarter of the surface's memory); the stamps are cleared once every
-    // 255 fills, when the generation wraps.
-    std::vector<std::uint8_t> fillStamp_;
-    std::uint8_t fillGeneration_ = 0;
+    // Working storage of the flood fill, kept between fills: the seeds still
+    // to visit and the spans taken, whose pixels it marks in their alpha byte
+    // until the fill ends.
+    struct FillSpan {
+        int y, left, right;
+    };
     std::vector<QPoint> fillSeeds_;
+    std::vector<FillSpan> fillSpans_;
 };
 
 }  // namespace tavio::view

@@ -7,11 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <iterator>
 
 #include "solver/shortest/Sha256.h"
@@ -845,7 +845,8 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::vector<st
         }
         std::error_code error;
         if (std::filesystem::symlink_status(path, error).type() != std::filesystem::file_type::not_found && !error)
-            std::cerr << path << ": not the tables this program was built with; computing them in memory\n";
+            std::fprintf(stderr, "%s: not the tables this program was built with; computing them in memory\n",
+                         path.c_str());
     }
     if (fromFile) *fromFile = false;
     return build();

@@ -14,6 +14,7 @@
 #include "ui/main/HistoryLines.h"
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
+#include "first_picture.h"
 #include "main_test_clicks.h"
 #include "gui_test_support.h"
 
@@ -141,6 +142,7 @@ TEST_F(HistoryWindowTest, ClearEmptiesTheListAndTheCountCaptionButNotTheCount) {
 TEST_F(HistoryWindowTest, CloseUnticksTheOptionAndTickingShowsTheSameList) {
     auto* option = window->findChild<QCheckBox*>(QStringLiteral("chkRIREKI"));
     ASSERT_TRUE(option->isChecked());
+    showFirstPicture(*window);  // ticked: the window opens after the main window's first picture
     EXPECT_TRUE(history->isVisible());
     runNow(engine.Shikiset("R+U+"));
     clickControl(history->closeButton());

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -171,6 +172,22 @@ TEST_F(MainWindowTest, TheDrawingShowsTheSolvedCubeAtStartUp) {
     const QImage& surface = window->drawing().surface();
     EXPECT_EQ(surface.pixel(320, 100) & 0xFFFFFF, tavio::view::toQRgb(engine.faceColors.of(Face::U)) & 0xFFFFFF);
     EXPECT_EQ(surface.pixel(307, 243) & 0xFFFFFF, tavio::view::toQRgb(engine.faceColors.of(Face::F)) & 0xFFFFFF);
+}
+
+TEST_F(MainWindowTest, TheClientAreaShowsTheBackgroundBeyondTheDrawingSurface) {
+    // The surface holds the pictures alone; the rest of the client area is
+    // painted in the same background, and the pictures show as drawn.
+    click("imgPHOKO_1");  // R+
+    const QImage shown = window->centralWidget()->grab().toImage();
+    const QImage& surface = window->drawing().surface();
+    ASSERT_LT(surface.width(), shown.width());
+    ASSERT_LT(surface.height(), shown.height());
+    const QRgb background = tavio::view::toQRgb(tavio::view::kBackgroundColour) & 0xFFFFFF;
+    for (const QPoint beyond : {QPoint(shown.width() - 1, 0), QPoint(shown.width() - 1, shown.height() - 1),
+                                QPoint(surface.width(), 10), QPoint(10, surface.height())})
+        EXPECT_EQ(shown.pixel(beyond) & 0xFFFFFF, background) << beyond.x() << "," << beyond.y();
+    for (const QPoint sticker : {QPoint(320, 100), QPoint(307, 243), QPoint(360, 200)})
+        EXPECT_EQ(shown.pixel(sticker) & 0xFFFFFF, surface.pixel(sticker) & 0xFFFFFF) << sticker.x() << "," << sticker.y();
 }
 
 TEST_F(MainWindowTest, AClickDuringARunningFormulaRunsBetweenItsTokens) {

@@ -16,6 +16,7 @@
 #include "ui/main/HistoryWindow.h"
 #include "ui/main/MainWindow.h"
 #include "ui/common/SettingsFile.h"
+#include "first_picture.h"
 #include "gui_test_support.h"
 
 namespace {
@@ -51,6 +52,9 @@ TEST_F(SettingsTest, FirstStartWritesEighteenLinesByteForByte) {
         EXPECT_EQ(engine.turnDelayMs, 100);
         EXPECT_EQ(window.solvingMethod(), 1);
         EXPECT_TRUE(window.findChild<QCheckBox*>(QStringLiteral("chkRIREKI"))->isChecked());
+        // The history window the settings show opens after the main window's first picture.
+        EXPECT_FALSE(window.historyWindowCreated());
+        showFirstPicture(window);
         EXPECT_TRUE(window.historyWindowCreated());
         EXPECT_TRUE(window.historyWindow().isVisible());
         EXPECT_EQ(window.pos(), QPoint(8, 207));
@@ -151,6 +155,8 @@ TEST_F(SettingsTest, MethodSevenSelectsTheThirdAndIsWrittenBackAsThree) {
     runOnce([](MainWindow& window, tavio::Engine& engine) {
         EXPECT_TRUE(window.findChild<QRadioButton*>(QStringLiteral("Option1_2"))->isChecked());
         EXPECT_FALSE(window.findChild<QCheckBox*>(QStringLiteral("chkRIREKI"))->isChecked());
+        showFirstPicture(window);
+        EXPECT_FALSE(window.historyWindowCreated());
         EXPECT_EQ(engine.turnDelayMs, 50);
         EXPECT_EQ(window.mode<tavio::ui::ChallengeMode>().level(), 2);
     });

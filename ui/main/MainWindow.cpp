@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <chrono>
+#include <utility>
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
@@ -57,9 +58,20 @@ namespace {
 // The client area shows the persistent drawing surface; the controls lie on it.
 class ClientArea : public SurfaceView {
 public:
-    ClientArea(const view::CubeDrawing& drawing, QWidget* parent) : SurfaceView(drawing, parent) {
+    // `firstPainted` runs once, when the first picture has been painted.
+    ClientArea(const view::CubeDrawing& drawing, QWidget* parent, std::function<void()> firstPainted)
+        : SurfaceView(drawing, parent), firstPainted_(std::move(firstPainted)) {
         setFixedSize(kClientSize);
     }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        SurfaceView::paintEvent(event);
+        if (firstPainted_) std::exchange(firstPainted_, nullptr)();
+    }
+
+private:
+    std::function<void()> firstPainted_;
 };
 
 // The other controls of the window, at their designed places.
@@ -96,7 +108,11 @@ void giveBorder(QLabel* l) { l->setFrameStyle(QFrame::Panel | QFrame::Sunken); }
 }  // namespace
 
 MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, ModeList modes)
-    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock), drawing_(kClientSize), modes_(modes) {
+    : QMainWindow(parent), engine_(engine), clock_(clock), stopwatch_(clock),
+      // Only as large as the pictures need: the client area shows the
+      // background beyond it, without a surface's memory behind it.
+      drawing_(view::kMinimumSurfaceSize),
+      modes_(modes) {
     setObjectName(QStringLiteral("MAINFM"));
     setWindowTitle(QStringLiteral("TAVIO 333"));
     // "ＭＳ ゴシック" 9 pt of the design, in the installed Japanese gothic.
@@ -105,7 +121,11 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
     pink.setColor(QPalette::Window, QColor::fromRgb(view::toQRgb(view::kBackgroundColour)));
     setPalette(pink);
 
-    client_ = new ClientArea(drawing_, this);
+    // What the first picture does not need waits until it is on the screen:
+    // the window appears sooner, and the history window opens beside it.
+    client_ = new ClientArea(drawing_, this, [this] {
+        QTimer::singleShot(0, this, &MainWindow::finishStartUp);
+    });
     setCentralWidget(client_);
     buildMenus();
     buildControls(client_);
@@ -133,6 +153,12 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
         else if (history_)
             history_->hide();
     });
+    startingUp_ = false;
+}
+
+void MainWindow::finishStartUp() {
+    emit firstPictureShown();
+    if (historyAfterFirstPicture_) showHistoryIfWanted();
 }
 
 MainWindow::~MainWindow() {
@@ -781,7 +807,10 @@ void MainWindow::resetView() {
 }
 
 void MainWindow::showHistoryIfWanted() {
-    if (chkRIREKI_->isChecked() && !ended_) historyWindow().show();
+    if (!chkRIREKI_->isChecked() || ended_) return;
+    // At start-up the window opens after the main window's first picture.
+    historyAfterFirstPicture_ = startingUp_;
+    if (!startingUp_) historyWindow().show();
 }
 
 // ---- shut-down ----

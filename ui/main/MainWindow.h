@@ -134,6 +134,8 @@ public:
 
 signals:
     void programEnded();
+    // Once, just after the main window's first picture is on the screen.
+    void firstPictureShown();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -185,6 +187,8 @@ private:
     void restoreSettings();
     void selectSolvingMethod(int method);
     void writeSettingsAtShutDown();
+    // After the first picture: the history window, if the settings show it.
+    void finishStartUp();
 
     // Every formula the user starts (controls, zones, history entry, keys)
     // comes through here; it is refused while a mode locks its source.
@@ -222,6 +226,8 @@ private:
 
     int solvingMethod_ = 1;
     bool ended_ = false;
+    bool startingUp_ = true;  // until the constructor returns
+    bool historyAfterFirstPicture_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
     int formulaWaits_ = 0;
