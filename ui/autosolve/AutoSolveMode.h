@@ -88,6 +88,8 @@ signals:
     void solveEnded(tavio::solver::Ending ending);
 
 private:
+    // The solve itself, started by solve() and kept by the host.
+    Task<> solveRun(int method, bool confirmEachStep);
     // The message dialog with title "確認" and OK only; nothing while closing.
     void showConfirmation(std::string_view text);
 

@@ -26,7 +26,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 
 #include "engine/Formula.h"
 #include "engine/Scramble.h"
@@ -136,6 +138,9 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
 }
 
 MainWindow::~MainWindow() {
+    // Runs still under way go to their end before the window they use goes.
+    wait_.close();
+    runs_.clear();
     qApp->removeEventFilter(this);
     engine_.setHooks(nullptr);
 }
@@ -464,6 +469,45 @@ void MainWindow::showPlatformMessage(const QString& text) {
     box.exec();
 }
 
+// ---- the runs ----
+
+void MainWindow::start(Task<> run) {
+    ++runsStarting_;
+    const auto kept = runs_.insert(runs_.end(), keepUntilEnded(std::move(run)));
+    kept->start();
+    --runsStarting_;
+    // Those that ended meanwhile (this one, at delay 0) go now; a fault in a
+    // run is thrown again here rather than lost.
+    if (runsStarting_ == 0) dropEndedRuns();
+}
+
+Task<> MainWindow::keepUntilEnded(Task<> run) {
+    co_await run;
+    // Ended from the event loop: dropped from there too, after this frame has
+    // been left.
+    if (runsStarting_ == 0 && !dropPosted_) {
+        dropPosted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            dropPosted_ = false;
+            dropEndedRuns();
+        });
+    }
+}
+
+void MainWindow::dropEndedRuns() {
+    std::list<Task<>> ended;
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        const auto next = std::next(it);
+        if (it->done()) ended.splice(ended.end(), runs_, it);
+        it = next;
+    }
+    for (Task<>& run : ended) run.result();
+}
+
+std::size_t MainWindow::runsUnderWay() const {
+    return static_cast<std::size_t>(std::count_if(runs_.begin(), runs_.end(), [](const Task<>& run) { return !run.done(); }));
+}
+
 // ---- manual controls ----
 
 void MainWindow::sendUserFormula(Control source, std::string_view formula) {
@@ -477,12 +521,16 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     // time its turn comes.
     moveQueue_.submit([this, source, held = std::u32string(formula)] {
         if (ended_ || locked(source)) return;
-        // Escape ends the user's formulas running at the moment it is pressed.
-        const unsigned long long stopsBefore = userStops_;
-        ++userFormulasRunning_;
-        runNow(engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; }));
-        --userFormulasRunning_;
+        start(runUserFormula(held));
     });
+}
+
+Task<> MainWindow::runUserFormula(std::u32string formula) {
+    // Escape ends the user's formulas running at the moment it is pressed.
+    const unsigned long long stopsBefore = userStops_;
+    ++userFormulasRunning_;
+    co_await engine_.Shikiset(std::u32string_view(formula), [this, stopsBefore] { return userStops_ != stopsBefore; });
+    --userFormulasRunning_;
 }
 
 void MainWindow::requestUndo(Control source) {
@@ -511,6 +559,10 @@ void MainWindow::undoOneMove() {
         return;
     }
     undoRunning_ = true;
+    start(undoMoves());
+}
+
+Task<> MainWindow::undoMoves() {
     while (!engine_.flags.undo.empty()) {
         // The undo move is executed like any other; then just the undone move
         // and its inverse leave the record, so the next undo reaches the move
@@ -518,7 +570,7 @@ void MainWindow::undoOneMove() {
         const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
         const MoveToken inverse = inverseToken(mark.undone);
         const std::u32string inverseText{inverse.letter, inverse.suffix};
-        runNow(engine_.Shikiset(std::u32string_view(inverseText)));
+        co_await engine_.Shikiset(std::u32string_view(inverseText));
         engine_.flags.undo.dropUndone(mark, inverse);
         if (undosPending_ == 0 || ended_ || locked(Control::Undo)) break;
         --undosPending_;

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <list>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -144,6 +145,8 @@ protected:
 private:
     // ModeHost: what a mode may do to the window (see ModeHost.h).
     QWidget& mainWidget() override { return *this; }
+    void start(Task<> run) override;
+    std::size_t runsUnderWay() const override;
     view::Wait& wait() override { return wait_; }
     ShortestTables& shortestTables() override { return shortestTables_; }
     bool closing() const override { return wait_.closed(); }
@@ -191,6 +194,12 @@ private:
     void sendUserFormula(Control source, std::string_view formula);
     void sendUserFormula(Control source, std::u32string_view formula);
     void undoOneMove();
+    Task<> runUserFormula(std::u32string formula);
+    Task<> undoMoves();
+    // A started run, awaited here so that its end is heard; the kept task is
+    // dropped from the event loop afterwards (a coroutine cannot free itself).
+    Task<> keepUntilEnded(Task<> run);
+    void dropEndedRuns();
     // "１手戻す" asked for from `source` (the button or Ctrl+Z), held like a move.
     void requestUndo(Control source);
     // Escape: the user's formulas end after the quarter turn on screen, and
@@ -231,6 +240,11 @@ private:
     int userFormulasRunning_ = 0;
     unsigned long long userStops_ = 0;  // how often Escape was pressed
     MoveQueue moveQueue_;
+    // The runs started and not yet dropped (after the wait they sleep on, so
+    // that they go before it).
+    std::list<Task<>> runs_;
+    int runsStarting_ = 0;      // start() calls on the stack
+    bool dropPosted_ = false;
 
     // The modes' sessions and the controls behind each kind they lock (menu items included).
     SessionLocks locks_{[this](Control kind) { return historyEntryControls(kind); }};

@@ -39,6 +39,7 @@
 #include <QString>
 #include <string_view>
 
+#include "engine/Task.h"
 #include "ui/main/ModeLocks.h"
 
 class QWidget;
@@ -72,6 +73,14 @@ public:
     // The eighteen settings lines (modes keep their window places there).
     virtual SettingsLines& settingsLines() = 0;
     virtual const Clock& clock() const = 0;
+
+    // Runs a mode's run or a user's formula: here up to its first wait, the
+    // rest resumed from the event loop. The window keeps it until it ends, so
+    // the click that starts it returns at once; as the window closes every
+    // kept run goes on to its end (its waits return at once then).
+    virtual void start(Task<> run) = 0;
+    // Runs started and not yet ended.
+    virtual std::size_t runsUnderWay() const = 0;
 
     // The wait of the program: waitMs paces, waitUntil sleeps until a state
     // word changes; both return at once once the program is closing.

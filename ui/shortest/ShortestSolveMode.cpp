@@ -80,12 +80,16 @@ auto ShortestSolveMode::offThread(Work work) -> decltype(work()) {
 
 void ShortestSolveMode::solve() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    host_.start(solveRun());
+}
+
+Task<> ShortestSolveMode::solveRun() {
     Engine& engine = host_.engine();
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
         host_.showMessage(qtText(report.text()), translatedText("StandardBoxes", kConfirmTitle), false);
-        return;
+        co_return;
     }
     running_ = true;
     stopRequested_ = false;
@@ -130,7 +134,7 @@ void ShortestSolveMode::solve() {
                 const double start = host_.clock().seconds();
                 // Move by move, so that "中止" takes effect between two moves.
                 for (std::size_t i = 0; i + 1 < solution.formula.size() && !stopRequested_ && !host_.closing(); i += 2)
-                    runNow(engine.Shikiset(std::string_view(solution.formula).substr(i, 2)));
+                    co_await engine.Shikiset(std::string_view(solution.formula).substr(i, 2));
                 solved = allFacesUniform(engine.cube);
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())

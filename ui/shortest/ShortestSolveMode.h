@@ -74,6 +74,8 @@ signals:
     void searchImproved(int moves);
 
 private:
+    // What solve() starts: the check, the search, then the solution played.
+    Task<> solveRun();
     // The tables, waiting in the event loop while the thread prepares them;
     // null when the program closes (or a stop is asked) first.
     const shortest::TwoPhaseTables* tables();

@@ -44,12 +44,16 @@ SupportWindow& SupportMode::openWindow() {
 
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    host_.start(run());
+}
+
+Task<> SupportMode::run() {
     Engine& engine = host_.engine();
     host_.showMessage(translatedText("core", support::kStartQuestion), translatedText("StandardBoxes", kConfirmTitle), true);
-    if (host_.closing()) return;
+    if (host_.closing()) co_return;
     if (host_.dialogCancelled()) {
         recorder_.state = support::EntryState::Idle;
-        return;
+        co_return;
     }
 
     running_ = true;
@@ -63,7 +67,7 @@ void SupportMode::start() {
         session.setCaption(translatedText("core", support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
         recorder_.state = support::EntryState::Recording;
-        runNow(support::runSupportMode(engine, recorder_, *this));
+        co_await support::runSupportMode(engine, recorder_, *this);
         // However the run ended, the user's moves are no longer recorded.
         recorder_.state = support::EntryState::Idle;
     }  // the buttons come back, the caption is "手動モード" again
