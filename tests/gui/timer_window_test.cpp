@@ -32,6 +32,7 @@
 #include "engine/Engine.h"
 #include "engine/Formula.h"
 #include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "timer/store/TimesDatabase.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeRegistry.h"
@@ -492,6 +493,7 @@ TEST(TimerModeTest, ItsMenuItemOpensTheWindowAndClosingItGivesEverythingBack) {
         QTimer::singleShot(0, window, &QWidget::close);
     });
     item->trigger();
+    waitForRunsToEnd(main);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(mode->running());
     EXPECT_TRUE(item->isEnabled());
@@ -575,6 +577,7 @@ TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolved
             QTimer::singleShot(0, window, &QWidget::close);
         });
         main.menuBar()->findChild<QAction*>(QStringLiteral("mnuTIMER"))->trigger();
+        waitForRunsToEnd(main);
         QObject::disconnect(opened);
         EXPECT_TRUE(ran) << c.prelude;
         EXPECT_FALSE(mode->running());
@@ -601,6 +604,7 @@ TEST(TimerModeTest, ADatabaseNotOursIsReportedAndLeftUntouched) {
     QObject::connect(mode, &TimerMode::windowOpened, mode, [&](TimerWindow*) { opened = true; });
     DialogAnswers answers;
     main.menuBar()->findChild<QAction*>(QStringLiteral("mnuTIMER"))->trigger();
+    waitForRunsToEnd(main);
     EXPECT_FALSE(opened);
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_FALSE(answers.shown[0].text.isEmpty());

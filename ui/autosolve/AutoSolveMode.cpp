@@ -78,6 +78,7 @@ Task<> AutoSolveMode::solveRun(int method, bool confirmEachStep) {
         lastEnding_ = run.ending();
     }  // every control, lock and the caption as before the solve
     co_await engine.hooks().waitMs(engine.turnDelayMs);
+    pause_.reset();
     confirmSteps_ = StepConfirmation::NoSolve;
     stopRequested_ = false;
     running_ = false;
@@ -113,10 +114,7 @@ void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 
 bool AutoSolveMode::stopRequested() { return stopRequested_ || host_.closing(); }
 
-Task<> AutoSolveMode::yieldToEvents() {
-    if (!host_.closing()) QCoreApplication::processEvents();
-    return {};
-}
+Task<> AutoSolveMode::yieldToEvents() { co_await host_.wait().sleep(0); }
 
 Task<> AutoSolveMode::completion() {
     host_.setModeCaption(translatedText("core", kSolvedCaption));

@@ -108,7 +108,8 @@ Task<> ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
         if (host_.closing() || quitRequested_) co_return;
         // Sleeps until a button, the list, the menu item or the limit asks for something.
         waitingForUser_ = true;
-        const bool asked = host_.wait().waitUntil([&] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
+        const bool asked = co_await host_.wait().until(
+            [this] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
         waitingForUser_ = false;
         if (!asked || quitRequested_ || host_.closing()) co_return;
         if (counter_.request == challenge::ChallengeRequest::Judge && currentProblem_ < challenge::kMasterIndex) {

@@ -138,7 +138,9 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
 }
 
 MainWindow::~MainWindow() {
-    // Runs still under way go to their end before the window they use goes.
+    // Runs still under way go to their end (no message shown) before the
+    // window they use goes.
+    if (message_) message_->programClosing();
     wait_.close();
     runs_.clear();
     qApp->removeEventFilter(this);
@@ -519,9 +521,9 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     // Held while a move is under way, so it never draws over the frames nor
     // comes between a move and its record; the control may be locked by the
     // time its turn comes.
-    moveQueue_.submit([this, source, held = std::u32string(formula)] {
-        if (ended_ || locked(source)) return;
-        start(runUserFormula(held));
+    moveQueue_.submit([this, source, held = std::u32string(formula)]() -> Task<> {
+        if (ended_ || locked(source)) return {};
+        return runUserFormula(held);
     });
 }
 
@@ -536,8 +538,9 @@ Task<> MainWindow::runUserFormula(std::u32string formula) {
 void MainWindow::requestUndo(Control source) {
     // Held like a move, so it undoes the newest move even when pressed while
     // a move is still under way.
-    moveQueue_.submit([this, source] {
-        if (!ended_ && !locked(source)) undoOneMove();
+    moveQueue_.submit([this, source]() -> Task<> {
+        if (ended_ || locked(source)) return {};
+        return undoOneMove();
     });
 }
 
@@ -549,17 +552,17 @@ bool MainWindow::stopUserMoves() {
     return anything;
 }
 
-void MainWindow::undoOneMove() {
-    if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return;
+Task<> MainWindow::undoOneMove() {
+    if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return {};
     // A click while an undo waits between its pictures is one more undo, run
     // when this one has finished (the record's newest move is still the one
     // being undone until then).
     if (undoRunning_) {
         ++undosPending_;
-        return;
+        return {};
     }
     undoRunning_ = true;
-    start(undoMoves());
+    return undoMoves();
 }
 
 Task<> MainWindow::undoMoves() {
@@ -788,12 +791,16 @@ void MainWindow::openKeyMapDialog() {
 // ---- engine hooks ----
 
 Task<> MainWindow::animateTurn(char32_t letter, char32_t suffix) {
-    if (ended_) return {};
+    if (ended_) co_return;
     moveQueue_.turnStarted();
-    view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
-                      {[this](int ms) { runNow(waitMs(ms)); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
+    const view::TurnPacing pacing{{}, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }};
+    view::TurnPlayer player(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs, pacing);
+    for (;;) {
+        const std::optional<int> frameWait = player.next();
+        if (!frameWait) break;
+        co_await waitMs(*frameWait);
+    }
     moveQueue_.turnEnded();
-    return {};
 }
 
 void MainWindow::redraw() {
@@ -805,15 +812,21 @@ void MainWindow::redraw() {
 }
 
 Task<> MainWindow::waitMs(int milliseconds) {
+    if (milliseconds <= 0 || wait_.closed()) return {};
+    return sleepInFormula(milliseconds);
+}
+
+Task<> MainWindow::sleepInFormula(int milliseconds) {
     ++formulaWaits_;
-    wait_.waitMs(milliseconds);
+    co_await wait_.sleep(milliseconds);
     --formulaWaits_;
-    return {};
 }
 
 void MainWindow::listIn(std::string_view historyText) {
     historyWindow().LISTIN(historyText);
-    moveQueue_.runWaiting();  // the formula is done: moves held during its last move
+    // The formula is done: the moves held during its last move start now,
+    // one after the other.
+    if (moveQueue_.waitingCount() > 0) start(moveQueue_.runWaiting());
 }
 
 void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
@@ -821,8 +834,8 @@ void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
 void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
 
 Task<> MainWindow::betweenMoves() {
-    moveQueue_.runWaiting();
-    return {};
+    if (moveQueue_.waitingCount() == 0) return {};
+    return moveQueue_.runWaiting();
 }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
@@ -875,11 +888,12 @@ void MainWindow::endProgram(bool writeSettings) {
             showMessage(tr("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
                         tr("注意！"), false);
     }
-    // Every wait returns from now on, so a formula or solve on the stack runs
-    // out quickly instead of holding the program open.
-    wait_.close();
+    // No message shows from now on, and every wait is ready: the runs asleep
+    // go on here, each to its end or its next check, instead of holding the
+    // program open.
     if (message_) message_->programClosing();
     secondsTimer_->stop();
+    wait_.close();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a
     // caller may still be inside them.
     for (QWidget* w : QApplication::topLevelWidgets())

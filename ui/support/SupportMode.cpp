@@ -121,14 +121,11 @@ void SupportMode::showMovePictures(std::string_view formula) {
     if (window_) window_->showMovePictures(formula);
 }
 
-Task<> SupportMode::yieldToEvents() {
-    if (!host_.closing()) QCoreApplication::processEvents();
-    return {};
-}
+Task<> SupportMode::yieldToEvents() { co_await host_.wait().sleep(0); }
 
 Task<bool> SupportMode::waitForEntry() {
-    return Task<bool>::ready(
-        host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; }));
+    const bool entered = co_await host_.wait().until([this] { return recorder_.state != support::EntryState::Recording; });
+    co_return entered;
 }
 
 void SupportMode::stageText(std::string_view text) {

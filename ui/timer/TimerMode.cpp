@@ -67,7 +67,7 @@ Task<> TimerMode::run() {
     }
     ModeSession session(host_, kTimerLocks);
     session.setCaption(translatedText("core", kTimerMode));
-    const shortest::TwoPhaseTables* t = host_.shortestTables().get(host_);
+    const shortest::TwoPhaseTables* t = co_await host_.shortestTables().get(host_);
     if (!t) co_return;
 
     auto scrambles = [this, t]() { return timer::drawTimerScramble(*t, rng_); };
@@ -92,7 +92,7 @@ Task<> TimerMode::run() {
     window_->activateWindow();
     window_->setFocus();
     emit windowOpened(window_);
-    host_.wait().waitUntil([this] { return windowClosed_; });
+    co_await host_.wait().until([this] { return windowClosed_; });
     window_ = nullptr;
     window.reset();  // before the database it reads
 }
