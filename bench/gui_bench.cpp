@@ -54,7 +54,8 @@ double processCpuSeconds() {
 // The windows resume their runs from the event loop: the bench, which drives
 // them from outside, spins it until what it started has ended.
 void spinUntil(const std::function<bool()>& done) {
-    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    // Sleeps until the next event each time round, as the program's own loop does.
+    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 void runToEnd(tavio::Task<> task) {
