@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QEventLoop>
 #include <QDir>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ctime>
 #include <random>
 #include <string>
@@ -49,6 +51,25 @@ double processCpuSeconds() {
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
+// The windows resume their runs from the event loop: the bench, which drives
+// them from outside, spins it until what it started has ended.
+void spinUntil(const std::function<bool()>& done) {
+    // Sleeps until the next event each time round, as the program's own loop does.
+    while (!done()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+void runToEnd(tavio::Task<> task) {
+    task.start();
+    spinUntil([&] { return task.done(); });
+    task.result();
+}
+
+// Sleeps as a drawn move does: a coroutine asleep on a window's wait.
+void sleepOnAWait(tavio::view::Wait& wait, int milliseconds) {
+    auto sleeper = [](tavio::view::Wait& on, int ms) -> tavio::Task<> { co_await on.sleep(ms); };
+    runToEnd(sleeper(wait, milliseconds));
+}
+
 // The main window's part of the hooks: every applied move is redrawn.
 class DrawingHooks : public tavio::EngineHooks {
 public:
@@ -58,7 +79,7 @@ public:
         ++redraws;
     }
     tavio::Task<> waitMs(int milliseconds) override {
-        tavio::view::waitMs(milliseconds);
+        if (milliseconds > 0) sleepOnAWait(wait_, milliseconds);
         return {};
     }
     void resetView() override {
@@ -68,6 +89,7 @@ public:
     long redraws = 0;
 
 private:
+    tavio::view::Wait wait_;
     tavio::view::CubeDrawing& drawing_;
     tavio::Engine& engine_;
 };
@@ -120,6 +142,7 @@ WindowSolves solveInTheWindow(int solves, std::mt19937_64& rng) {
             QApplication::processEvents();
             const auto start = Clock::now();
             solveButton->click();
+            spinUntil([&] { return !window.mode<tavio::ui::AutoSolveMode>().running(); });
             const double ms = millisecondsSince(start);
             totalMs += ms;
             result.maxMs = std::max(result.maxMs, ms);
@@ -176,6 +199,7 @@ double shortestStallMs(int solves, std::mt19937_64& rng) {
             window.redraw();
             QApplication::processEvents();
             solve->trigger();
+            spinUntil([&] { return !window.mode<tavio::ui::ShortestSolveMode>().running(); });
             measuring = false;
         }
     }
@@ -302,7 +326,7 @@ AnimationFigures measureAnimation(const tavio::CubeState& cube) {
             for (int run = 0; run < runs; ++run) {
                 const double cpuBefore = processCpuSeconds();
                 const auto start = Clock::now();
-                runNow(engine.Shikiset(formula));
+                runToEnd(engine.Shikiset(formula));
                 const double runMs = millisecondsSince(start);
                 if (runMs < ms) {
                     ms = runMs;
@@ -423,8 +447,9 @@ int main(int argc, char** argv) {
     const double cpuBefore = processCpuSeconds();
     start = Clock::now();
     long waits = 0;
+    tavio::view::Wait wait;
     while (millisecondsSince(start) < waitSeconds * 1000.0) {
-        tavio::view::waitMs(tavio::kDefaultTurnDelayMs);
+        sleepOnAWait(wait, tavio::kDefaultTurnDelayMs);
         ++waits;
     }
     const double wallSeconds = millisecondsSince(start) / 1000.0;

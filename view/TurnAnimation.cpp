@@ -212,48 +212,61 @@ QRect frameEraseRect(char32_t letter, TurnSense sense, int frame) {
 
 void animateTurn(CubeDrawing& drawing, const CubeState& cube, char32_t letter, char32_t suffix, bool quietMode,
                  int turnDelayMs, const TurnPacing& pacing) {
-    if (quietMode || turnDelayMs <= 0) return;
-    const auto stopped = [&] { return pacing.stopped && pacing.stopped(); };
-    // The four waits keep to one timeline from the start of the call, so the
-    // time spent drawing a frame comes off the wait after it and a quarter
-    // turn takes four delays however busy the machine is. Each wait lasts at
-    // least a millisecond, so the window shows every frame.
+    TurnPlayer player(drawing, cube, letter, suffix, quietMode, turnDelayMs, pacing);
+    for (std::optional<int> wait = player.next(); wait; wait = player.next())
+        if (pacing.waitMs) pacing.waitMs(*wait);
+}
+
+TurnPlayer::TurnPlayer(CubeDrawing& drawing, const CubeState& cube, char32_t letter, char32_t suffix, bool quietMode,
+                       int turnDelayMs, const TurnPacing& pacing)
+    : drawing_(drawing),
+      cube_(cube),
+      letter_(letter),
+      suffix_(suffix),
+      silent_(quietMode || turnDelayMs <= 0),
+      turnDelayMs_(turnDelayMs),
+      pacing_(pacing) {}
+
+int TurnPlayer::nextWaitMs() {
+    // The four waits keep to one timeline from the first step, so the time
+    // spent drawing a frame comes off the wait after it and a quarter turn
+    // takes four delays however busy the machine is. Each wait lasts at least
+    // a millisecond, so the window shows every frame.
     using SteadyClock = std::chrono::steady_clock;
-    const auto begin = SteadyClock::now();
-    int waitsDone = 0;
-    const auto wait = [&] {
-        ++waitsDone;
-        const auto due = begin + std::chrono::milliseconds(static_cast<long long>(waitsDone) * turnDelayMs);
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now()).count();
-        if (pacing.waitMs) pacing.waitMs(static_cast<int>(std::clamp<long long>(left, 1, turnDelayMs)));
-    };
-    const auto show = [&] {
-        if (pacing.show) pacing.show();
-    };
-    if (stopped()) return;
-    drawing.setLineWidth(kOutlineWidth);
-    const TurnColours colours = TurnColours::of(cube);
+    ++waitsDone_;
+    const auto due = begin_ + std::chrono::milliseconds(static_cast<long long>(waitsDone_) * turnDelayMs_);
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(due - SteadyClock::now()).count();
+    return static_cast<int>(std::clamp<long long>(left, 1, turnDelayMs_));
+}
 
-    wait();  // the picture before the move stays a moment
-    if (stopped()) return;
-    const QRect start = animationEraseRect();
-    drawing.fillRect(start.topLeft(), start.bottomRight(), kBackgroundColour);
-
-    if (!isAnimatedLetter(letter) || (suffix != U'+' && suffix != U'-' && suffix != U'2')) {
-        show();
-        return;
+std::optional<int> TurnPlayer::next() {
+    const int step = step_;
+    step_ = 4;  // unless a wait follows
+    if (silent_ || step >= 4 || stopped()) return std::nullopt;
+    if (step == 0) {
+        begin_ = std::chrono::steady_clock::now();
+        drawing_.setLineWidth(kOutlineWidth);
+        colours_ = TurnColours::of(cube_);
+        step_ = 1;
+        return nextWaitMs();  // the picture before the move stays a moment
     }
-    const TurnSense sense = suffix == U'-' ? TurnSense::Minus : TurnSense::Plus;
-    for (int frame = 1; frame <= 3; ++frame) {
-        if (frame > 1) {
-            const QRect area = frameEraseRect(letter, sense, frame);
-            drawing.fillRect(area.topLeft(), area.bottomRight(), kBackgroundColour);
+    if (step == 1) {
+        const QRect start = animationEraseRect();
+        drawing_.fillRect(start.topLeft(), start.bottomRight(), kBackgroundColour);
+        if (!isAnimatedLetter(letter_) || (suffix_ != U'+' && suffix_ != U'-' && suffix_ != U'2')) {
+            show();
+            return std::nullopt;
         }
-        drawTurnFrame(drawing, colours, letter, sense, frame);
-        show();
-        wait();
-        if (stopped()) return;
     }
+    const TurnSense sense = suffix_ == U'-' ? TurnSense::Minus : TurnSense::Plus;
+    if (step > 1) {
+        const QRect area = frameEraseRect(letter_, sense, step);
+        drawing_.fillRect(area.topLeft(), area.bottomRight(), kBackgroundColour);
+    }
+    drawTurnFrame(drawing_, colours_, letter_, sense, step);
+    show();
+    step_ = step + 1;
+    return nextWaitMs();
 }
 
 }  // namespace tavio::view

@@ -5,7 +5,9 @@
 
 #include <QRect>
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 
 #include "model/CubeState.h"
 #include "view/AnimationFrameTypes.h"
@@ -75,5 +77,35 @@ struct TurnPacing {
 // measured from the start of the call, so drawing time does not add to them.
 void animateTurn(CubeDrawing& drawing, const CubeState& cube, char32_t letter, char32_t suffix, bool quietMode,
                  int turnDelayMs, const TurnPacing& pacing);
+
+// The same animation a step at a time, for a window that awaits each wait
+// rather than waiting in place: each next() draws what comes before a wait
+// and gives the wait's length, or nothing once the turn is done. pacing.waitMs
+// is not called. The cube and the pacing must outlive the player.
+class TurnPlayer {
+public:
+    TurnPlayer(CubeDrawing& drawing, const CubeState& cube, char32_t letter, char32_t suffix, bool quietMode,
+               int turnDelayMs, const TurnPacing& pacing);
+    std::optional<int> next();
+
+private:
+    bool stopped() const { return pacing_.stopped && pacing_.stopped(); }
+    void show() const {
+        if (pacing_.show) pacing_.show();
+    }
+    int nextWaitMs();
+
+    CubeDrawing& drawing_;
+    const CubeState& cube_;
+    char32_t letter_;
+    char32_t suffix_;
+    bool silent_;
+    int turnDelayMs_;
+    const TurnPacing& pacing_;
+    TurnColours colours_;
+    std::chrono::steady_clock::time_point begin_;
+    int waitsDone_ = 0;
+    int step_ = 0;  // 0 the picture before, 1..3 the frames, 4 done
+};
 
 }  // namespace tavio::view

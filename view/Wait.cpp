@@ -1,86 +1,51 @@
 #include "view/Wait.h"
 
 #include <QCoreApplication>
-#include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
-#include <chrono>
-#include <memory>
-#include <thread>
+#include <vector>
 
 namespace tavio::view {
 
-namespace {
-
-// Runs `loop` until it is quit, with a timer that quits it after `milliseconds` (none when negative).
-void sleepIn(QEventLoop& loop, int milliseconds) {
-    QTimer timer;
-    if (milliseconds >= 0) {
-        timer.setSingleShot(true);
-        timer.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        timer.start(milliseconds);
-    }
-    loop.exec();
-}
-
-}  // namespace
-
-void waitMs(int milliseconds) {
-    if (milliseconds <= 0) return;
-    if (!QCoreApplication::instance()) {  // no event loop to keep alive: plain sleep
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        return;
-    }
-
-    // A timer inside a nested loop rather than a busy loop: other handlers
-    // (buttons, the stopwatch, repaints) run while the move waits, and the
-    // program sleeps in between.
-    QEventLoop loop;
-    sleepIn(loop, milliseconds);
-}
-
-void Wait::waitMs(int milliseconds) {
-    if (milliseconds <= 0 || closed_) return;
-    if (!QCoreApplication::instance()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-        return;
-    }
-    QEventLoop loop;
-    timed_.push_back(&loop);
-    sleepIn(loop, milliseconds);
-    std::erase(timed_, &loop);
-}
-
-bool Wait::waitUntil(const std::function<bool()>& condition) {
-    // Each notify() wakes every sleeping loop; each looks at its own condition
-    // and sleeps again when it still does not hold.
-    while (!closed_ && !condition()) {
-        if (!QCoreApplication::instance()) return condition();  // nothing could change it
-        QEventLoop loop;
-        untilNotified_.push_back(&loop);
-        sleepIn(loop, -1);
-        std::erase(untilNotified_, &loop);
-    }
-    return !closed_ || condition();
-}
-
 void Wait::notify() {
-    for (QEventLoop* loop : untilNotified_) loop->quit();
     // The awaiting coroutines are looked at from the event loop, not from
     // inside whatever handler called notify().
-    if (!waiters_.empty() && !recheckPosted_ && QCoreApplication::instance()) {
-        recheckPosted_ = true;
-        QTimer::singleShot(0, QCoreApplication::instance(), [this, alive = std::weak_ptr<bool>(alive_)] {
-            if (!alive.expired()) recheckWaiters();
-        });
+    if (!waiters_.empty()) postRecheck();
+}
+
+void Wait::postRecheck() {
+    if (recheckPosted_ || !QCoreApplication::instance()) return;
+    recheckPosted_ = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (!alive.expired()) recheckWaiters();
+    });
+}
+
+void Wait::release() {
+    if (!held_ || !QCoreApplication::instance()) {
+        held_ = false;
+        return;
     }
+    held_ = false;
+    // What came due meanwhile goes on from the event loop, in the order it
+    // fell asleep: the sleepers first, then the waiters whose condition holds.
+    QTimer::singleShot(0, QCoreApplication::instance(), [this, alive = std::weak_ptr<bool>(alive_)] {
+        if (alive.expired()) return;
+        // One at a time: a coroutine resumed here may hold the wait again,
+        // or close it, before the next.
+        for (;;) {
+            if (held_) return;
+            const auto due = std::find_if(sleepers_.begin(), sleepers_.end(), [](const Sleeper& s) { return s.due; });
+            if (due == sleepers_.end()) break;
+            wake(due);
+        }
+        if (!waiters_.empty()) recheckWaiters();
+    });
 }
 
 void Wait::close() {
     closed_ = true;
-    for (QEventLoop* loop : timed_) loop->quit();
-    for (QEventLoop* loop : untilNotified_) loop->quit();
+    held_ = false;
     // Every sleeping coroutine goes on now, in the order it fell asleep; what
     // it awaits from here on is ready at once.
     while (!sleepers_.empty()) wake(sleepers_.begin());
@@ -105,8 +70,16 @@ void Wait::Sleep::await_suspend(std::coroutine_handle<> handle) {
     auto sleeper = wait.sleepers_.insert(wait.sleepers_.end(), Sleeper{handle, new QTimer});
     sleeper->timer->setSingleShot(true);
     sleeper->timer->setTimerType(Qt::PreciseTimer);
-    QObject::connect(sleeper->timer, &QTimer::timeout, [&wait, sleeper] { wait.wake(sleeper); });
+    QObject::connect(sleeper->timer, &QTimer::timeout, [&wait, sleeper] { wait.timeUp(sleeper); });
     sleeper->timer->start(std::max(0, milliseconds_));
+}
+
+void Wait::timeUp(std::list<Sleeper>::iterator sleeper) {
+    if (held_ && !closed_) {
+        sleeper->due = true;  // goes on at the release
+        return;
+    }
+    wake(sleeper);
 }
 
 void Wait::wake(std::list<Sleeper>::iterator sleeper) {
@@ -123,6 +96,7 @@ void Wait::Until::await_suspend(std::coroutine_handle<> handle) {
 
 void Wait::recheckWaiters() {
     recheckPosted_ = false;
+    if (held_) return;  // looked at again at the release
     // Those whose condition holds go on, in the order they fell asleep; one
     // that falls asleep again meanwhile is looked at after the next notify().
     std::vector<std::coroutine_handle<>> ready;

@@ -1,8 +1,8 @@
 // The waits that pace every drawn move and hold a mode until the user acts.
-// waitMs and waitUntil sleep in a nested event loop; sleep() and until() are
-// their awaitable forms for coroutines (engine/Task.h), which give control back
-// to the one event loop and are resumed from it. Either way the windows stay
-// responsive and the program uses no CPU while it waits.
+// They are awaitables for coroutines (engine/Task.h): the coroutine gives
+// control back to the one event loop and is resumed from it, so the windows
+// stay responsive, nothing waits inside a handler and the program uses no CPU
+// while it waits.
 #pragma once
 
 #include <coroutine>
@@ -10,36 +10,21 @@
 #include <functional>
 #include <list>
 #include <memory>
-#include <vector>
 
-class QEventLoop;
 class QTimer;
 
 namespace tavio::view {
 
-// Waits about `milliseconds`. Returns at once for 0 or less.
-void waitMs(int milliseconds);
-
-// The wait of one main window: it can be closed, after which every wait
-// running on it returns and every later one returns at once, until reset().
-// The flag belongs to this object, so each window (and each test) has its own.
+// The wait of one main window. It can be closed, after which every coroutine
+// asleep on it goes on at once and every later await is ready at once, until
+// reset(). The flag belongs to this object, so each window (and each test)
+// has its own.
 class Wait {
 public:
     Wait() = default;
     Wait(const Wait&) = delete;
     Wait& operator=(const Wait&) = delete;
-
-    // Waits about `milliseconds`, less when the wait is closed meanwhile.
-    void waitMs(int milliseconds);
-
-    // Sleeps until `condition` holds, looking again each time notify() is
-    // called (and not otherwise: whatever changes what the condition reads
-    // must call notify()). Returns true when the condition holds, false when
-    // the wait was closed first. A condition that already holds returns at once.
-    bool waitUntil(const std::function<bool()>& condition);
-
-    // Something a waiting condition reads may have changed.
-    void notify();
+    ~Wait();
 
     // `co_await wait.sleep(ms)`: the coroutine sleeps about `milliseconds` and
     // is resumed from the event loop, sleeps that end together in the order
@@ -48,15 +33,30 @@ public:
     class Sleep;
     Sleep sleep(int milliseconds);
     // `co_await wait.until(condition)`: resumed from the event loop once the
-    // condition holds, looked at again after each notify(); a condition that
-    // holds already does not sleep. Gives false when the wait was closed
-    // first, as waitUntil does.
+    // condition holds, looked at again after each notify() (and not otherwise:
+    // whatever changes what the condition reads must call notify()); a
+    // condition that holds already does not sleep. Gives true when the
+    // condition holds, false when the wait was closed first.
     class Until;
     Until until(std::function<bool()> condition);
+
+    // Something a waiting condition reads may have changed.
+    void notify();
     // Coroutines asleep on this object now.
     std::size_t sleepersCount() const { return sleepers_.size() + waiters_.size(); }
+    // Those of them asleep for a time (rather than until a condition holds).
+    std::size_t timedSleepersCount() const { return sleepers_.size(); }
 
-    // The program is closing: every running wait returns now.
+    // Holds every coroutine asleep here where it is: a sleep whose time is up
+    // and a condition that holds go on only after release() (the pause of a
+    // solve, which holds the solve at whichever wait it is in). close() ends
+    // the hold as well.
+    void hold() { held_ = true; }
+    void release();
+    bool held() const { return held_; }
+
+    // The program is closing: every sleeping coroutine goes on now, in the
+    // order it fell asleep, and later awaits are ready at once.
     void close();
     bool closed() const { return closed_; }
     // Usable again after close().
@@ -64,14 +64,12 @@ public:
 
 private:
     bool closed_ = false;
-    // The loops now sleeping on this object, innermost last: timed ones wake
-    // when their time is up or on close, the others on notify or close.
-    std::vector<QEventLoop*> timed_;
-    std::vector<QEventLoop*> untilNotified_;
+    bool held_ = false;
 
     struct Sleeper {
         std::coroutine_handle<> handle;
         QTimer* timer = nullptr;  // owned here; deleted once the sleeper wakes
+        bool due = false;         // its time is up, but the wait is held
     };
     struct Waiter {
         std::coroutine_handle<> handle;
@@ -84,12 +82,12 @@ private:
     // Expires with this object: a recheck posted to the event loop then does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+    void timeUp(std::list<Sleeper>::iterator sleeper);
     void wake(std::list<Sleeper>::iterator sleeper);
+    void postRecheck();
     void recheckWaiters();
 
 public:
-    ~Wait();
-
     class Sleep {
     public:
         bool await_ready() const noexcept { return wait_.closed_; }
@@ -105,7 +103,7 @@ public:
 
     class Until {
     public:
-        bool await_ready() const { return wait_.closed_ || condition_(); }
+        bool await_ready() const { return wait_.closed_ || (!wait_.held_ && condition_()); }
         void await_suspend(std::coroutine_handle<> handle);
         bool await_resume() const { return !wait_.closed_ || condition_(); }
 

@@ -201,6 +201,7 @@ protected:
             starter();
         else
             menuItem("mnuPuzzle")->trigger();
+        waitForRunsToEnd(*window);
         user.stop();
         answerer.stop();
         EXPECT_EQ(next, steps.size()) << "steps left when the mode ended";

@@ -37,8 +37,10 @@ using namespace tavio::ui;
 
 void press(QWidget* target, KeyCode code, bool autoRepeat = false) {
     const QKeyCombination k = QKeyCombination::fromCombined(code);
-    QKeyEvent event(QEvent::KeyPress, k.key(), k.keyboardModifiers(), QString(), autoRepeat);
-    QApplication::sendEvent(target, &event);
+    actAsUser([&] {
+        QKeyEvent event(QEvent::KeyPress, k.key(), k.keyboardModifiers(), QString(), autoRepeat);
+        QApplication::sendEvent(target, &event);
+    });
 }
 
 // The control a click on which does the same as the key of this move.

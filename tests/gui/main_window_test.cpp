@@ -193,7 +193,7 @@ TEST_F(MainWindowTest, TheClientAreaShowsTheBackgroundBeyondTheDrawingSurface) {
 TEST_F(MainWindowTest, AClickDuringARunningFormulaRunsBetweenItsTokens) {
     engine.turnDelayMs = 30;
     QTimer::singleShot(45, window.get(), [this] { click("imgPHOKO_0"); });
-    runNow(engine.Shikiset("R+R+R+R+"));
+    runToEnd(engine.Shikiset("R+R+R+R+"));
     // The U+ sits among the R+ tokens, not after all of them.
     const std::string record = engine.flags.undo.text();
     ASSERT_EQ(record.size(), 10u);
@@ -208,7 +208,7 @@ TEST_F(MainWindowTest, ClosingDuringARunningFormulaEndsCleanlyAndWritesTheSettin
     bool ended = false;
     QObject::connect(window.get(), &MainWindow::programEnded, [&] { ended = true; });
     QTimer::singleShot(60, window.get(), [this] { window->close(); });
-    runNow(engine.Shikiset("R+U+R-U-R+U+R-U-R+U+R-U-R+U+R-U-R+U+R-U-"));  // returns once the waits stop
+    runToEnd(engine.Shikiset("R+U+R-U-R+U+R-U-R+U+R-U-R+U+R-U-R+U+R-U-"));  // ends once the waits stop
     EXPECT_TRUE(ended);
     EXPECT_TRUE(window->ended());
     EXPECT_FALSE(window->isVisible());

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 
 #include "engine/Engine.h"
 #include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "ui/main/MainWindow.h"
 #include "ui/main/ModeRegistry.h"
 #include "ui/common/SettingsFile.h"
@@ -37,11 +40,14 @@ public:
     DummyMode(ModeHost& host, QObject* parent) : QObject(parent), host_(host) {}
     void start() {
         if (host_.modeRunning() || host_.closing()) return;
+        host_.start(run());
+    }
+    tavio::Task<> run() {
         ModeSession session(host_, kDummyLocks);
         session.setCaption(QStringLiteral("ダミーモード"));
         running = true;
         if (whileRunning) whileRunning();
-        host_.wait().waitUntil([this] { return finished; });
+        co_await host_.wait().until([this] { return finished; });
         running = false;
     }
     void finish() {
@@ -132,6 +138,7 @@ TEST_F(ModeRegistryTest, ARegisteredModeGetsItsItemsItsLocksAndItsRelease) {
         QTimer::singleShot(0, dummy(), [this] { dummy()->finish(); });
     };
     item("mnuDUMMY")->trigger();
+    waitForRunsToEnd(*window);
     EXPECT_TRUE(checked);
     EXPECT_FALSE(dummy()->running);
     for (const char* name : {"mnuDUMMY", "mnuDUMMYSET", "mnuSHIEN", "mnuPuzzle", "mnuSAITAN", "mnuLOAD"})

@@ -4,6 +4,9 @@
 // of the window ends when the window closes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
 #include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
@@ -181,22 +184,33 @@ TEST_F(ModeSeamTest, TheModesObserversHearEveryMoveWhateverSessionIsOpen) {
 
 // A mode waiting for the user: the wait sleeps until its state word changes
 // and notify() is called, and ends (false) when the main window closes.
+// The mode's run: waits for `wanted` in its own session, noting what the wait gave.
+tavio::Task<> waitForWord(ModeHost& host, const int& word, int wanted, std::vector<bool>& results) {
+    ModeSession session(host, kGuidedLocks);
+    const bool held = co_await host.wait().until([&word, wanted] { return word == wanted; });
+    results.push_back(held);
+}
+
 TEST_F(ModeSeamTest, AModeWaitEndsOnItsStateWordOrWhenTheWindowCloses) {
     int stateWord = 0;
+    std::vector<bool> results;
     QTimer::singleShot(10, window.get(), [&] {
         stateWord = 1;
         host().wait().notify();
     });
-    EXPECT_TRUE(host().wait().waitUntil([&] { return stateWord != 0; }));
+    host().start(waitForWord(host(), stateWord, 1, results));
+    EXPECT_TRUE(results.empty());  // the start returned while the run waits
+    EXPECT_FALSE(control("cmdJidou")->isEnabled());
+    const QDeadlineTimer deadline(60000);
+    while (results.empty() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    EXPECT_EQ(results, std::vector<bool>{true});
+    EXPECT_TRUE(control("cmdJidou")->isEnabled());
 
-    bool ended = false;
-    {
-        ModeSession session(host(), kGuidedLocks);
-        QTimer::singleShot(10, window.get(), [&] { window->close(); });
-        ended = !host().wait().waitUntil([&] { return stateWord == 2; });
-        EXPECT_TRUE(host().closing());
-    }
-    EXPECT_TRUE(ended);
+    QTimer::singleShot(10, window.get(), [&] { window->close(); });
+    host().start(waitForWord(host(), stateWord, 2, results));
+    while (results.size() < 2 && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    EXPECT_TRUE(host().closing());
+    EXPECT_EQ(results, (std::vector<bool>{true, false}));
     EXPECT_TRUE(control("cmdJidou")->isEnabled());  // given back though the program ends
 }
 

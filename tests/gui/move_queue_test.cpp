@@ -7,12 +7,13 @@
 
 namespace {
 
+using tavio::Task;
 using tavio::ui::MoveQueue;
 
 TEST(MoveQueue, RunsAMoveAtOnceWhenNothingTurns) {
     MoveQueue queue;
     std::string done;
-    queue.submit([&] { done += "a"; });
+    queue.submit([&]() -> Task<> { done += "a"; return {}; });
     EXPECT_EQ(done, "a");
     EXPECT_EQ(queue.waitingCount(), 0u);
 }
@@ -21,15 +22,15 @@ TEST(MoveQueue, HoldsMovesDuringATurnAndRunsThemInOrderAfterIt) {
     MoveQueue queue;
     std::string done;
     queue.turnStarted();
-    queue.submit([&] { done += "a"; });
-    queue.submit([&] { done += "b"; });
-    queue.runWaiting();  // still on screen: nothing runs
+    queue.submit([&]() -> Task<> { done += "a"; return {}; });
+    queue.submit([&]() -> Task<> { done += "b"; return {}; });
+    runNow(queue.runWaiting());  // still on screen: nothing runs
     EXPECT_EQ(done, "");
     queue.turnEnded();
     // Asked for after the turn but before the held ones ran: it joins the line.
-    queue.submit([&] { done += "c"; });
+    queue.submit([&]() -> Task<> { done += "c"; return {}; });
     EXPECT_EQ(done, "");
-    queue.runWaiting();
+    runNow(queue.runWaiting());
     EXPECT_EQ(done, "abc");
     EXPECT_EQ(queue.waitingCount(), 0u);
 }
@@ -38,17 +39,18 @@ TEST(MoveQueue, MovesAskedForWhileAHeldMoveAnimatesRunAfterIt) {
     MoveQueue queue;
     std::string done;
     queue.turnStarted();
-    queue.submit([&] {
+    queue.submit([&]() -> Task<> {
         // This held move animates a turn of its own; a click lands during it.
         queue.turnStarted();
-        queue.submit([&] { done += "c"; });
-        queue.runWaiting();  // the formula's next turn starts: not inside a running line
+        queue.submit([&]() -> Task<> { done += "c"; return {}; });
+        runNow(queue.runWaiting());  // the formula's next turn starts: not inside a running line
         queue.turnEnded();
         done += "a";
+        return {};
     });
-    queue.submit([&] { done += "b"; });
+    queue.submit([&]() -> Task<> { done += "b"; return {}; });
     queue.turnEnded();
-    queue.runWaiting();
+    runNow(queue.runWaiting());
     EXPECT_EQ(done, "abc");
 }
 
@@ -62,11 +64,11 @@ TEST(MoveQueue, HoldsMovesForTheWholeMoveNotOnlyItsFrames) {
     queue.turnEnded();  // the turn is drawn; the move is not recorded yet
     EXPECT_FALSE(queue.turning());
     EXPECT_TRUE(queue.busy());
-    queue.submit([&] { done += "a"; });
-    queue.runWaiting();
+    queue.submit([&]() -> Task<> { done += "a"; return {}; });
+    runNow(queue.runWaiting());
     EXPECT_EQ(done, "");
     queue.moveEnded();
-    queue.runWaiting();
+    runNow(queue.runWaiting());
     EXPECT_EQ(done, "a");
 }
 
@@ -74,12 +76,12 @@ TEST(MoveQueue, ClearForgetsTheHeldMoves) {
     MoveQueue queue;
     int runs = 0;
     queue.turnStarted();
-    queue.submit([&] { ++runs; });
+    queue.submit([&]() -> Task<> { ++runs; return {}; });
     queue.clear();
     queue.turnEnded();
-    queue.runWaiting();
+    runNow(queue.runWaiting());
     EXPECT_EQ(runs, 0);
-    queue.submit([&] { ++runs; });
+    queue.submit([&]() -> Task<> { ++runs; return {}; });
     EXPECT_EQ(runs, 1);
 }
 

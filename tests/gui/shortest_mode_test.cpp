@@ -39,6 +39,7 @@ protected:
         ASSERT_NE(action, nullptr) << name;
         EXPECT_TRUE(action->isEnabled()) << name;
         action->trigger();
+        waitForRunsToEnd(*window);
     }
     QString caption(const char* name) { return window->findChild<QLabel*>(QString::fromLatin1(name))->text(); }
     bool enabled(const char* name) { return window->findChild<QWidget*>(QString::fromLatin1(name))->isEnabled(); }

@@ -84,7 +84,10 @@ protected:
     Act performShown() { return [this] { enter(support()->formulaLabel()->text()); }; }
 
     // Starts the mode from the menu; returns when the run has ended.
-    void run() { menuItem()->trigger(); }
+    void run() {
+        menuItem()->trigger();
+        waitForRunsToEnd(*window);
+    }
 
     void tick() {
         if (busy) return;

@@ -36,6 +36,7 @@
 #include "engine/Formula.h"
 #include "gui_test_support.h"
 #include "timer/TimesFiles.h"
+#include "main_test_clicks.h"
 #include "timer/store/TimesDatabase.h"
 #include "ui/common/Language.h"
 #include "ui/main/MainWindow.h"
@@ -807,6 +808,7 @@ TEST(TimerModeTest, ItsMenuItemOpensTheWindowAndClosingItGivesEverythingBack) {
         QTimer::singleShot(0, window, &QWidget::close);
     });
     item->trigger();
+    waitForRunsToEnd(main);
     EXPECT_TRUE(opened);
     EXPECT_FALSE(mode->running());
     EXPECT_TRUE(item->isEnabled());
@@ -890,6 +892,7 @@ TEST(TimerModeTest, OnTheScreenCubeTheFirstTurnAfterInspectionStartsAndTheSolved
             QTimer::singleShot(0, window, &QWidget::close);
         });
         main.menuBar()->findChild<QAction*>(QStringLiteral("mnuTIMER"))->trigger();
+        waitForRunsToEnd(main);
         QObject::disconnect(opened);
         EXPECT_TRUE(ran) << c.prelude;
         EXPECT_FALSE(mode->running());
@@ -916,6 +919,7 @@ TEST(TimerModeTest, ADatabaseNotOursIsReportedAndLeftUntouched) {
     QObject::connect(mode, &TimerMode::windowOpened, mode, [&](TimerWindow*) { opened = true; });
     DialogAnswers answers;
     main.menuBar()->findChild<QAction*>(QStringLiteral("mnuTIMER"))->trigger();
+    waitForRunsToEnd(main);
     EXPECT_FALSE(opened);
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_FALSE(answers.shown[0].text.isEmpty());

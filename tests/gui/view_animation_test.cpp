@@ -446,7 +446,8 @@ TEST_F(AnimatedWindow, ClicksDuringAFrameRunAfterTheQuarterTurnInOrder) {
     engine.turnDelayMs = 50;
     DuringFrames clicks(*window, {[this] { clickControl(window->findChild<QWidget*>("imgPHOKO_0")); },
                                   [this] { clickControl(window->findChild<QWidget*>("imgMHOKO_0")); }});
-    runNow(engine.Shikiset("R+"));
+    runToEnd(engine.Shikiset("R+"));
+    waitForIdle();
     ASSERT_EQ(clicks.done(), 2u);
     // Both ran after R+ was applied and recorded, in the order clicked.
     EXPECT_EQ(engine.cube.faces, reference("R+U+U-").faces);
@@ -461,7 +462,8 @@ TEST_F(AnimatedWindow, HoldsAndTypedFormulasDuringAFrameWaitTheirTurnToo) {
                                        window->historyWindow().formulaField()->setText(QStringLiteral("F-"));
                                        window->historyWindow().enterButton()->click();
                                    }});
-    runNow(engine.Shikiset("R+"));
+    runToEnd(engine.Shikiset("R+"));
+    waitForIdle();
     ASSERT_EQ(actions.done(), 2u);
     EXPECT_EQ(engine.cube.faces, reference("R+X+F-").faces);
     EXPECT_EQ(engine.flags.undo.text(), "F-X+R+");
@@ -469,10 +471,10 @@ TEST_F(AnimatedWindow, HoldsAndTypedFormulasDuringAFrameWaitTheirTurnToo) {
 
 TEST_F(AnimatedWindow, NothingOfTheFramesIsLeftOnceTheMoveIsDrawn) {
     engine.turnDelayMs = 1;
-    runNow(engine.Shikiset("R+U-F2D+L-B2r+u-f2"));  // scrambled, so every sticker shows its own colour
+    runToEnd(engine.Shikiset("R+U-F2D+L-B2r+u-f2"));  // scrambled, so every sticker shows its own colour
     for (const char* token : {"R+", "R-", "F+", "F-", "U+", "U-", "B+", "B-", "L+", "L-", "D+", "D-", "r+", "r-",
                               "f+", "f-", "u+", "u-", "X+", "X-", "Y+", "Y-", "Z+", "Z-"}) {
-        runNow(engine.Shikiset(token));
+        runToEnd(engine.Shikiset(token));
         CubeDrawing plain(window->drawing().surface().size());
         plain.redraw(engine.cube);
         EXPECT_EQ(window->drawing().surface(), plain.surface()) << token;
@@ -493,7 +495,7 @@ TEST_F(AnimatedWindow, SmallPicturesStayDuringAnAnimatedMove) {
             if (window->drawing().surface().copy(areas[i]) != before.copy(areas[i])) kept = false;
     });
     watch.start(5);
-    runNow(engine.Shikiset("Z+"));  // a whole-cube turn changes every small picture afterwards
+    runToEnd(engine.Shikiset("Z+"));  // a whole-cube turn changes every small picture afterwards
     watch.stop();
     EXPECT_GE(checks, 1);  // looked at least once while a frame was on screen
     EXPECT_TRUE(kept);

@@ -1,133 +1,21 @@
-// The wait between drawn moves: it lasts about the time asked, the windows
-// keep working while it runs, and a window's wait ends when it is closed.
+// The waits between drawn moves: a coroutine that awaits one gives control
+// back at once and is resumed from the event loop, it lasts about the time
+// asked, the windows keep working meanwhile, and a window's wait ends when it
+// is closed.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Task.h"
 #include "view/Wait.h"
 
 namespace {
-
-using tavio::view::waitMs;
-
-// Generous bounds only: the wait must not end early and must end.
-TEST(ViewWait, LastsAtLeastTheTimeAskedAndEnds) {
-    for (int ms : {1, 30, 100}) {
-        QElapsedTimer clock;
-        clock.start();
-        waitMs(ms);
-        EXPECT_GE(clock.elapsed(), ms - 1) << ms;
-        EXPECT_LT(clock.elapsed(), 10000) << ms;
-    }
-}
-
-TEST(ViewWait, HandlesEventsWhileItWaits) {
-    int ticks = 0;
-    QTimer::singleShot(5, [&] { ++ticks; });
-    QTimer stopwatch;  // a periodic timer like the main window's
-    QObject::connect(&stopwatch, &QTimer::timeout, [&] { ++ticks; });
-    stopwatch.start(10);
-    waitMs(80);
-    stopwatch.stop();
-    EXPECT_GE(ticks, 2);
-}
-
-// A handler that runs inside a wait may wait itself (a move clicked while a formula waits).
-TEST(ViewWait, NestedWaitsBothReturn) {
-    bool innerDone = false;
-    QTimer::singleShot(5, [&] {
-        waitMs(40);
-        innerDone = true;
-    });
-    waitMs(10);
-    EXPECT_TRUE(innerDone);
-}
-
-TEST(ViewWait, ZeroOrNegativeReturnsAtOnceWithoutHandlingEvents) {
-    for (int ms : {0, -1, -100000}) {
-        bool fired = false;
-        QTimer::singleShot(0, [&] { fired = true; });
-        waitMs(ms);
-        EXPECT_FALSE(fired) << ms;
-        QCoreApplication::processEvents();  // leave no stale timer for the next case
-        EXPECT_TRUE(fired);
-    }
-}
-
-// Closing a window's wait ends the running wait and all later ones, of both
-// kinds, until it is reset; another wait object is not touched.
-TEST(ViewWaitObject, CloseEndsTheRunningWaitAndAllLaterOnesUntilReset) {
-    tavio::view::Wait wait;
-    tavio::view::Wait other;
-    QTimer::singleShot(20, [&] { wait.close(); });
-    QElapsedTimer clock;
-    clock.start();
-    wait.waitMs(600000);  // would be ten minutes
-    EXPECT_LT(clock.elapsed(), 60000);
-    EXPECT_TRUE(wait.closed());
-    EXPECT_FALSE(other.closed());
-
-    clock.restart();
-    for (int i = 0; i < 5; ++i) wait.waitMs(600000);
-    EXPECT_FALSE(wait.waitUntil([] { return false; }));
-    EXPECT_LT(clock.elapsed(), 60000);
-
-    wait.reset();
-    clock.restart();
-    wait.waitMs(30);
-    EXPECT_GE(clock.elapsed(), 29);
-}
-
-// waitUntil sleeps until a notify finds its condition true; notifies that
-// leave it false, and the passing of time alone, do not end it.
-TEST(ViewWaitObject, WaitUntilReturnsWhenANotifyFindsTheConditionTrue) {
-    tavio::view::Wait wait;
-    int state = 0;
-    int notifies = 0;
-    QTimer::singleShot(10, [&] {
-        ++notifies;
-        wait.notify();  // still 0: sleeps on
-    });
-    QTimer::singleShot(40, [&] {
-        state = 1;  // changed without notify: not seen yet
-    });
-    QTimer::singleShot(80, [&] {
-        ++notifies;
-        wait.notify();
-    });
-    QElapsedTimer clock;
-    clock.start();
-    EXPECT_TRUE(wait.waitUntil([&] { return state == 1; }));
-    EXPECT_GE(clock.elapsed(), 79);
-    EXPECT_EQ(notifies, 2);
-    EXPECT_TRUE(wait.waitUntil([] { return true; }));  // already true: at once
-}
-
-// A wait for a condition inside a timed wait, and a close that ends both: the
-// way a pause runs inside a drawn move and the window closes meanwhile.
-TEST(ViewWaitObject, CloseEndsNestedWaitsOfBothKinds) {
-    tavio::view::Wait wait;
-    bool innerResult = true;
-    bool innerReturned = false;
-    QTimer::singleShot(5, [&] {
-        innerResult = wait.waitUntil([] { return false; });
-        innerReturned = true;
-    });
-    QTimer::singleShot(40, [&] { wait.close(); });
-    QElapsedTimer clock;
-    clock.start();
-    wait.waitMs(600000);
-    EXPECT_LT(clock.elapsed(), 60000);
-    EXPECT_TRUE(innerReturned);
-    EXPECT_FALSE(innerResult);
-}
-
-// ---- the awaitable forms: the coroutine gives control back and is resumed from the event loop ----
 
 using tavio::Task;
 using tavio::view::Wait;
@@ -144,7 +32,78 @@ Task<> sleepThenNote(Wait& wait, int ms, std::vector<int>& woken) {
     woken.push_back(ms);
 }
 
-TEST(ViewWaitAwaitable, SleepsReturnAtOnceAndWakeFromTheEventLoopShortestFirst) {
+// Generous bounds only: the sleep must not end early and must end.
+TEST(ViewWait, SleepLastsAtLeastTheTimeAskedAndEnds) {
+    Wait wait;
+    for (int ms : {1, 30, 100}) {
+        std::vector<int> woken;
+        QElapsedTimer clock;
+        clock.start();
+        Task<> task = sleepThenNote(wait, ms, woken);
+        task.start();
+        ASSERT_TRUE(runEventsUntil([&] { return task.done(); })) << ms;
+        EXPECT_GE(clock.elapsed(), ms - 1) << ms;
+        EXPECT_EQ(woken, std::vector<int>{ms});
+    }
+}
+
+TEST(ViewWait, HandlesEventsWhileACoroutineSleeps) {
+    Wait wait;
+    int ticks = 0;
+    QTimer::singleShot(5, [&] { ++ticks; });
+    QTimer stopwatch;  // a periodic timer like the main window's
+    QObject::connect(&stopwatch, &QTimer::timeout, [&] { ++ticks; });
+    stopwatch.start(10);
+    std::vector<int> woken;
+    Task<> task = sleepThenNote(wait, 80, woken);
+    task.start();
+    ASSERT_TRUE(runEventsUntil([&] { return task.done(); }));
+    stopwatch.stop();
+    EXPECT_GE(ticks, 2);
+}
+
+// A handler that starts a sleeping coroutine (a move clicked while a formula
+// sleeps) returns at once: nothing waits inside it. Both coroutines are resumed
+// from the event loop itself, each when its own time is up.
+TEST(ViewWait, SleepsStartedInsideHandlersAreResumedFromTheEventLoopInOrder) {
+    Wait wait;
+    std::vector<std::string> order;
+    auto note = [](Wait& on, int ms, std::string name, std::vector<std::string>& out) -> Task<> {
+        co_await on.sleep(ms);
+        out.push_back(name);
+    };
+    Task<> outer;
+    Task<> inner;
+    QTimer::singleShot(0, [&] {
+        outer = note(wait, 60, "outer", order);
+        outer.start();
+        order.push_back("outer handler returned");
+    });
+    QTimer::singleShot(10, [&] {
+        inner = note(wait, 10, "inner", order);
+        inner.start();
+        order.push_back("inner handler returned");
+    });
+    ASSERT_TRUE(runEventsUntil([&] { return order.size() == 4; }));
+    EXPECT_EQ(order, (std::vector<std::string>{"outer handler returned", "inner handler returned", "inner", "outer"}));
+    EXPECT_EQ(wait.sleepersCount(), 0u);
+}
+
+// 0 or less does not resume inside the start: the events already waiting run first.
+TEST(ViewWait, ZeroOrNegativeLetsTheWaitingEventsRunFirst) {
+    Wait wait;
+    for (int ms : {0, -1, -100000}) {
+        std::vector<int> order;
+        QTimer::singleShot(0, [&] { order.push_back(1); });
+        Task<> task = sleepThenNote(wait, ms, order);
+        task.start();
+        EXPECT_FALSE(task.done()) << ms;
+        ASSERT_TRUE(runEventsUntil([&] { return task.done(); })) << ms;
+        EXPECT_EQ(order, (std::vector<int>{1, ms})) << ms;
+    }
+}
+
+TEST(ViewWait, SleepsReturnAtOnceAndWakeFromTheEventLoopShortestFirst) {
     Wait wait;
     std::vector<int> woken;
     Task<> slow = sleepThenNote(wait, 40, woken);
@@ -161,7 +120,10 @@ TEST(ViewWaitAwaitable, SleepsReturnAtOnceAndWakeFromTheEventLoopShortestFirst) 
     EXPECT_EQ(wait.sleepersCount(), 0u);
 }
 
-TEST(ViewWaitAwaitable, UntilWakesOnANotifyOnceTheConditionHolds) {
+// until() sleeps until a notify finds its condition true; notifies that leave
+// it false, a change made without a notify, and the passing of time alone do
+// not end it; and it is resumed from the event loop, not inside notify().
+TEST(ViewWait, UntilWakesOnANotifyOnceTheConditionHolds) {
     Wait wait;
     int state = 0;
     std::vector<bool> results;
@@ -172,9 +134,13 @@ TEST(ViewWaitAwaitable, UntilWakesOnANotifyOnceTheConditionHolds) {
     Task<> task = waitForState(wait, state, results);
     task.start();
     wait.notify();  // the condition does not hold yet
-    runEventsUntil([] { return false; });
+    QElapsedTimer clock;
+    clock.start();
+    runEventsUntil([&] { return clock.elapsed() > 30; });
     EXPECT_FALSE(task.done());
     state = 1;  // holds, but only a notify looks again
+    runEventsUntil([&] { return clock.elapsed() > 60; });
+    EXPECT_FALSE(task.done());
     wait.notify();
     EXPECT_FALSE(task.done());  // resumed from the event loop, not inside notify()
     ASSERT_TRUE(runEventsUntil([&] { return task.done(); }));
@@ -186,9 +152,11 @@ TEST(ViewWaitAwaitable, UntilWakesOnANotifyOnceTheConditionHolds) {
 }
 
 // Closing ends every sleeping coroutine at once, in the order it fell asleep,
-// and whatever it awaits afterwards is ready at once, until reset.
-TEST(ViewWaitAwaitable, CloseWakesEverySleeperAndLaterAwaitsAreReady) {
+// and whatever it awaits afterwards is ready at once, until reset; another
+// wait object is not touched.
+TEST(ViewWait, CloseWakesEverySleeperAndLaterAwaitsAreReadyUntilReset) {
     Wait wait;
+    Wait other;
     std::vector<int> order;
     auto sleepTwice = [](Wait& on, std::vector<int>& out) -> Task<> {
         co_await on.sleep(600000);  // ten minutes
@@ -202,14 +170,67 @@ TEST(ViewWaitAwaitable, CloseWakesEverySleeperAndLaterAwaitsAreReady) {
     };
     Task<> sleeping = sleepTwice(wait, order);
     Task<> waiting = waitForNothing(wait, order);
+    std::vector<int> otherWoken;
+    Task<> elsewhere = sleepThenNote(other, 600000, otherWoken);
     sleeping.start();
     waiting.start();
+    elsewhere.start();
     EXPECT_TRUE(order.empty());
     wait.close();
     EXPECT_TRUE(sleeping.done());
     EXPECT_TRUE(waiting.done());
     EXPECT_EQ(order, (std::vector<int>{1, 2, 3}));
     EXPECT_EQ(wait.sleepersCount(), 0u);
+    EXPECT_TRUE(wait.closed());
+    EXPECT_FALSE(other.closed());
+    EXPECT_FALSE(elsewhere.done());
+    other.close();  // leaves no coroutine asleep for the next test
+
+    wait.reset();
+    std::vector<int> woken;
+    Task<> again = sleepThenNote(wait, 30, woken);
+    again.start();
+    EXPECT_FALSE(again.done());
+    ASSERT_TRUE(runEventsUntil([&] { return again.done(); }));
+}
+
+// A held wait keeps its sleepers where they are, their time up or not, and
+// its waiters whose condition holds, until the release, which lets them go on
+// in order from the event loop; a close ends the hold.
+TEST(ViewWait, AHoldKeepsEverySleeperUntilTheRelease) {
+    for (const bool closeInstead : {false, true}) {
+        SCOPED_TRACE(closeInstead);
+        Wait wait;
+        std::vector<int> woken;
+        bool ready = false;
+        auto waitForReady = [](Wait& on, bool& flag, std::vector<int>& out) -> Task<> {
+            const bool held = co_await on.until([&flag] { return flag; });
+            out.push_back(held ? 100 : -100);
+        };
+        Task<> first = sleepThenNote(wait, 5, woken);
+        Task<> second = sleepThenNote(wait, 10, woken);
+        Task<> waiter = waitForReady(wait, ready, woken);
+        first.start();
+        second.start();
+        waiter.start();
+        wait.hold();
+        ready = true;
+        wait.notify();
+        QElapsedTimer clock;
+        clock.start();
+        runEventsUntil([&] { return clock.elapsed() > 60; });
+        EXPECT_TRUE(woken.empty());
+        EXPECT_EQ(wait.sleepersCount(), 3u);
+        if (closeInstead) {
+            wait.close();
+        } else {
+            wait.release();
+            EXPECT_TRUE(woken.empty());  // resumed from the event loop
+        }
+        ASSERT_TRUE(runEventsUntil([&] { return first.done() && second.done() && waiter.done(); }));
+        EXPECT_EQ(woken, (std::vector<int>{5, 10, 100}));
+        EXPECT_FALSE(wait.held());
+    }
 }
 
 }  // namespace

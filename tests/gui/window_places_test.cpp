@@ -121,6 +121,7 @@ TEST_F(ModeWindowPlaceTest, ChallengeWindowWithoutAKeptPlaceOpensClearOfTheMenus
     });
     user.start(1);
     control<QAction>("mnuPuzzle")->trigger();
+    waitForRunsToEnd(*window);
     ASSERT_FALSE(placed.isNull());
     EXPECT_FALSE(placed.intersects(menus));
     EXPECT_TRUE(screenArea().contains(placed));

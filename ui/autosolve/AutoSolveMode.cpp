@@ -53,6 +53,10 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
     // rest of that formula (and its count) once the cube is solved.
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     running_ = true;
+    host_.start(solveRun(method, confirmEachStep));
+}
+
+Task<> AutoSolveMode::solveRun(int method, bool confirmEachStep) {
     Engine& engine = host_.engine();
     {
         ModeSession session(host_, kAutoSolveLocks);
@@ -69,11 +73,12 @@ void AutoSolveMode::solve(int method, bool confirmEachStep) {
         emit solveStarted();
 
         solver::SolveRun run(engine, *this);
-        runNow(solver::standUp(run));
-        runNow(solver::runMethod(method, run));
+        co_await solver::standUp(run);
+        co_await solver::runMethod(method, run);
         lastEnding_ = run.ending();
     }  // every control, lock and the caption as before the solve
-    runNow(engine.hooks().waitMs(engine.turnDelayMs));
+    co_await engine.hooks().waitMs(engine.turnDelayMs);
+    pause_.reset();
     confirmSteps_ = StepConfirmation::NoSolve;
     stopRequested_ = false;
     running_ = false;
@@ -109,10 +114,7 @@ void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
 
 bool AutoSolveMode::stopRequested() { return stopRequested_ || host_.closing(); }
 
-Task<> AutoSolveMode::yieldToEvents() {
-    if (!host_.closing()) QCoreApplication::processEvents();
-    return {};
-}
+Task<> AutoSolveMode::yieldToEvents() { co_await host_.wait().sleep(0); }
 
 Task<> AutoSolveMode::completion() {
     host_.setModeCaption(translatedText("core", kSolvedCaption));

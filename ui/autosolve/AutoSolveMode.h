@@ -56,8 +56,8 @@ public:
     // 1, 2 or 3, with a confirmation after each step when asked. A click while
     // a mode or a manual formula runs, or once the program is closing, is ignored.
     void solve(int method, bool confirmEachStep);
-    // The click of "停止／再開": pauses, staying in here until the next click
-    // resumes (or the program closes). Ignored when no solve runs.
+    // The click of "停止／再開": the solve stops at the wait it is in until the
+    // next click resumes it (or the program closes). Ignored when no solve runs.
     void pauseOrResume();
     // The click of "中止": the solve ends at its next stop check.
     void requestStop();
@@ -88,6 +88,8 @@ signals:
     void solveEnded(tavio::solver::Ending ending);
 
 private:
+    // The solve itself, started by solve() and kept by the host.
+    Task<> solveRun(int method, bool confirmEachStep);
     // The message dialog with title "確認" and OK only; nothing while closing.
     void showConfirmation(std::string_view text);
 

@@ -53,8 +53,12 @@ ChallengeMode::~ChallengeMode() { delete window_; }
 
 void ChallengeMode::start() {
     if (!canStart()) return;
+    host_.start(confirmThenRun());
+}
+
+Task<> ChallengeMode::confirmThenRun() {
     host_.showMessage(tr("チャレンジモードを開始します。よろしいですか？"), challengeTitle(), true);
-    if (!host_.dialogCancelled() && !host_.closing()) run(std::nullopt);
+    if (!host_.dialogCancelled() && !host_.closing()) co_await run(std::nullopt);
     counter_.active = false;
 }
 
@@ -62,7 +66,7 @@ bool ChallengeMode::canStart() const {
     return !running_ && !host_.modeRunning() && !host_.formulaWaiting() && !host_.closing();
 }
 
-void ChallengeMode::run(std::optional<int> chosenProblem) {
+Task<> ChallengeMode::run(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
     // The caption the mode gives back when it ends, whatever showed before.
     host_.setModeCaption(translatedText("core", kManualMode));
@@ -77,7 +81,7 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
         host_.stopClock(QString());
         host_.clearTimeAndCount();
         session.setCaption(translatedText("core", kChallengeCaption));
-        runChallengeMode(chosenProblem);
+        co_await runChallengeMode(chosenProblem);
         running_ = false;
         formulaEnd_.stop();
         // Moves are counted only while the mode runs; the stopwatch is
@@ -94,19 +98,20 @@ void ChallengeMode::run(std::optional<int> chosenProblem) {
     counter_.active = false;
 }
 
-void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
+Task<> ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
     Engine& engine = host_.engine();
     counter_.active = true;
     challengeLevel_ = challenge::clampLevel(challengeLevel_);
     currentProblem_ = chosenProblem.value_or(challengeLevel_);
     while (!host_.closing()) {
-        poseProblem();
-        if (host_.closing() || quitRequested_) return;
+        co_await poseProblem();
+        if (host_.closing() || quitRequested_) co_return;
         // Sleeps until a button, the list, the menu item or the limit asks for something.
         waitingForUser_ = true;
-        const bool asked = host_.wait().waitUntil([&] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
+        const bool asked = co_await host_.wait().until(
+            [this] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
         waitingForUser_ = false;
-        if (!asked || quitRequested_ || host_.closing()) return;
+        if (!asked || quitRequested_ || host_.closing()) co_return;
         if (counter_.request == challenge::ChallengeRequest::Judge && currentProblem_ < challenge::kMasterIndex) {
             if (challenge::judgeAttempt(currentProblem_ + 1, engine.cube, counter_.moveCount)) {
                 ++currentProblem_;
@@ -115,14 +120,14 @@ void ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
                 host_.showMessage(tr("正解です。次へ進みます。 "), challengeTitle(), false);
             } else {
                 host_.showMessage(tr("残念です。もう一度挑戦してください。 "), challengeTitle(), true);
-                if (host_.closing() || host_.dialogCancelled()) return;
+                if (host_.closing() || host_.dialogCancelled()) co_return;
             }
         }
         // Restart: the current problem (the chosen one, or the same) again.
     }
 }
 
-void ChallengeMode::poseProblem() {
+Task<> ChallengeMode::poseProblem() {
     Engine& engine = host_.engine();
     engine.Shokika();
     const bool problemLeft = currentProblem_ < challenge::kMasterIndex;
@@ -165,10 +170,10 @@ void ChallengeMode::poseProblem() {
     window_->show();
 
     if (problemLeft) {
-        runNow(challenge::poseSetup(engine, problem_.problemSetup));
+        co_await challenge::poseSetup(engine, problem_.problemSetup);
     } else {
         host_.showMessage(tr("これ以上問題がありません。 \r\nキューブマスターです。"), challengeTitle(), false);
-        if (host_.closing()) return;
+        if (host_.closing()) co_return;
     }
     challenge::startCounting(counter_);
 }
@@ -255,7 +260,7 @@ void ChallengeMode::chooseProblem(int index) {
         selectCurrentEntry();
         return;
     }
-    run(index);
+    host_.start(run(index));
 }
 
 void ChallengeMode::clearLevel() {

@@ -60,13 +60,15 @@ private:
     bool canStart() const;
     // The mode from its start to its end; the first problem posed is the
     // chosen one, or the first not yet cleared.
-    void run(std::optional<int> chosenProblem);
-    void runChallengeMode(std::optional<int> chosenProblem);
+    Task<> run(std::optional<int> chosenProblem);
+    Task<> runChallengeMode(std::optional<int> chosenProblem);
+    // What the menu item starts: the question, then the mode when it is answered OK.
+    Task<> confirmThenRun();
     // Load and Unload of Puzzlefm.
     void loadWindow();
     void unloadWindow(bool resetCube);
     // Poses currentProblem_ on the solved cube, or tells that none is left.
-    void poseProblem();
+    Task<> poseProblem();
     void showLevel();
     // Which of the window's controls answer now.
     void enableControls();

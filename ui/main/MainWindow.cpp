@@ -26,7 +26,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <utility>
 
 #include "engine/Formula.h"
@@ -162,6 +164,11 @@ void MainWindow::finishStartUp() {
 }
 
 MainWindow::~MainWindow() {
+    // Runs still under way go to their end (no message shown) before the
+    // window they use goes.
+    if (message_) message_->programClosing();
+    wait_.close();
+    runs_.clear();
     qApp->removeEventFilter(this);
     engine_.setHooks(nullptr);
 }
@@ -490,6 +497,45 @@ void MainWindow::showPlatformMessage(const QString& text) {
     box.exec();
 }
 
+// ---- the runs ----
+
+void MainWindow::start(Task<> run) {
+    ++runsStarting_;
+    const auto kept = runs_.insert(runs_.end(), keepUntilEnded(std::move(run)));
+    kept->start();
+    --runsStarting_;
+    // Those that ended meanwhile (this one, at delay 0) go now; a fault in a
+    // run is thrown again here rather than lost.
+    if (runsStarting_ == 0) dropEndedRuns();
+}
+
+Task<> MainWindow::keepUntilEnded(Task<> run) {
+    co_await run;
+    // Ended from the event loop: dropped from there too, after this frame has
+    // been left.
+    if (runsStarting_ == 0 && !dropPosted_) {
+        dropPosted_ = true;
+        QTimer::singleShot(0, this, [this] {
+            dropPosted_ = false;
+            dropEndedRuns();
+        });
+    }
+}
+
+void MainWindow::dropEndedRuns() {
+    std::list<Task<>> ended;
+    for (auto it = runs_.begin(); it != runs_.end();) {
+        const auto next = std::next(it);
+        if (it->done()) ended.splice(ended.end(), runs_, it);
+        it = next;
+    }
+    for (Task<>& run : ended) run.result();
+}
+
+std::size_t MainWindow::runsUnderWay() const {
+    return static_cast<std::size_t>(std::count_if(runs_.begin(), runs_.end(), [](const Task<>& run) { return !run.done(); }));
+}
+
 // ---- manual controls ----
 
 void MainWindow::sendUserFormula(Control source, std::string_view formula) {
@@ -501,21 +547,26 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
     // Held while a move is under way, so it never draws over the frames nor
     // comes between a move and its record; the control may be locked by the
     // time its turn comes.
-    moveQueue_.submit([this, source, held = std::u32string(formula)] {
-        if (ended_ || locked(source)) return;
-        // Escape ends the user's formulas running at the moment it is pressed.
-        const unsigned long long stopsBefore = userStops_;
-        ++userFormulasRunning_;
-        runNow(engine_.Shikiset(std::u32string_view(held), [this, stopsBefore] { return userStops_ != stopsBefore; }));
-        --userFormulasRunning_;
+    moveQueue_.submit([this, source, held = std::u32string(formula)]() -> Task<> {
+        if (ended_ || locked(source)) return {};
+        return runUserFormula(held);
     });
+}
+
+Task<> MainWindow::runUserFormula(std::u32string formula) {
+    // Escape ends the user's formulas running at the moment it is pressed.
+    const unsigned long long stopsBefore = userStops_;
+    ++userFormulasRunning_;
+    co_await engine_.Shikiset(std::u32string_view(formula), [this, stopsBefore] { return userStops_ != stopsBefore; });
+    --userFormulasRunning_;
 }
 
 void MainWindow::requestUndo(Control source) {
     // Held like a move, so it undoes the newest move even when pressed while
     // a move is still under way.
-    moveQueue_.submit([this, source] {
-        if (!ended_ && !locked(source)) undoOneMove();
+    moveQueue_.submit([this, source]() -> Task<> {
+        if (ended_ || locked(source)) return {};
+        return undoOneMove();
     });
 }
 
@@ -527,16 +578,20 @@ bool MainWindow::stopUserMoves() {
     return anything;
 }
 
-void MainWindow::undoOneMove() {
-    if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return;
+Task<> MainWindow::undoOneMove() {
+    if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return {};
     // A click while an undo waits between its pictures is one more undo, run
     // when this one has finished (the record's newest move is still the one
     // being undone until then).
     if (undoRunning_) {
         ++undosPending_;
-        return;
+        return {};
     }
     undoRunning_ = true;
+    return undoMoves();
+}
+
+Task<> MainWindow::undoMoves() {
     while (!engine_.flags.undo.empty()) {
         // The undo move is executed like any other; then just the undone move
         // and its inverse leave the record, so the next undo reaches the move
@@ -544,7 +599,7 @@ void MainWindow::undoOneMove() {
         const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
         const MoveToken inverse = inverseToken(mark.undone);
         const std::u32string inverseText{inverse.letter, inverse.suffix};
-        runNow(engine_.Shikiset(std::u32string_view(inverseText)));
+        co_await engine_.Shikiset(std::u32string_view(inverseText));
         engine_.flags.undo.dropUndone(mark, inverse);
         if (undosPending_ == 0 || ended_ || locked(Control::Undo)) break;
         --undosPending_;
@@ -762,12 +817,16 @@ void MainWindow::openKeyMapDialog() {
 // ---- engine hooks ----
 
 Task<> MainWindow::animateTurn(char32_t letter, char32_t suffix) {
-    if (ended_) return {};
+    if (ended_) co_return;
     moveQueue_.turnStarted();
-    view::animateTurn(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs,
-                      {[this](int ms) { runNow(waitMs(ms)); }, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }});
+    const view::TurnPacing pacing{{}, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }};
+    view::TurnPlayer player(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs, pacing);
+    for (;;) {
+        const std::optional<int> frameWait = player.next();
+        if (!frameWait) break;
+        co_await waitMs(*frameWait);
+    }
     moveQueue_.turnEnded();
-    return {};
 }
 
 void MainWindow::redraw() {
@@ -779,15 +838,21 @@ void MainWindow::redraw() {
 }
 
 Task<> MainWindow::waitMs(int milliseconds) {
+    if (milliseconds <= 0 || wait_.closed()) return {};
+    return sleepInFormula(milliseconds);
+}
+
+Task<> MainWindow::sleepInFormula(int milliseconds) {
     ++formulaWaits_;
-    wait_.waitMs(milliseconds);
+    co_await wait_.sleep(milliseconds);
     --formulaWaits_;
-    return {};
 }
 
 void MainWindow::listIn(std::string_view historyText) {
     historyWindow().LISTIN(historyText);
-    moveQueue_.runWaiting();  // the formula is done: moves held during its last move
+    // The formula is done: the moves held during its last move start now,
+    // one after the other.
+    if (moveQueue_.waitingCount() > 0) start(moveQueue_.runWaiting());
 }
 
 void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
@@ -795,8 +860,8 @@ void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
 void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
 
 Task<> MainWindow::betweenMoves() {
-    moveQueue_.runWaiting();
-    return {};
+    if (moveQueue_.waitingCount() == 0) return {};
+    return moveQueue_.runWaiting();
 }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
@@ -852,11 +917,12 @@ void MainWindow::endProgram(bool writeSettings) {
             showMessage(tr("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
                         tr("注意！"), false);
     }
-    // Every wait returns from now on, so a formula or solve on the stack runs
-    // out quickly instead of holding the program open.
-    wait_.close();
+    // No message shows from now on, and every wait is ready: the runs asleep
+    // go on here, each to its end or its next check, instead of holding the
+    // program open.
     if (message_) message_->programClosing();
     secondsTimer_->stop();
+    wait_.close();
     // Modal dialogs end their loops; they are hidden, not destroyed, since a
     // caller may still be inside them.
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <list>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,12 @@ public:
     // (SIGTERM, SIGHUP, SIGINT): settings written, no dialog waited on.
     void endProgramBySignal();
     bool ended() const { return ended_; }
+    // ModeHost: runs kept until they end.
+    void start(Task<> run) override;
+    std::size_t runsUnderWay() const override;
+    // No run of this window sleeps for a time (a frame, a delay, a yield):
+    // whatever was started has gone as far as it goes until the user acts.
+    bool settled() const { return wait_.timedSleepersCount() == 0; }
     bool lastSettingsWriteSucceeded() const { return settingsWriteOk_; }
 
     // Turning from the keyboard and the notation of the formula box, kept in
@@ -194,7 +201,15 @@ private:
     // comes through here; it is refused while a mode locks its source.
     void sendUserFormula(Control source, std::string_view formula);
     void sendUserFormula(Control source, std::u32string_view formula);
-    void undoOneMove();
+    Task<> undoOneMove();
+    Task<> runUserFormula(std::u32string formula);
+    Task<> undoMoves();
+    // A started run, awaited here so that its end is heard; the kept task is
+    // dropped from the event loop afterwards (a coroutine cannot free itself).
+    Task<> keepUntilEnded(Task<> run);
+    void dropEndedRuns();
+    // A delay of a formula: counted, so that no mode starts inside it.
+    Task<> sleepInFormula(int milliseconds);
     // "１手戻す" asked for from `source` (the button or Ctrl+Z), held like a move.
     void requestUndo(Control source);
     // Escape: the user's formulas end after the quarter turn on screen, and
@@ -236,7 +251,12 @@ private:
     int undosPending_ = 0;
     int userFormulasRunning_ = 0;
     unsigned long long userStops_ = 0;  // how often Escape was pressed
-    MoveQueue moveQueue_;
+    MoveQueue moveQueue_{[this](Task<> run) { start(std::move(run)); }};
+    // The runs started and not yet dropped (after the wait they sleep on, so
+    // that they go before it).
+    std::list<Task<>> runs_;
+    int runsStarting_ = 0;      // start() calls on the stack
+    bool dropPosted_ = false;
 
     // The modes' sessions and the controls behind each kind they lock (menu items included).
     SessionLocks locks_{[this](Control kind) { return historyEntryControls(kind); }};

@@ -14,15 +14,20 @@
 //     class SupportMode {
 //     public:
 //         explicit SupportMode(ModeHost& host) : host_(host) {}
-//         void run() {
+//         // The click: the run is started and kept by the window; the click returns at once.
+//         void start() {
 //             if (host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+//             host_.start(run());
+//         }
+//         Task<> run() {
 //             ModeSession session(host_, kSupportLocks);   // locks applied
 //             session.setCaption(QStringLiteral("支援モード"));
 //             host_.clearHistory();
 //             ...
-//             // Waits sleep in the event loop until a button or a move changes
-//             // the state word; they return false once the program closes.
-//             if (!host_.wait().waitUntil([&] { return state_ != 0; })) return;
+//             // The run sleeps, resumed from the event loop once a button or
+//             // a move changes the state word; false once the program closes.
+//             const bool changed = co_await host_.wait().until([this] { return state_ != 0; });
+//             if (!changed) co_return;
 //             ...
 //         }   // ~ModeSession: controls, caption, locks and deferred repaints as before
 //         // A button of the mode's own window changes the state word, then:
@@ -39,6 +44,7 @@
 #include <QString>
 #include <string_view>
 
+#include "engine/Task.h"
 #include "ui/main/ModeLocks.h"
 
 class QWidget;
@@ -73,8 +79,17 @@ public:
     virtual SettingsLines& settingsLines() = 0;
     virtual const Clock& clock() const = 0;
 
-    // The wait of the program: waitMs paces, waitUntil sleeps until a state
-    // word changes; both return at once once the program is closing.
+    // Runs a mode's run or a user's formula: here up to its first wait, the
+    // rest resumed from the event loop. The window keeps it until it ends, so
+    // the click that starts it returns at once; as the window closes every
+    // kept run goes on to its end (its waits return at once then).
+    virtual void start(Task<> run) = 0;
+    // Runs started and not yet ended.
+    virtual std::size_t runsUnderWay() const = 0;
+
+    // The wait of the program: a run awaits sleep() to pace itself and until()
+    // to sleep until a state word changes; both are ready at once once the
+    // program is closing.
     virtual view::Wait& wait() = 0;
     // The shortest solver's tables, read once and shared by the modes that search.
     virtual ShortestTables& shortestTables() = 0;

@@ -8,19 +8,18 @@ void MoveQueue::submit(Move move) {
         waiting_.push_back(std::move(move));
         return;
     }
-    move();
-    runWaiting();
+    start_(move());
 }
 
-void MoveQueue::runWaiting() {
-    // One runner at a time: a held move that animates runs its own turns
-    // inside this loop, and the moves asked for meanwhile line up behind it.
-    if (running_ || busy()) return;
+Task<> MoveQueue::runWaiting() {
+    // One runner at a time: a held move that animates awaits its own turns
+    // in here, and the moves asked for meanwhile line up behind it.
+    if (running_ || busy()) co_return;
     running_ = true;
     while (!waiting_.empty()) {
         Move next = std::move(waiting_.front());
         waiting_.pop_front();
-        next();
+        co_await next();
     }
     running_ = false;
 }

@@ -10,13 +10,21 @@
 #include <deque>
 #include <functional>
 
+#include "engine/Task.h"
+
 namespace tavio::ui {
 
 class MoveQueue {
 public:
-    using Move = std::function<void()>;
+    // A move asked for: gives the run that makes it (or a done task when it
+    // turns out to have nothing to do by the time its turn comes).
+    using Move = std::function<Task<>()>;
+    // How a move that need not wait is run: the window keeps it until it ends.
+    using Starter = std::function<void(Task<>)>;
 
-    // Runs the move now, or holds it while a move is under way or earlier
+    explicit MoveQueue(Starter start = [](Task<> run) { runNow(std::move(run)); }) : start_(std::move(start)) {}
+
+    // Starts the move now, or holds it while a move is under way or earlier
     // moves still wait their turn.
     void submit(Move move);
 
@@ -31,9 +39,11 @@ public:
         if (turning_ > 0) --turning_;
     }
 
-    // Runs every held move in order (also those held meanwhile), unless a move
-    // is under way or the held moves are already being run further out.
-    void runWaiting();
+    // Runs every held move in order (also those held meanwhile), each to its
+    // end before the next, unless a move is under way or the held moves are
+    // already being run further out. Awaited between two moves of a formula,
+    // started when it ends.
+    Task<> runWaiting();
     // Forgets the held moves (the user stops them, or the program is ending).
     void clear() { waiting_.clear(); }
 
@@ -44,6 +54,7 @@ public:
     std::size_t waitingCount() const { return waiting_.size(); }
 
 private:
+    Starter start_;
     std::deque<Move> waiting_;
     int moving_ = 0;
     int turning_ = 0;

@@ -24,8 +24,8 @@ ShortestTables::~ShortestTables() {
     if (pending_.valid()) pending_.wait();
 }
 
-const shortest::TwoPhaseTables* ShortestTables::get(ModeHost& host, const std::function<bool()>& giveUp) {
-    if (tables_) return tables_.get();
+Task<const shortest::TwoPhaseTables*> ShortestTables::get(ModeHost& host, std::function<bool()> giveUp) {
+    if (tables_) co_return tables_.get();
     if (!pending_.valid()) {
         // Only the program's own folders: the tables steer the search.
         std::vector<std::string> paths;
@@ -36,11 +36,11 @@ const shortest::TwoPhaseTables* ShortestTables::get(ModeHost& host, const std::f
         });
     }
     while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-        if (host.closing() || (giveUp && giveUp())) return nullptr;
-        host.wait().waitMs(kTablePollMs);
+        if (host.closing() || (giveUp && giveUp())) co_return nullptr;
+        co_await host.wait().sleep(kTablePollMs);
     }
     tables_ = pending_.get();
-    return tables_.get();
+    co_return tables_.get();
 }
 
 }  // namespace tavio::ui

@@ -8,6 +8,7 @@
 #include <future>
 #include <memory>
 
+#include "engine/Task.h"
 #include "solver/shortest/TwoPhaseTables.h"
 
 namespace tavio::ui {
@@ -21,10 +22,10 @@ public:
     ShortestTables& operator=(const ShortestTables&) = delete;
     ~ShortestTables();  // the reading thread ends first
 
-    // The tables, waiting in the window's event loop while the thread reads
-    // them; null when the program closes or `giveUp` says so first (the
-    // reading goes on, for the next time).
-    const shortest::TwoPhaseTables* get(ModeHost& host, const std::function<bool()>& giveUp = {});
+    // The tables; the awaiting run sleeps on the window's wait while the
+    // thread reads them. Null when the program closes or `giveUp` says so
+    // first (the reading goes on, for the next time).
+    Task<const shortest::TwoPhaseTables*> get(ModeHost& host, std::function<bool()> giveUp = {});
 
 private:
     std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;

@@ -1,10 +1,9 @@
 // "停止／再開" for the modes that play moves of their own (the automatic and
-// the shortest solve). The click that pauses waits inside its own handler, so
-// the solve below it cannot go on until it returns; the next click, which runs
-// inside that wait, resumes.
+// the shortest solve). The click that pauses holds the window's wait: the
+// solve stops at whichever wait it is in (a frame, the delay after a move, a
+// yield) and goes on from there after the next click, or when the program
+// closes.
 #pragma once
-
-#include <functional>
 
 #include "view/Wait.h"
 
@@ -14,19 +13,20 @@ class SolvePause {
 public:
     explicit SolvePause(view::Wait& wait) : wait_(wait) {}
 
-    // A click while a solve runs. `alsoEnds` (a stop asked for meanwhile)
-    // ends the pause as well.
-    void click(const std::function<bool()>& alsoEnds = {}) {
+    // A click while a solve runs.
+    void click() {
         paused_ = !paused_;
-        if (!paused_) {
-            wait_.notify();  // the pausing click below us looks again
-            return;
-        }
-        wait_.waitUntil([&] { return !paused_ || (alsoEnds && alsoEnds()); });
+        if (paused_)
+            wait_.hold();
+        else
+            wait_.release();
     }
     bool paused() const { return paused_; }
-    // A new solve starts unpaused.
-    void reset() { paused_ = false; }
+    // A solve starts, or ends, unpaused.
+    void reset() {
+        if (paused_) wait_.release();
+        paused_ = false;
+    }
 
 private:
     view::Wait& wait_;

@@ -52,12 +52,12 @@ void setUpShortestSolveMode(ModeSetup& setup) {
     QObject::connect(&setup.windowButton(WindowButton::Stop), &QAbstractButton::clicked, mode, &ShortestSolveMode::requestStop);
 }
 
-const shortest::TwoPhaseTables* ShortestSolveMode::tables() {
+Task<const shortest::TwoPhaseTables*> ShortestSolveMode::tables() {
     return host_.shortestTables().get(host_, [this] { return stopRequested_; });
 }
 
 template <typename Work>
-auto ShortestSolveMode::offThread(Work work) -> decltype(work()) {
+auto ShortestSolveMode::offThread(Work work) -> Task<decltype(work())> {
     searchStop_ = stopRequested_;
     emit searchStarted();
     std::atomic<bool> finished{false};
@@ -69,23 +69,27 @@ auto ShortestSolveMode::offThread(Work work) -> decltype(work()) {
         QMetaObject::invokeMethod(this, [this] { host_.wait().notify(); }, Qt::QueuedConnection);
         return result;
     });
-    host_.wait().waitUntil([this, &finished] {
+    co_await host_.wait().until([this, &finished] {
         if (host_.closing()) searchStop_ = true;
         return finished.load();
     });
     // Closing ends the wait at once; the search, told to stop, ends soon after.
     searchStop_ = searchStop_ || host_.closing();
-    return done.get();
+    co_return done.get();
 }
 
 void ShortestSolveMode::solve() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    host_.start(solveRun());
+}
+
+Task<> ShortestSolveMode::solveRun() {
     Engine& engine = host_.engine();
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
         host_.showMessage(qtText(report.text()), translatedText("StandardBoxes", kConfirmTitle), false);
-        return;
+        co_return;
     }
     running_ = true;
     stopRequested_ = false;
@@ -94,7 +98,8 @@ void ShortestSolveMode::solve() {
     {
         ModeSession session(host_, kShortestLocks);
         session.setCaption(translatedText("core", kShortestMode));
-        if (const auto* t = tables()) {
+        const shortest::TwoPhaseTables* t = co_await tables();
+        if (t) {
             // Ever shorter solutions until none is shorter or the time is up;
             // the caption follows the search, and the window is never held by it.
             const CubeState cube = engine.cube;
@@ -111,7 +116,7 @@ void ShortestSolveMode::solve() {
                     Qt::QueuedConnection);
             };
             const auto solution =
-                offThread([t, cube, limits, heard] { return shortest::solveShortestProven(*t, cube, limits, heard); });
+                co_await offThread([t, cube, limits, heard] { return shortest::solveShortestProven(*t, cube, limits, heard); });
             // "中止" during the search: the user chooses between the best
             // solution found so far and nothing at all.
             bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
@@ -130,7 +135,7 @@ void ShortestSolveMode::solve() {
                 const double start = host_.clock().seconds();
                 // Move by move, so that "中止" takes effect between two moves.
                 for (std::size_t i = 0; i + 1 < solution.formula.size() && !stopRequested_ && !host_.closing(); i += 2)
-                    runNow(engine.Shikiset(std::string_view(solution.formula).substr(i, 2)));
+                    co_await engine.Shikiset(std::string_view(solution.formula).substr(i, 2));
                 solved = allFacesUniform(engine.cube);
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
@@ -139,6 +144,7 @@ void ShortestSolveMode::solve() {
             }
         }
     }  // every control, lock and the caption as before
+    pause_.reset();
     running_ = false;
     stopRequested_ = false;
     emit solveEnded(solved);
@@ -148,28 +154,35 @@ void ShortestSolveMode::requestStop() {
     if (!running_) return;
     stopRequested_ = true;
     searchStop_ = true;  // a search under way ends at once
+    if (pause_.paused()) pause_.click();  // and a pause: the solve goes on to its stop
 }
 
 void ShortestSolveMode::pauseOrResume() {
-    if (running_) pause_.click([this] { return stopRequested_; });
+    if (running_) pause_.click();
 }
 
-bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return false;
+void ShortestSolveMode::scrambleToRandomState(std::mt19937_64 rng) {
+    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
     running_ = true;
+    host_.start(scrambleRun(rng));
+}
+
+Task<> ShortestSolveMode::scrambleRun(std::mt19937_64 rng) {
     std::optional<std::string> scramble;
     {
         // Locked while the tables load and the scramble is worked out, so
         // that nothing turns the cube the scramble is about to replace.
         ModeSession session(host_, kShortestLocks);
-        if (const shortest::TwoPhaseTables* t = tables()) {
+        const shortest::TwoPhaseTables* t = co_await tables();
+        if (t) {
             const shortest::SearchLimits limits{shortest::kDefaultMaxLength, {}, &searchStop_};
-            scramble = offThread([t, &rng, limits] { return shortest::randomStateScramble(*t, rng, nullptr, limits); });
+            scramble =
+                co_await offThread([t, &rng, limits] { return shortest::randomStateScramble(*t, rng, nullptr, limits); });
         }
     }
     running_ = false;
     stopRequested_ = false;
-    if (!scramble || host_.closing()) return false;
+    if (!scramble || host_.closing()) co_return;
     Engine& engine = host_.engine();
     lastFormula_ = *scramble;
     // From the solved cube, like "崩す", but listed as one formula: executed
@@ -183,7 +196,6 @@ bool ShortestSolveMode::scrambleToRandomState(std::mt19937_64& rng) {
     engine.turnDelayMs = delay;
     engine.flags.timerRunning = timer;
     engine.flags.undo.clear();  // nothing to undo, as after "崩す"
-    return true;
 }
 
 }  // namespace tavio::ui

@@ -59,8 +59,9 @@ public:
     // "停止／再開".
     void pauseOrResume();
     // The cube turned, unseen, into a uniformly drawn cube; the formula that
-    // did it is listed as one formula. Returns false when nothing was done.
-    bool scrambleToRandomState(std::mt19937_64& rng);
+    // did it is listed as one formula. Nothing is done while a mode or a
+    // formula runs, or once the program is closing.
+    void scrambleToRandomState(std::mt19937_64 rng);
 
     bool running() const { return running_; }
     // The formula last played or scrambled with.
@@ -74,14 +75,18 @@ signals:
     void searchImproved(int moves);
 
 private:
-    // The tables, waiting in the event loop while the thread prepares them;
-    // null when the program closes (or a stop is asked) first.
-    const shortest::TwoPhaseTables* tables();
-    // Runs `work` on a thread of its own and waits in the event loop, so the
-    // window goes on while a search runs; "中止" or the program closing sets
-    // searchStop_, which the search reads.
+    // What solve() starts: the check, the search, then the solution played.
+    Task<> solveRun();
+    // What scrambleToRandomState() starts.
+    Task<> scrambleRun(std::mt19937_64 rng);
+    // The tables, awaited while the thread prepares them; null when the
+    // program closes (or a stop is asked) first.
+    Task<const shortest::TwoPhaseTables*> tables();
+    // Runs `work` on a thread of its own, the awaiting run asleep meanwhile,
+    // so the window goes on while a search runs; "中止" or the program closing
+    // sets searchStop_, which the search reads.
     template <typename Work>
-    auto offThread(Work work) -> decltype(work());
+    auto offThread(Work work) -> Task<decltype(work())>;
 
     ModeHost& host_;
     bool running_ = false;

@@ -44,12 +44,16 @@ SupportWindow& SupportMode::openWindow() {
 
 void SupportMode::start() {
     if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    host_.start(run());
+}
+
+Task<> SupportMode::run() {
     Engine& engine = host_.engine();
     host_.showMessage(translatedText("core", support::kStartQuestion), translatedText("StandardBoxes", kConfirmTitle), true);
-    if (host_.closing()) return;
+    if (host_.closing()) co_return;
     if (host_.dialogCancelled()) {
         recorder_.state = support::EntryState::Idle;
-        return;
+        co_return;
     }
 
     running_ = true;
@@ -63,7 +67,7 @@ void SupportMode::start() {
         session.setCaption(translatedText("core", support::kModeCaption));
         openWindow().setEntryButtonsEnabled(true);
         recorder_.state = support::EntryState::Recording;
-        runNow(support::runSupportMode(engine, recorder_, *this));
+        co_await support::runSupportMode(engine, recorder_, *this);
         // However the run ended, the user's moves are no longer recorded.
         recorder_.state = support::EntryState::Idle;
     }  // the buttons come back, the caption is "手動モード" again
@@ -117,14 +121,11 @@ void SupportMode::showMovePictures(std::string_view formula) {
     if (window_) window_->showMovePictures(formula);
 }
 
-Task<> SupportMode::yieldToEvents() {
-    if (!host_.closing()) QCoreApplication::processEvents();
-    return {};
-}
+Task<> SupportMode::yieldToEvents() { co_await host_.wait().sleep(0); }
 
 Task<bool> SupportMode::waitForEntry() {
-    return Task<bool>::ready(
-        host_.wait().waitUntil([this] { return recorder_.state != support::EntryState::Recording; }));
+    const bool entered = co_await host_.wait().until([this] { return recorder_.state != support::EntryState::Recording; });
+    co_return entered;
 }
 
 void SupportMode::stageText(std::string_view text) {

@@ -62,6 +62,8 @@ signals:
     void runEnded();
 
 private:
+    // What start() starts: the question, then the mode until it ends.
+    Task<> run();
     SupportWindow& openWindow();
     // Timer1 stops; lblJIKAN keeps the time it shows.
     void stopClock();

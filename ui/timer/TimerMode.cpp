@@ -53,18 +53,22 @@ void setUpTimerMode(ModeSetup& setup) {
 
 void TimerMode::start() {
     if (window_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    host_.start(run());
+}
+
+Task<> TimerMode::run() {
     // A file that is damaged or not ours is refused and left untouched.
     const QString path = QDir::current().filePath(QString::fromLatin1(timer::kTimesDatabaseFileName));
     timer::TimesDatabase::Opened opened = timer::TimesDatabase::open(QFile::encodeName(path).toStdString(),
                                                                      timer::TimesDatabase::Opening::CreateWhenMissing);
     if (!opened.database) {
         host_.showPlatformMessage(translatedFilledText(opened.error, timer::timesFaultFormats()));
-        return;
+        co_return;
     }
     ModeSession session(host_, kTimerLocks);
     session.setCaption(translatedText("core", kTimerMode));
-    const shortest::TwoPhaseTables* t = host_.shortestTables().get(host_);
-    if (!t) return;
+    const shortest::TwoPhaseTables* t = co_await host_.shortestTables().get(host_);
+    if (!t) co_return;
 
     auto scrambles = [this, t]() { return timer::drawTimerScramble(*t, rng_); };
     auto apply = [this](const std::string& formula) { applyScramble(formula); };
@@ -88,7 +92,7 @@ void TimerMode::start() {
     window_->activateWindow();
     window_->setFocus();
     emit windowOpened(window_);
-    host_.wait().waitUntil([this] { return windowClosed_; });
+    co_await host_.wait().until([this] { return windowClosed_; });
     window_ = nullptr;
     window.reset();  // before the database it reads
 }

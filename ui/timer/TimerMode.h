@@ -49,6 +49,8 @@ signals:
     void windowOpened(TimerWindow* window);
 
 private:
+    // What start() starts: the mode until its window closes.
+    Task<> run();
     void applyScramble(const std::string& formula);
     friend class ScreenTurns;
 
