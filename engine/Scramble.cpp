@@ -22,4 +22,17 @@ void applyScramble(Engine& engine, std::mt19937_64& rng) {
     engine.flags.quietMode = false;
 }
 
+void applyScrambleFromSolved(Engine& engine, std::string_view formula) {
+    engine.Shokika();
+    const int delay = engine.turnDelayMs;
+    const bool counting = engine.flags.timerRunning;
+    engine.turnDelayMs = 0;
+    engine.flags.timerRunning = false;
+    // With no delay nothing waits: the formula runs to its end here.
+    runNow(engine.Shikiset(formula));
+    engine.turnDelayMs = delay;
+    engine.flags.timerRunning = counting;
+    engine.flags.undo.clear();
+}
+
 }  // namespace tavio

@@ -4,9 +4,10 @@ instruction. Lists every such place and fails, so the await goes into a local.
 
     python3 coroutine_conditions.py <project root>
 """
-import pathlib
 import re
 import sys
+
+from sources import report, sources
 
 KEYWORD = re.compile(r"\b(if|while|for|switch)\s*\(")
 
@@ -22,22 +23,14 @@ def conditions(text):
 
 
 def main(root):
-    root = pathlib.Path(root)
     found = []
-    for path in sorted(root.rglob("*")):
-        relative = path.relative_to(root)
-        if path.suffix not in (".cpp", ".h") or relative.parts[0] in ("build", ".git"):
-            continue
-        text = path.read_text(encoding="utf-8", errors="replace")
+    for name, text in sources(root):
         if "co_await" not in text:
             continue
         for line, condition in conditions(text):
             if re.search(r"\bco_await\b", condition):
-                found.append(f"  {relative}:{line}: ({' '.join(condition.split())})")
-    if found:
-        print("co_await inside a condition (await into a local first):\n" + "\n".join(found))
-        return 1
-    return 0
+                found.append(f"  {name}:{line}: ({' '.join(condition.split())})")
+    return report("co_await inside a condition (await into a local first):", found)
 
 
 if __name__ == "__main__":

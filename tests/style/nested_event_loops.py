@@ -7,9 +7,10 @@ not in STILL_MODAL below, and on an entry there that has gone.
 
     python3 nested_event_loops.py <project root>
 """
-import pathlib
 import re
 import sys
+
+from sources import report, sources
 
 OUTSIDE = ("build", ".git", "tests", "bench", "tools", "scripts")
 THE_LOOP = ("app/main.cpp", "app.exec()")
@@ -40,17 +41,12 @@ def code_of(text):
 
 
 def main(root):
-    root = pathlib.Path(root)
     found, counts = [], {}
-    for path in sorted(root.rglob("*")):
-        relative = path.relative_to(root)
-        if path.suffix not in (".cpp", ".h") or relative.parts[0] in OUTSIDE:
-            continue
-        code = code_of(path.read_text(encoding="utf-8", errors="replace"))
+    for name, text in sources(root, OUTSIDE):
+        code = code_of(text)
         # The names declared as database queries, several to a statement included.
         queries = {name for statement in QUERY.findall(code)
                    for name in re.findall(r"(?:^|,)\s*(\w+)\s*(?:[({=]|$)", statement)}
-        name = relative.as_posix()
         for match in LOOP.finditer(code):
             found.append(f"  {name}:{code.count(chr(10), 0, match.start()) + 1}: {match.group(0)}")
         for match in EXEC.finditer(code):
@@ -67,10 +63,7 @@ def main(root):
     for place, expected in STILL_MODAL.items():
         if counts.get(place, 0) != expected:
             found.append(f"  {place[0]}: {place[1]} {counts.get(place, 0)} times, listed {expected}: update STILL_MODAL")
-    if found:
-        print("An event loop besides the program's one:\n" + "\n".join(found))
-        return 1
-    return 0
+    return report("An event loop besides the program's one:", found)
 
 
 if __name__ == "__main__":

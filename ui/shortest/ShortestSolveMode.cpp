@@ -8,6 +8,7 @@
 
 #include "colours/CubeCheck.h"
 #include "engine/Engine.h"
+#include "engine/Scramble.h"
 #include "solver/SolveDriver.h"
 #include "solver/shortest/Shortest.h"
 #include "ui/autosolve/AutoSolveMode.h"
@@ -183,19 +184,9 @@ Task<> ShortestSolveMode::scrambleRun(std::mt19937_64 rng) {
     running_ = false;
     stopRequested_ = false;
     if (!scramble || host_.closing()) co_return;
-    Engine& engine = host_.engine();
     lastFormula_ = *scramble;
-    // From the solved cube, like "崩す", but listed as one formula: executed
-    // without delays and with the stopwatch stopped, so nothing is counted.
-    engine.Shokika();
-    const int delay = engine.turnDelayMs;
-    const bool timer = engine.flags.timerRunning;
-    engine.turnDelayMs = 0;
-    engine.flags.timerRunning = false;
-    runNow(engine.Shikiset(lastFormula_));
-    engine.turnDelayMs = delay;
-    engine.flags.timerRunning = timer;
-    engine.flags.undo.clear();  // nothing to undo, as after "崩す"
+    // From the solved cube, like "崩す", but listed as one formula.
+    applyScrambleFromSolved(host_.engine(), lastFormula_);
 }
 
 }  // namespace tavio::ui

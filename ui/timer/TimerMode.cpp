@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "engine/Engine.h"
+#include "engine/Scramble.h"
 #include "timer/TimerScramble.h"
 #include "timer/store/TimesDatabase.h"
 #include "ui/common/QtText.h"
@@ -99,20 +100,10 @@ Task<> TimerMode::run() {
 
 void TimerMode::applyScramble(const std::string& formula) {
     if (host_.closing()) return;
-    Engine& engine = host_.engine();
-    // From the solved cube, like "崩す": executed without delays and with the
-    // stopwatch stopped, so nothing is counted and nothing is left to undo.
+    // From the solved cube, like "崩す": nothing counted, nothing left to undo.
     scrambling_ = true;
     host_.resetCounters();
-    engine.Shokika();
-    const int delay = engine.turnDelayMs;
-    const bool counting = engine.flags.timerRunning;
-    engine.turnDelayMs = 0;
-    engine.flags.timerRunning = false;
-    runNow(engine.Shikiset(formula));
-    engine.turnDelayMs = delay;
-    engine.flags.timerRunning = counting;
-    engine.flags.undo.clear();
+    applyScrambleFromSolved(host_.engine(), formula);
     scrambling_ = false;
     host_.showCurrentDrawing();
 }

@@ -189,6 +189,12 @@ void TimerWindow::buildWidgets() {
         w->setFocusPolicy(Qt::NoFocus);
         return w;
     };
+    const auto button = [this, mouseOnly](const QString& caption, const char* objectName, const QString& toolTip = {}) {
+        auto* made = mouseOnly(new QPushButton(caption, this));
+        made->setObjectName(QString::fromLatin1(objectName));
+        made->setToolTip(toolTip);
+        return made;
+    };
 
     auto* scrambleTitle = new QLabel(tr("スクランブル"), this);
     scrambleLabel_ = new QLabel(this);
@@ -197,12 +203,8 @@ void TimerWindow::buildWidgets() {
     scrambleLabel_->setFont(gothicFont(kScramblePoints, true));
     scrambleLabel_->setWordWrap(true);
     scrambleLabel_->setMinimumHeight(scrambleLabel_->fontMetrics().height() * 2);
-    applyButton_ = new QPushButton(tr("画面のキューブに適用"), this);
-    applyButton_->setObjectName(QStringLiteral("cmdApplyScramble"));
-    mouseOnly(applyButton_);
-    auto* nextButton = new QPushButton(tr("次のスクランブル"), this);
-    nextButton->setObjectName(QStringLiteral("cmdNextScramble"));
-    mouseOnly(nextButton);
+    applyButton_ = button(tr("画面のキューブに適用"), "cmdApplyScramble");
+    auto* nextButton = button(tr("次のスクランブル"), "cmdNextScramble");
     connect(applyButton_, &QPushButton::clicked, this, [this] {
         if (scramble_ && applyScramble_ && phase_ != Phase::Running) applyScramble_(scramble_->formula);
     });
@@ -259,12 +261,9 @@ void TimerWindow::buildWidgets() {
         if (filling_ || index < 0 || phase_ != Phase::Idle) return;
         openSession(sessionBox_->itemData(index).toLongLong());
     });
-    auto* newButton = mouseOnly(new QPushButton(tr("新規"), this));
-    auto* renameButton = mouseOnly(new QPushButton(tr("名前変更"), this));
-    auto* deleteButton = mouseOnly(new QPushButton(tr("削除"), this));
-    newButton->setObjectName(QStringLiteral("cmdNewSession"));
-    renameButton->setObjectName(QStringLiteral("cmdRenameSession"));
-    deleteButton->setObjectName(QStringLiteral("cmdDeleteSession"));
+    auto* newButton = button(tr("新規"), "cmdNewSession");
+    auto* renameButton = button(tr("名前変更"), "cmdRenameSession");
+    auto* deleteButton = button(tr("削除"), "cmdDeleteSession");
     connect(newButton, &QPushButton::clicked, this, &TimerWindow::createSession);
     connect(renameButton, &QPushButton::clicked, this, &TimerWindow::renameSession);
     connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
@@ -332,25 +331,19 @@ void TimerWindow::buildWidgets() {
                 column == 0 ? timer::RunChoice::Current : timer::RunChoice::Best);
     });
 
-    auto* moveButton = mouseOnly(new QPushButton(tr("別のセッションへ移動"), this));
-    moveButton->setObjectName(QStringLiteral("cmdMoveSolve"));
-    moveButton->setToolTip(tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
+    auto* moveButton = button(tr("別のセッションへ移動"), "cmdMoveSolve",
+                              tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）を移します"));
     connect(moveButton, &QPushButton::clicked, this, &TimerWindow::moveSolve);
-    auto* commentButton = mouseOnly(new QPushButton(tr("コメント…"), this));
-    commentButton->setObjectName(QStringLiteral("cmdComment"));
-    commentButton->setToolTip(tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）のコメントを書きます（F2）"));
+    auto* commentButton =
+        button(tr("コメント…"), "cmdComment", tr("一覧で選んだソルブ（選んでいなければ直前のソルブ）のコメントを書きます（F2）"));
     connect(commentButton, &QPushButton::clicked, this, &TimerWindow::editComment);
-    auto* graphsButton = mouseOnly(new QPushButton(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle), this));
-    graphsButton->setObjectName(QStringLiteral("cmdGraphs"));
+    auto* graphsButton = button(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle), "cmdGraphs");
     connect(graphsButton, &QPushButton::clicked, this, &TimerWindow::showGraphs);
 
-    auto* importButton = mouseOnly(new QPushButton(tr("読み込み…"), this));
-    importButton->setObjectName(QStringLiteral("cmdImportTimes"));
-    importButton->setToolTip(tr("csTimer の書き出しファイルを新しいセッションとして読み込みます"));
+    auto* importButton =
+        button(tr("読み込み…"), "cmdImportTimes", tr("csTimer の書き出しファイルを新しいセッションとして読み込みます"));
     connect(importButton, &QPushButton::clicked, this, &TimerWindow::importFile);
-    auto* exportButton = mouseOnly(new QPushButton(tr("書き出し…"), this));
-    exportButton->setObjectName(QStringLiteral("cmdExportTimes"));
-    exportButton->setToolTip(tr("csTimer のファイルか CSV の表に書き出します"));
+    auto* exportButton = button(tr("書き出し…"), "cmdExportTimes", tr("csTimer のファイルか CSV の表に書き出します"));
     exportMenu_ = new QMenu(this);
     exportMenu_->setObjectName(QStringLiteral("mnuExportTimes"));
     for (const ExportChoice& choice : kExportChoices) {
