@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// The allowance includes its last millisecond; the DNF moment belongs to the DNF.
+// 15.000 s is still in time; 17.000 s is already a DNF.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

@@ -1,8 +1,7 @@
-// The look at the cube before a timed solve. The solver may hold the cube
-// and study it; the window warns twice on the way, and a solve begun once the
-// allowance is used up is timed with two seconds added, or, two seconds later
-// still, not at all (DNF). The clock is handed in, so that a test can stand
-// on each millisecond around those moments without waiting for them.
+// Inspection as competitions run it (WCA Regulations, article A3): fifteen
+// seconds to study the scrambled cube, with a judge calling out at 8 and at
+// 12 seconds. Starting late costs +2 up to 17 seconds and a DNF from then on.
+// The clock is a parameter so that tests can set the elapsed time exactly.
 #pragma once
 
 #include <chrono>
@@ -15,28 +14,28 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// The allowance (its last millisecond still free) and the moment from which a solve no longer counts.
+// Fifteen seconds (inclusive) free of penalty; from 17 s the attempt is a DNF.
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
 inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
-// What the window shows over the scramble while the solver looks.
+// The judge's calls, shown by the timer window during inspection.
 enum class InspectionWarning {
     None,           // nothing yet
     EightSeconds,   // shown from kFirstWarningAt
     TwelveSeconds,  // shown from kLastWarningAt to the end
 };
 
-// How a solve begun `elapsed` after the look began is scored.
+// The penalty for starting the solve `elapsed` into inspection.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The newest warning due `elapsed` after the look began.
+// The latest call reached `elapsed` into inspection.
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // On unless the caller says otherwise. Switched off, begin() starts
-    // nothing: no warning shows and every solve is scored as timed.
+    // Enabled by default. When disabled, begin() does nothing, so there is
+    // never a call and never a penalty.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -47,9 +46,9 @@ public:
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
     InspectionWarning warning() const;
-    // The solve begins: the look is over, and this is how the solve is scored.
+    // Ends inspection as the solve starts and returns its penalty.
     Penalty startSolve();
-    // How a solve begun at this moment would be scored.
+    // The penalty a solve started now would get.
     Penalty penaltyNow() const;
 
 private:

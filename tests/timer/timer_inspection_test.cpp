@@ -1,6 +1,5 @@
-// The look before a solve, on a clock the test moves by hand: how a solve is
-// scored one millisecond either side of each moment that changes it, which
-// warning shows when, and the look switched off.
+// Inspection timing on a hand-driven clock: the penalty a millisecond before
+// and after each threshold, when each call appears, and inspection disabled.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,7 +29,7 @@ struct StartCase {
 
 class InspectionPenalties : public ::testing::TestWithParam<StartCase> {};
 
-TEST_P(InspectionPenalties, ASolveBegunThenIsScoredSo) {
+TEST_P(InspectionPenalties, PenaltyForStartingAt) {
     FakeClock fake;
     Inspection inspection(fake.clock());
     inspection.begin();
@@ -40,7 +39,7 @@ TEST_P(InspectionPenalties, ASolveBegunThenIsScoredSo) {
     EXPECT_FALSE(inspection.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherSideOfEachScoringMoment, InspectionPenalties,
+INSTANTIATE_TEST_SUITE_P(AroundTheThresholds, InspectionPenalties,
                          ::testing::Values(StartCase{milliseconds(0), Penalty::None},
                                            StartCase{milliseconds(14999), Penalty::None},
                                            StartCase{milliseconds(15000), Penalty::None},
@@ -50,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(EitherSideOfEachScoringMoment, InspectionPenalties,
                                            StartCase{milliseconds(17001), Penalty::Dnf},
                                            StartCase{milliseconds(600000), Penalty::Dnf}));
 
-TEST(Inspection, WarnsFromEightAndFromTwelveSeconds) {
+TEST(Inspection, CallsAppearAtEightAndTwelveSeconds) {
     FakeClock fake;
     Inspection inspection(fake.clock());
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // not begun
@@ -72,7 +71,7 @@ TEST(Inspection, WarnsFromEightAndFromTwelveSeconds) {
     }
 }
 
-TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
+TEST(Inspection, DisabledMeansNoCallsAndNoPenalty) {
     FakeClock fake;
     Inspection inspection(fake.clock(), false);
     inspection.begin();
@@ -81,7 +80,7 @@ TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Disabling it while it runs ends it.
+    // Disabling a running inspection stops it.
     Inspection on(fake.clock());
     on.begin();
     fake.advance(milliseconds(16000));
@@ -89,7 +88,7 @@ TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     EXPECT_EQ(on.startSolve(), Penalty::None);
 }
 
-TEST(Inspection, EnabledUnlessToldAndEachOneStartsAfresh) {
+TEST(Inspection, EnabledByDefaultAndRestartedForEachSolve) {
     FakeClock fake;
     Inspection inspection(fake.clock());
     EXPECT_TRUE(inspection.enabled());
