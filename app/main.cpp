@@ -137,15 +137,16 @@ QIcon windowIcon() {
 }
 
 // The launcher could not make or enter the data folder: said on the terminal
-// and, since a program started from the menu has none, in a message box.
-int reportBlockedDataFolder(const char* folder) {
+// and, since a program started from the menu has none, in a message box, the
+// program's loop running until the box is closed.
+int reportBlockedDataFolder(QApplication& app, const char* folder) {
     std::fprintf(stderr,
                  "tavio333: the data folder '%s' cannot be used: a file of that name is in the way, "
                  "or the folder cannot be made or written.\n",
                  folder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setWindowIcon(windowIcon());
-    tavio::ui::notifyOk(nullptr,
+    tavio::ui::openNote(nullptr,
                         QCoreApplication::translate("main",
                                                     "データフォルダ「%1」を使えないため、起動できません。\n\n"
                                                     "同じ名前のファイルがあるか、フォルダを作る・書き込む権限がありません。"
@@ -153,6 +154,7 @@ int reportBlockedDataFolder(const char* folder) {
                                                     "ファイルを移すか名前を変えてから、もう一度起動してください。")
                             .arg(QString::fromLocal8Bit(folder)),
                         QStringLiteral("TAVIO 333"));
+    app.exec();  // the box is the last window: closing it ends the loop
     return 1;
 }
 
@@ -178,7 +180,7 @@ int main(int argc, char** argv) {
     const tavio::ui::InstalledLanguage language(tavio::ui::startLanguage(
         commandLineLanguage(argc, argv),
         QDir::current().absoluteFilePath(QString::fromLatin1(tavio::ui::kKeysFileName))));
-    if (blockedFolder) return reportBlockedDataFolder(blockedFolder);
+    if (blockedFolder) return reportBlockedDataFolder(app, blockedFolder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setApplicationVersion(QStringLiteral(TAVIO_VERSION));
     // The desktop entry's name: the desktop matches the windows to the menu

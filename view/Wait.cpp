@@ -63,7 +63,9 @@ Wait::~Wait() {
 
 Wait::Sleep Wait::sleep(int milliseconds) { return Sleep(*this, milliseconds); }
 
-Wait::Until Wait::until(std::function<bool()> condition) { return Until(*this, std::move(condition)); }
+Wait::Until Wait::until(std::function<bool()> condition) { return Until(*this, std::move(condition), true); }
+
+Wait::Until Wait::untilAnswered(std::function<bool()> answered) { return Until(*this, std::move(answered), false); }
 
 void Wait::Sleep::await_suspend(std::coroutine_handle<> handle) {
     Wait& wait = wait_;
@@ -91,17 +93,17 @@ void Wait::wake(std::list<Sleeper>::iterator sleeper) {
 }
 
 void Wait::Until::await_suspend(std::coroutine_handle<> handle) {
-    wait_.waiters_.push_back(Waiter{handle, condition_});
+    wait_.waiters_.push_back(Waiter{handle, condition_, holdable_});
 }
 
 void Wait::recheckWaiters() {
     recheckPosted_ = false;
-    if (held_) return;  // looked at again at the release
     // Those whose condition holds go on, in the order they fell asleep; one
     // that falls asleep again meanwhile is looked at after the next notify().
+    // While held, only the answers go on; the rest are looked at again at the release.
     std::vector<std::coroutine_handle<>> ready;
     for (auto it = waiters_.begin(); it != waiters_.end();) {
-        if (it->condition()) {
+        if ((!held_ || !it->holdable) && it->condition()) {
             ready.push_back(it->handle);
             it = waiters_.erase(it);
         } else {

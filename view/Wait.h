@@ -39,6 +39,9 @@ public:
     // condition holds, false when the wait was closed first.
     class Until;
     Until until(std::function<bool()> condition);
+    // The same for an answer the user gives (a dialog): not held by hold(),
+    // since the user answers a dialog while a solve is paused too.
+    Until untilAnswered(std::function<bool()> answered);
 
     // Something a waiting condition reads may have changed.
     void notify();
@@ -74,6 +77,7 @@ private:
     struct Waiter {
         std::coroutine_handle<> handle;
         std::function<bool()> condition;
+        bool holdable = true;
     };
     // Lists, so that an entry stays where it is while others come and go.
     std::list<Sleeper> sleepers_;
@@ -103,15 +107,17 @@ public:
 
     class Until {
     public:
-        bool await_ready() const { return wait_.closed_ || (!wait_.held_ && condition_()); }
+        bool await_ready() const { return wait_.closed_ || ((!wait_.held_ || !holdable_) && condition_()); }
         void await_suspend(std::coroutine_handle<> handle);
         bool await_resume() const { return !wait_.closed_ || condition_(); }
 
     private:
         friend class Wait;
-        Until(Wait& wait, std::function<bool()> condition) : wait_(wait), condition_(std::move(condition)) {}
+        Until(Wait& wait, std::function<bool()> condition, bool holdable)
+            : wait_(wait), condition_(std::move(condition)), holdable_(holdable) {}
         Wait& wait_;
         std::function<bool()> condition_;
+        bool holdable_;
     };
 };
 

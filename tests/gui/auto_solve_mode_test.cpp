@@ -137,6 +137,12 @@ protected:
     void click(const char* name) {
         if (auto* w = control(name)) clickControl(w);
     }
+    // "自動解法" clicked by the user: the solve goes on to its end, its
+    // messages (awaited by the solve) answered meanwhile.
+    void solveToEnd() {
+        click("cmdJidou");
+        waitForRunsToEnd(*window);
+    }
     QString caption(const char* name) { return control<QLabel>(name)->text(); }
 
     void scramble(std::uint64_t seed) {
@@ -226,7 +232,7 @@ TEST_F(AutoSolveModeTest, ScrambledCubeIsSolvedByTheChosenMethod) {
         clock.now = kStartOfDay;
         DialogAnswerer answerer;
         chooseMethod(method);
-        click("cmdJidou");
+        solveToEnd();
 
         EXPECT_EQ(driver().lastEnding(), Ending::Completed);
         EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
@@ -276,7 +282,7 @@ TEST_F(AutoSolveModeTest, AutomaticModeHidesTheTurnControlsAndShowsTheStopButton
         EXPECT_TRUE(caption("lblJIKAN").isEmpty());
     });
     DialogAnswerer answerer;
-    click("cmdJidou");
+    solveToEnd();
     EXPECT_TRUE(checked);
     expectManualControls();
 }
@@ -298,7 +304,7 @@ TEST_F(AutoSolveModeTest, StopDuringTheFirstStageEndsWithoutCompletion) {
         auto stopAtFirstStage = QObject::connect(&driver(), &AutoSolveMode::stageShown, window.get(),
                                                  [this] { click("cmdTYUSI"); });
         DialogAnswerer answerer;
-        click("cmdJidou");
+        solveToEnd();
         QObject::disconnect(stopAtFirstStage);
 
         EXPECT_EQ(driver().lastEnding(), Ending::Stopped);
@@ -340,7 +346,7 @@ TEST_F(AutoSolveModeTest, PauseHoldsTheSolveUntilTheSecondClick) {
             });
         });
         DialogAnswerer answerer;
-        click("cmdJidou");
+        solveToEnd();
         QObject::disconnect(pauseOnce);
         engine.turnDelayMs = 0;
 
@@ -365,7 +371,7 @@ TEST_F(AutoSolveModeTest, ConfirmEachStepShowsEveryStageMessageWithOkOnly) {
             auto seeSetting = QObject::connect(&driver(), &AutoSolveMode::solveStarted, window.get(),
                                                [&] { confirmStepsSeen = driver().confirmSteps(); });
             DialogAnswerer answerer;
-            click("cmdJidou");
+            solveToEnd();
             QObject::disconnect(seeSetting);
 
             EXPECT_EQ(confirmStepsSeen,
@@ -398,7 +404,7 @@ TEST_F(AutoSolveModeTest, ImpossibleColouringShowsTheMessageBoxAndTheFailureRepo
     engine.cube = *reading.cube;
     chooseMethod(2);
     DialogAnswerer answerer;
-    click("cmdJidou");
+    solveToEnd();
 
     EXPECT_EQ(driver().lastEnding(), Ending::Failed);
     ASSERT_EQ(answerer.shown.size(), 2u);
@@ -428,7 +434,7 @@ TEST_F(AutoSolveModeTest, ClicksDuringASolveDoNotDisturbIt) {
         click("lblPU_0");  // a click zone is refused while the solve runs
     });
     DialogAnswerer answerer;
-    click("cmdJidou");
+    solveToEnd();
 
     EXPECT_TRUE(clicked);
     EXPECT_EQ(starts, 1);
@@ -458,7 +464,7 @@ TEST_F(AutoSolveModeTest, SolveClickDuringAManualFormulaIsIgnored) {
     EXPECT_EQ(engine.cube.faces, plain.cube.faces);
     EXPECT_EQ(caption("lblJidou"), QStringLiteral("手動モード"));
     // Once the formula has ended the click works.
-    click("cmdJidou");
+    solveToEnd();
     EXPECT_EQ(starts, 1);
     EXPECT_TRUE(tavio::allFacesUniform(engine.cube));
 }
@@ -478,7 +484,7 @@ TEST_F(AutoSolveModeTest, ClosingWhilePausedEndsTheSolveAndTheProgram) {
         QTimer::singleShot(80, window.get(), [this] { window->close(); });
     });
     DialogAnswerer answerer;
-    click("cmdJidou");
+    solveToEnd();
 
     EXPECT_TRUE(ended);
     EXPECT_TRUE(window->ended());
@@ -538,7 +544,7 @@ TEST_F(AutoSolveModeTest, NoControlTurnsTheCubeWhileASolveRuns) {
             unchanged = engine.cube.faces == before.faces && engine.flags.moveCount == moves;
         });
         DialogAnswerer answerer;
-        click("cmdJidou");
+        solveToEnd();
         QObject::disconnect(actOnce);
 
         EXPECT_TRUE(acted);
@@ -598,7 +604,7 @@ TEST_F(AutoSolveModeTest, EveryEndingGivesBackEveryControlAndCaption) {
             }
         });
         DialogAnswerer answerer;
-        click("cmdJidou");
+        solveToEnd();
 
         EXPECT_FALSE(firstStage);
         EXPECT_EQ(driver().lastEnding(), c.ending);

@@ -167,7 +167,7 @@ protected:
     // OK unless `cancelFor` says Cancel for their text. A script that leaves
     // the mode running ends it with "やめる".
     void play(std::vector<std::function<void()>> steps, std::function<void()> starter = {}) {
-        // Two timers: a step may open a modal dialog and wait in it, and the
+        // Two timers: a step may open a modal dialog that a run awaits, and the
         // dialog is answered meanwhile by the other timer.
         QTimer answerer;
         answerer.setInterval(1);
@@ -187,6 +187,9 @@ protected:
         user.setInterval(1);
         QObject::connect(&user, &QTimer::timeout, [&] {
             if (QApplication::activeModalWidget()) return;
+            // A dialog's answer goes on from the event loop: the run that
+            // awaited it (beside the mode's own) ends before the user acts again.
+            if (window->runsUnderWay() > 1) return;
             if (!mode() || !mode()->waitingForUser() || mode()->counter().request != tavio::challenge::ChallengeRequest::None) return;
             if (next < steps.size()) {
                 steps[next++]();

@@ -49,6 +49,7 @@ protected:
         QWidget* w = input->findChild<QWidget*>(name);
         ASSERT_NE(w, nullptr) << name.toStdString();
         clickControl(w);
+        waitForRunsToEnd(*window);  // what the button asks is awaited by a run
     }
     void pick(Face face) {
         for (int i = 0; i < tavio::kFaceCount; ++i)
@@ -108,6 +109,8 @@ TEST_F(ColourInputWindowTest, PaintingClickedInTheWindowLoadsWhatSolveNetReads) 
     }
     DialogAnswers answers;
     answers.queue({DialogAnswers::Ok});
+    int finishedWith = -1;
+    QObject::connect(input, &QDialog::finished, [&](int result) { finishedWith = result; });
     click(QStringLiteral("Command1"));
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_TRUE(answers.shown[0].platformBox);
@@ -119,7 +122,8 @@ TEST_F(ColourInputWindowTest, PaintingClickedInTheWindowLoadsWhatSolveNetReads) 
     ASSERT_TRUE(reading.cube.has_value()) << reading.message;
     EXPECT_EQ(engine.cube, *reading.cube);
     EXPECT_EQ(engine.cube, scrambled.cube);
-    EXPECT_EQ(input->result(), QDialog::Accepted);
+    EXPECT_EQ(finishedWith, QDialog::Accepted);
+    EXPECT_TRUE(input.isNull());  // unloaded once loaded: the next showing starts afresh
     // The main picture shows the loaded cube: U1's fill point has its colour.
     const QPoint u1 = window->drawing().stickerPoint(Face::U, 1);
     EXPECT_EQ(window->drawing().surface().pixel(u1) & 0x00FFFFFF, rgb(scrambled.cube.sticker(Face::U, 1)));
@@ -286,8 +290,10 @@ TEST_F(ColourInputWindowTest, BackDiscardsThePaintingAndResetRestoresTheCube) {
         }
         colsen2->findChild<QPushButton*>(QStringLiteral("Command2"))->click();  // 戻る
     };
-    menu->trigger();
-    menu->trigger();
+    for (int showing = 0; showing < 2; ++showing) {
+        menu->trigger();  // a run awaiting the window
+        waitForRunsToEnd(*window);
+    }
     EXPECT_EQ(showings, 2);
     EXPECT_EQ(engine.cube, before);
     // Hidden, not destroyed: the chosen colour is still there.
@@ -427,6 +433,7 @@ TEST_F(ColourInputWindowTest, EscapeAsksBeforeLosingAPaintingAndOnlyThen) {
         if (c.answer) answers.queue({*c.answer});
         pressKey(input, Qt::Key_Escape);
         QApplication::processEvents();
+        waitForRunsToEnd(*window);  // the question, when there is one, is awaited by a run
         if (c.answer) {
             ASSERT_EQ(answers.shown.size(), 1u);
             EXPECT_TRUE(answers.shown[0].platformBox);
@@ -476,6 +483,7 @@ TEST_F(ColourInputWindowTest, FacesOfOneColourAreSaidWhenTheWindowOpensAndPainti
             });
         };
         window->findChild<QAction*>(QStringLiteral("mnuMENSHITEI"))->trigger();
+        waitForRunsToEnd(*window);
         ASSERT_TRUE(painted);
         if (!c.whiteToo) {
             EXPECT_TRUE(shownOnOpening.empty());

@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -14,6 +15,15 @@
 #include <vector>
 
 #include "ui/main/MessageDialog.h"
+
+// Spins the event loop until no modal dialog is open: those that a click
+// opened and nobody waits for (a note, the About box) are answered by then.
+inline bool waitForModalDialogsToClose() {
+    const QDeadlineTimer deadline(60000);
+    const auto open = [] { return QApplication::activeModalWidget() && QApplication::activeModalWidget()->isVisible(); };
+    while (open() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+    return !open();
+}
 
 struct ShownBox {
     bool platformBox;  // a standard box rather than the program's message window
@@ -37,6 +47,14 @@ public:
     std::function<void(QWidget*)> otherDialog;
 
     std::vector<ShownBox> shown;
+
+    // Spins the event loop until `count` boxes have been answered (a note nobody awaits).
+    bool waitUntilShown(std::size_t count) {
+        const QDeadlineTimer deadline(60000);
+        while (shown.size() < count && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        return shown.size() >= count;
+    }
 
 private:
     static int visibleButtons(QWidget* w) {

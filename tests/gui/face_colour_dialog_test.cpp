@@ -41,7 +41,8 @@ protected:
         auto* menu = window->findChild<QAction*>(QStringLiteral("mnuCOLOR"));
         ASSERT_NE(menu, nullptr);
         ASSERT_TRUE(menu->isEnabled());
-        menu->trigger();
+        menu->trigger();  // a run awaiting the dialog
+        waitForRunsToEnd(*window);
         EXPECT_TRUE(opened);
     }
     static void press(FaceColourDialog& d, const char* name) {
@@ -118,6 +119,7 @@ TEST_F(FaceColourDialogTest, NumbersOutsideOneToSixAreRefused) {
             EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.text;
             EXPECT_EQ(dialog.chosenColours()[static_cast<int>(Face::U)], c.colour) << c.text;
         } else {
+            ASSERT_TRUE(answers.waitUntilShown(1)) << c.text;  // the note goes once answered
             ASSERT_EQ(answers.shown.size(), 1u) << c.text;
             EXPECT_TRUE(answers.shown[0].platformBox);
             EXPECT_EQ(answers.shown[0].text, QStringLiteral("数値が不正です。"));

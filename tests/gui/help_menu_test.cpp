@@ -88,7 +88,9 @@ TEST_F(HelpMenuTest, VersionItemShowsTheAboutBoxUntilOk) {
             about->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
         }
     };
-    item->trigger();  // returns once OK is pressed
+    item->trigger();  // returns at once, the box open
+    EXPECT_TRUE(window->findChild<AboutBox*>()->isVisible());
+    ASSERT_TRUE(waitForModalDialogsToClose());
     EXPECT_EQ(shownTitle, QStringLiteral("TAVIO 3×3 "));
 }
 
@@ -131,6 +133,7 @@ TEST_F(HelpMenuTest, AMissingHelpFileIsSaidSo) {
     const HelpShown shown = tavio::ui::openHelpText(window.get(), [&](const QUrl&) { return asked = true; });
     EXPECT_EQ(shown, HelpShown::Missing);
     EXPECT_FALSE(asked);
+    ASSERT_TRUE(answers.waitUntilShown(1));
     ASSERT_EQ(answers.shown.size(), 1u);
     EXPECT_TRUE(answers.shown[0].text.contains(QStringLiteral("TAVIO33 help.txt")));
 }

@@ -375,7 +375,8 @@ TEST_F(KeyboardTurningTest, KeyMapDialogChangesTheKeysAndKeepsThemInTheirOwnFile
             dialog->readyMapChoice()->setCurrentIndex(1);  // the speed map
             dialog->accept();
         });
-        item->trigger();
+        item->trigger();  // a run awaiting the dialog
+        waitForRunsToEnd(side.window);
         EXPECT_TRUE(seen);
         press(&side.window, keyCode(Qt::Key_I));
         EXPECT_EQ(side.engine.flags.undo.text(), "R+");

@@ -18,6 +18,7 @@
 
 #include "dialog_answers.h"
 #include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "ui/common/Language.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
@@ -174,7 +175,8 @@ TEST(LanguageChoice, TheMenuTicksTheKeptLanguageAndKeepsTheNewChoiceForTheNextSt
     EXPECT_FALSE(english->isChecked());
 
     DialogAnswers answers;
-    english->trigger();
+    english->trigger();  // a run awaiting the message
+    waitForRunsToEnd(*started.window);
     EXPECT_TRUE(english->isChecked());
     EXPECT_FALSE(japanese->isChecked());
     const InputSettings kept = tavio::ui::readInputSettings(keysPath(dir));
@@ -187,6 +189,7 @@ TEST(LanguageChoice, TheMenuTicksTheKeptLanguageAndKeepsTheNewChoiceForTheNextSt
     EXPECT_EQ(started.text("cmdJidou"), QStringLiteral("自動解法"));
 
     japanese->trigger();
+    waitForRunsToEnd(*started.window);
     EXPECT_EQ(tavio::ui::readInputSettings(keysPath(dir)).language, Language::Japanese);
     EXPECT_TRUE(japanese->isChecked());
 }

@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "ui/main/MessageDialog.h"
+#include "view/Wait.h"
 #include "main_test_clicks.h"
 
 namespace {
@@ -20,7 +21,7 @@ protected:
         mainWindow.show();
         dialog = new MessageDialog(&mainWindow);
     }
-    // Shows the message and answers it from inside the dialog's own loop.
+    // Shows the message and answers it from the event loop while a run awaits it.
     void answer(const QString& text, bool withCancel, bool pressCancel) {
         QTimer::singleShot(0, dialog, [this, pressCancel] {
             shownWidth = dialog->width();
@@ -28,9 +29,10 @@ protected:
             cancelShown = dialog->cancelButton()->isVisible();
             clickControl(pressCancel ? dialog->cancelButton() : dialog->okButton());
         });
-        dialog->showMessage(text, QStringLiteral("確認"), withCancel);
+        runToEnd(dialog->showMessage(wait, text, QStringLiteral("確認"), withCancel));
     }
 
+    tavio::view::Wait wait;
     QWidget mainWindow;
     MessageDialog* dialog = nullptr;
     int shownWidth = 0;
@@ -88,11 +90,11 @@ TEST_F(MessageDialogTest, EscapeCancelsOnlyWhenCancelIsOffered) {
         cancelShown = dialog->isVisible();
         clickControl(dialog->okButton());
     });
-    dialog->showMessage(QStringLiteral("一"), QStringLiteral("確認"), false);
+    runToEnd(dialog->showMessage(wait, QStringLiteral("一"), QStringLiteral("確認"), false));
     EXPECT_TRUE(cancelShown);
     EXPECT_FALSE(dialog->dialogCancelled());
     QTimer::singleShot(0, dialog, [this] { dialog->reject(); });
-    dialog->showMessage(QStringLiteral("二"), QStringLiteral("確認"), true);
+    runToEnd(dialog->showMessage(wait, QStringLiteral("二"), QStringLiteral("確認"), true));
     EXPECT_TRUE(dialog->dialogCancelled());
 }
 

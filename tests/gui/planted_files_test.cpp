@@ -16,6 +16,7 @@
 #include "dialog_answers.h"
 #include "engine/Engine.h"
 #include "gui_test_support.h"
+#include "main_test_clicks.h"
 #include "ui/common/ShutdownSignals.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MainWindow.h"
@@ -66,6 +67,7 @@ const WrittenFile kWrittenFiles[] = {
          settings.notation = tavio::ui::FormulaNotation::Common;
          const std::size_t before = answers.shown.size();
          window.setInputSettings(settings);
+         waitForRunsToEnd(window);  // the message, when there is one, is awaited by a run
          return answers.shown.size() == before;  // nothing said: saved
      }},
 };

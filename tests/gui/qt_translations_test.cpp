@@ -14,6 +14,8 @@
 
 #include "ui/common/QtTranslations.h"
 #include "ui/common/StandardBoxes.h"
+#include "view/Wait.h"
+#include "main_test_clicks.h"
 
 namespace {
 
@@ -42,7 +44,13 @@ TEST_F(QtTranslationsTest, TheOkCancelBoxReadsOkAndキャンセル) {
         box->button(QMessageBox::Cancel)->click();
     });
     answerer.start();
-    EXPECT_FALSE(tavio::ui::confirmOkCancel(nullptr, QStringLiteral("読み込みますか？"), QStringLiteral("確認")));
+    tavio::view::Wait wait;
+    bool confirmed = true;
+    const auto ask = [&]() -> tavio::Task<> {
+        confirmed = co_await tavio::ui::confirmOkCancel(wait, nullptr, QStringLiteral("読み込みますか？"), QStringLiteral("確認"));
+    };
+    runToEnd(ask());
+    EXPECT_FALSE(confirmed);
     EXPECT_EQ(buttonTexts, (QStringList{QStringLiteral("OK"), QStringLiteral("キャンセル")}));
 }
 

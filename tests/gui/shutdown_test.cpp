@@ -163,11 +163,34 @@ TEST(SettingsInASealedFolder, NothingWrittenIsSaidOnceAtShutDown) {
         }
     };
     QTimer::singleShot(0, &window, answer);
-    window.close();
+    window.close();  // the shut-down goes on once the message is answered
     EXPECT_FALSE(window.lastSettingsWriteSucceeded());
+    waitForRunsToEnd(window);
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(shown[0].startsWith(QStringLiteral("注意！|設定を RCUBE.INI に保存できませんでした。")));
     EXPECT_TRUE(window.ended());
+}
+
+// The system asks the program to end (a logout) while that note waits for
+// its OK: the note goes unanswered and the program ends at once.
+TEST(SettingsInASealedFolder, ALogoutDoesNotWaitForTheNote) {
+    ScopedWorkingDir dir;
+    SealedFolder seal(dir.path());
+    if (!seal.sealed()) GTEST_SKIP() << "no way to seal a folder here";
+    tavio::Engine engine;
+    MainWindow window(engine);
+    window.show();
+    bool programEnded = false;
+    QObject::connect(&window, &MainWindow::programEnded, [&] { programEnded = true; });
+    window.close();
+    auto* note = qobject_cast<tavio::ui::MessageDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(note, nullptr);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_FALSE(programEnded);
+    window.endProgramBySignal();
+    EXPECT_TRUE(programEnded);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(window.runsUnderWay(), 0u);
 }
 
 }  // namespace

@@ -32,7 +32,8 @@ protected:
         auto* action = window->findChild<QAction*>(QString::fromLatin1(item));
         EXPECT_NE(action, nullptr) << item;
         EXPECT_TRUE(action && action->isEnabled()) << item;
-        if (action) action->trigger();
+        if (action) action->trigger();  // a run awaiting the boxes
+        waitForRunsToEnd(*window);
         return answers.shown;
     }
     QString statePath() const { return QDir(dir.path()).filePath(QString::fromLatin1(tavio::kStateFileName)); }

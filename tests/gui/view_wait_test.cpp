@@ -233,4 +233,43 @@ TEST(ViewWait, AHoldKeepsEverySleeperUntilTheRelease) {
     }
 }
 
+// An answer the user gives (a dialog) is not held: it goes on from the event
+// loop while the run beside it stays held; a close ends it with false as it
+// ends every wait.
+TEST(ViewWait, AnAnswerGoesOnWhileTheWaitIsHeld) {
+    for (const bool closeInstead : {false, true}) {
+        SCOPED_TRACE(closeInstead);
+        Wait wait;
+        bool answered = false, ready = false;
+        std::vector<int> woken;
+        auto awaitCondition = [](Wait& on, bool& flag, std::vector<int>& out) -> Task<> {
+            const bool holds = co_await on.until([&flag] { return flag; });
+            out.push_back(holds ? 2 : -2);
+        };
+        auto awaitAnswer = [](Wait& on, bool& flag, std::vector<int>& out) -> Task<> {
+            const bool given = co_await on.untilAnswered([&flag] { return flag; });
+            out.push_back(given ? 1 : -1);
+        };
+        Task<> held = awaitCondition(wait, ready, woken);
+        Task<> answer = awaitAnswer(wait, answered, woken);
+        held.start();
+        answer.start();
+        wait.hold();
+        ready = true;
+        if (closeInstead) {
+            wait.close();
+            EXPECT_EQ(woken, (std::vector<int>{2, -1}));
+            continue;
+        }
+        answered = true;
+        wait.notify();
+        EXPECT_TRUE(woken.empty());  // resumed from the event loop
+        ASSERT_TRUE(runEventsUntil([&] { return answer.done(); }));
+        EXPECT_FALSE(held.done());
+        wait.release();
+        ASSERT_TRUE(runEventsUntil([&] { return held.done(); }));
+        EXPECT_EQ(woken, (std::vector<int>{1, 2}));
+    }
+}
+
 }  // namespace

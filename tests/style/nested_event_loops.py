@@ -2,8 +2,8 @@
 waits (a drawn move, a delay, a mode waiting for the user) is a coroutine
 resumed from it. Lists every other event loop in the program's own code (the
 tests and the benchmarks, which drive windows from outside, may spin it): a
-QEventLoop, processEvents, or exec() of a dialog. Fails on any of them that is
-not in STILL_MODAL below, and on an entry there that has gone.
+QEventLoop, processEvents, or exec() of a dialog (a dialog is awaited, see
+ui/common/DialogAnswer.h). Fails on any of them.
 
     python3 nested_event_loops.py <project root>
 """
@@ -14,20 +14,6 @@ from sources import report, sources
 
 OUTSIDE = ("build", ".git", "tests", "bench", "tools", "scripts")
 THE_LOOP = ("app/main.cpp", "app.exec()")
-
-# Dialogs still shown with exec(), each waiting in a loop of its own until it
-# is answered; none of them is opened by a run that another run could need to
-# pass. They go when they are awaited as the waits are.
-STILL_MODAL = {
-    ("ui/common/StandardBoxes.cpp", "box.exec()"): 2,
-    ("ui/colours/ColourInputWindow.cpp", "box.exec()"): 1,
-    ("ui/colours/ColourInputWindow.cpp", "window->exec()"): 1,
-    ("ui/colours/FaceColourDialog.cpp", "dialog.exec()"): 1,
-    ("ui/main/MainWindow.cpp", "box.exec()"): 1,
-    ("ui/main/MainWindow.cpp", "dialog.exec()"): 2,
-    ("ui/main/MessageDialog.cpp", "exec()"): 1,
-    ("ui/help/HelpMenu.cpp", "about.exec()"): 1,
-}
 
 LOOP = re.compile(r"\bQEventLoop\b|\bprocessEvents\b")
 EXEC = re.compile(r"(?:\b(\w+)\s*(?:\.|->)\s*)?\bexec\(\)")
@@ -41,7 +27,7 @@ def code_of(text):
 
 
 def main(root):
-    found, counts = [], {}
+    found = []
     for name, text in sources(root, OUTSIDE):
         code = code_of(text)
         # The names declared as database queries, several to a statement included.
@@ -56,13 +42,7 @@ def main(root):
             call = match.group(0).replace(" ", "")
             if (name, call) == THE_LOOP:
                 continue
-            if (name, call) in STILL_MODAL:
-                counts[(name, call)] = counts.get((name, call), 0) + 1
-                continue
             found.append(f"  {name}:{code.count(chr(10), 0, match.start()) + 1}: {call}")
-    for place, expected in STILL_MODAL.items():
-        if counts.get(place, 0) != expected:
-            found.append(f"  {place[0]}: {place[1]} {counts.get(place, 0)} times, listed {expected}: update STILL_MODAL")
     return report("An event loop besides the program's one:", found)
 
 

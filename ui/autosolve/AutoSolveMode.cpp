@@ -96,18 +96,14 @@ void AutoSolveMode::requestStop() {
 void AutoSolveMode::stageCaption(std::string_view caption) { emit stageShown(translatedText("core", caption)); }
 
 Task<> AutoSolveMode::confirmStep(std::string_view text) {
-    if (confirmSteps_ == StepConfirmation::EveryStep) showConfirmation(text);
-    return {};
+    if (confirmSteps_ != StepConfirmation::EveryStep) return {};
+    return showConfirmation(text);
 }
 
-Task<> AutoSolveMode::failureReport(std::string_view text) {
-    showConfirmation(text);
-    return {};
-}
+Task<> AutoSolveMode::failureReport(std::string_view text) { return showConfirmation(text); }
 
 Task<> AutoSolveMode::platformMessage(std::string_view text) {
-    host_.showPlatformMessage(translatedText("core", text));
-    return {};
+    return host_.showPlatformMessage(translatedText("core", text));
 }
 
 void AutoSolveMode::historySeparator() { host_.addHistorySeparator(); }
@@ -119,14 +115,13 @@ Task<> AutoSolveMode::yieldToEvents() { co_await host_.wait().sleep(0); }
 Task<> AutoSolveMode::completion() {
     host_.setModeCaption(translatedText("core", kSolvedCaption));
     host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(startSeconds_))));
-    showConfirmation(kSolvedMessage);
-    return {};
+    return showConfirmation(kSolvedMessage);
 }
 
-void AutoSolveMode::showConfirmation(std::string_view text) {
-    if (host_.closing()) return;
+Task<> AutoSolveMode::showConfirmation(std::string_view text) {
+    if (host_.closing()) return {};
     host_.showCurrentDrawing();
-    host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
+    return host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
 }
 
 }  // namespace tavio::ui

@@ -91,7 +91,7 @@ private:
     // The solve itself, started by solve() and kept by the host.
     Task<> solveRun(int method, bool confirmEachStep);
     // The message dialog with title "確認" and OK only; nothing while closing.
-    void showConfirmation(std::string_view text);
+    Task<> showConfirmation(std::string_view text);
 
     ModeHost& host_;
     bool running_ = false;

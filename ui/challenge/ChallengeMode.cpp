@@ -57,7 +57,7 @@ void ChallengeMode::start() {
 }
 
 Task<> ChallengeMode::confirmThenRun() {
-    host_.showMessage(tr("チャレンジモードを開始します。よろしいですか？"), challengeTitle(), true);
+    co_await host_.showMessage(tr("チャレンジモードを開始します。よろしいですか？"), challengeTitle(), true);
     if (!host_.dialogCancelled() && !host_.closing()) co_await run(std::nullopt);
     counter_.active = false;
 }
@@ -117,9 +117,9 @@ Task<> ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
                 ++currentProblem_;
                 challengeLevel_ = std::max(challengeLevel_, currentProblem_);
                 window_->levelWordLabel()->setText(levelWord(challengeLevel_));
-                host_.showMessage(tr("正解です。次へ進みます。 "), challengeTitle(), false);
+                co_await host_.showMessage(tr("正解です。次へ進みます。 "), challengeTitle(), false);
             } else {
-                host_.showMessage(tr("残念です。もう一度挑戦してください。 "), challengeTitle(), true);
+                co_await host_.showMessage(tr("残念です。もう一度挑戦してください。 "), challengeTitle(), true);
                 if (host_.closing() || host_.dialogCancelled()) co_return;
             }
         }
@@ -172,7 +172,7 @@ Task<> ChallengeMode::poseProblem() {
     if (problemLeft) {
         co_await challenge::poseSetup(engine, problem_.problemSetup);
     } else {
-        host_.showMessage(tr("これ以上問題がありません。 \r\nキューブマスターです。"), challengeTitle(), false);
+        co_await host_.showMessage(tr("これ以上問題がありません。 \r\nキューブマスターです。"), challengeTitle(), false);
         if (host_.closing()) co_return;
     }
     challenge::startCounting(counter_);
@@ -245,8 +245,7 @@ void ChallengeMode::request(challenge::ChallengeRequest what) {
 void ChallengeMode::chooseProblem(int index) {
     if (!window_) return;
     if (index > challengeLevel_ || index < 0) {
-        host_.showMessage(tr("まだ選べないレベルです。"), challengeTitle(), false);
-        if (window_) selectCurrentEntry();  // the problem being played stays
+        host_.start(refuseProblem());
         return;
     }
     if (running_) {
@@ -263,10 +262,19 @@ void ChallengeMode::chooseProblem(int index) {
     host_.start(run(index));
 }
 
+Task<> ChallengeMode::refuseProblem() {
+    co_await host_.showMessage(tr("まだ選べないレベルです。"), challengeTitle(), false);
+    if (window_) selectCurrentEntry();  // the problem being played stays
+}
+
 void ChallengeMode::clearLevel() {
     if (!running_) return;
-    host_.showMessage(tr("問題レベルを１問目に戻します。"), challengeTitle(), true);
-    if (host_.closing() || host_.dialogCancelled() || !running_) return;
+    host_.start(clearLevelIfConfirmed());
+}
+
+Task<> ChallengeMode::clearLevelIfConfirmed() {
+    co_await host_.showMessage(tr("問題レベルを１問目に戻します。"), challengeTitle(), true);
+    if (host_.closing() || host_.dialogCancelled() || !running_) co_return;
     challengeLevel_ = 0;
     currentProblem_ = 0;
     if (window_) {

@@ -77,8 +77,11 @@ private:
 
     // What the window's controls ask for.
     void request(challenge::ChallengeRequest what);
+    // Plain handlers: what needs the user's answer is a run started through the host.
     void chooseProblem(int index);
+    Task<> refuseProblem();
     void clearLevel();
+    Task<> clearLevelIfConfirmed();
     void quit();
 
     // A formula that counted moves may have reached the limit when it ends;

@@ -17,6 +17,7 @@
 #include "model/Palette.h"
 #include "engine/Engine.h"
 #include "ui/common/Fonts.h"
+#include "ui/common/DialogAnswer.h"
 #include "ui/common/QtText.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/common/SurfaceView.h"
@@ -105,14 +106,16 @@ private:
 
 // A question with two named answers; Enter and Escape both give the one that
 // keeps the user's painting (`stay`). True when `go` is chosen.
-bool askKeepingThePainting(QWidget* parent, const QString& title, const QString& text, const QString& go,
-                           const QString& stay) {
+// No answer (the program closing) keeps it too.
+Task<bool> askKeepingThePainting(view::Wait& wait, QWidget* parent, QString title, QString text, QString go,
+                                 QString stay) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
     box.button(QMessageBox::Ok)->setText(go);
     box.button(QMessageBox::Cancel)->setText(stay);
     box.setDefaultButton(QMessageBox::Cancel);
     box.setEscapeButton(QMessageBox::Cancel);
-    return box.exec() == QMessageBox::Ok;
+    const std::optional<int> answer = co_await answerOf(box, wait);
+    co_return answer == QMessageBox::Ok;
 }
 
 void fillWith(QWidget* w, Colour colour) {
@@ -197,7 +200,7 @@ ColourInputWindow::ColourInputWindow(ModeHost& host)
     confirm->setAutoDefault(false);
     reset->setAutoDefault(false);
     close->setAutoDefault(false);
-    connect(confirm, &QPushButton::clicked, this, &ColourInputWindow::confirmPainting);
+    connect(confirm, &QPushButton::clicked, this, [this] { host_.start(confirmPainting()); });
     connect(reset, &QPushButton::clicked, this, &ColourInputWindow::setNetFromCube);
     // "戻る" is the user's own choice to leave: no question. Hidden, not destroyed.
     connect(close, &QPushButton::clicked, this, [this] { QDialog::reject(); });
@@ -232,8 +235,8 @@ void ColourInputWindow::showEvent(QShowEvent* event) {
 void ColourInputWindow::warnOfFacesSharingAColour() {
     const std::string warning = colours::sameColourWarning(host_.engine().faceColors);
     if (!warning.empty())
-        host_.showMessage(translatedFilledText(warning, colours::kNetMessageFormats),
-                          translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
+        host_.start(host_.showMessage(translatedFilledText(warning, colours::kNetMessageFormats),
+                                      translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false));
 }
 
 void ColourInputWindow::drawNet() {
@@ -268,32 +271,31 @@ void ColourInputWindow::paintTarget(int target) {
     drawNet();
 }
 
-bool ColourInputWindow::userConfirms() {
-    return confirmOkCancel(this, translatedText("tavio::ui::ColourInputWindow", kConfirmText), translatedText("StandardBoxes", kConfirmTitle));
-}
-
-bool ColourInputWindow::confirmPainting() {
-    if (!userConfirms()) return false;
+Task<> ColourInputWindow::confirmPainting() {
+    const bool confirmed = co_await confirmOkCancel(host_.wait(), this,
+                                                    translatedText("tavio::ui::ColourInputWindow", kConfirmText),
+                                                    translatedText("StandardBoxes", kConfirmTitle));
+    if (!confirmed || host_.closing()) co_return;
     const colours::NetConfirmation result = input_.confirm(host_.engine().faceColors);
     if (!result.cube) {
         QString warning = translatedFilledText(result.warning, colours::kNetMessageFormats);
         // The count cannot come right by repainting when faces share a colour.
         if (const std::string shared = colours::facesSharingAColour(host_.engine().faceColors); !shared.empty())
             warning += tr("\r\n（面の色設定で同じ色の面があります：%1）").arg(translatedFilledText(shared, colours::kNetMessageFormats));
-        host_.showMessage(warning, translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
-        return false;
+        co_await host_.showMessage(warning, translatedText("tavio::ui::ColourInputWindow", kWarningTitle), false);
+        co_return;
     }
-    if (!acceptDespiteCheck()) return false;
+    const bool accepted = co_await acceptDespiteCheck();
+    if (!accepted || host_.closing()) co_return;
     host_.replaceCube(*result.cube);
     accept();
     setObjectName(QString());  // no longer found by the menu
     deleteLater();  // unloaded: the next showing starts afresh
-    return true;
 }
 
-bool ColourInputWindow::acceptDespiteCheck() {
+Task<bool> ColourInputWindow::acceptDespiteCheck() {
     const colours::CheckReport report = colours::checkPaintedCube(input_.netColours(), host_.engine().faceColors);
-    if (report.valid()) return true;
+    if (report.valid()) co_return true;
     // Each fault with its stickers, and those stickers crossed out on the net
     // while the question is open.
     QString text;
@@ -308,19 +310,27 @@ bool ColourInputWindow::acceptDespiteCheck() {
     surfaceWidget_->update();
     text += translatedText("tavio::ui::ColourInputWindow", kLoadAnywayQuestion);
     // Going back is the default: Enter must not load a cube no real cube can be.
-    const bool loadAnyway =
-        askKeepingThePainting(this, translatedText("tavio::ui::ColourInputWindow", kCheckTitle), text,
+    const bool loadAnyway = co_await askKeepingThePainting(
+        host_.wait(), this, translatedText("tavio::ui::ColourInputWindow", kCheckTitle), text,
                               translatedText("tavio::ui::ColourInputWindow", kLoadAnyway), translatedText("tavio::ui::ColourInputWindow", kRepaint));
-    if (!loadAnyway) drawNet();  // the marks go, so painting fills whole stickers again
-    return loadAnyway;
+    if (!loadAnyway && !host_.closing()) drawNet();  // the marks go, so painting fills whole stickers again
+    co_return loadAnyway;
 }
 
 void ColourInputWindow::reject() {
-    if (input_.hasPainting() && !askKeepingThePainting(this, translatedText("StandardBoxes", kConfirmTitle),
-                                                         translatedText("tavio::ui::ColourInputWindow", kLeaveQuestion),
-                                                         translatedText("tavio::ui::ColourInputWindow", kLeave), translatedText("tavio::ui::ColourInputWindow", kKeepPainting)))
+    if (!input_.hasPainting()) {
+        QDialog::reject();
         return;
-    QDialog::reject();
+    }
+    host_.start(leaveIfAgreed());
+}
+
+Task<> ColourInputWindow::leaveIfAgreed() {
+    const bool leave = co_await askKeepingThePainting(
+        host_.wait(), this, translatedText("StandardBoxes", kConfirmTitle),
+        translatedText("tavio::ui::ColourInputWindow", kLeaveQuestion), translatedText("tavio::ui::ColourInputWindow", kLeave),
+        translatedText("tavio::ui::ColourInputWindow", kKeepPainting));
+    if (leave && !host_.closing()) QDialog::reject();
 }
 
 void ColourInputWindow::markSticker(int code) {
@@ -332,12 +342,12 @@ void ColourInputWindow::markSticker(int code) {
     drawing_.setLineWidth(view::kOutlineWidth);
 }
 
-void openColourInput(ModeHost& host) {
+Task<> openColourInput(ModeHost& host) {
     auto* window =
         host.mainWidget().findChild<ColourInputWindow*>(QStringLiteral("Colsen2"), Qt::FindDirectChildrenOnly);
     if (!window) window = new ColourInputWindow(host);
     window->setNetFromCube();
-    window->exec();
+    co_await answerOf(*window, host.wait());
 }
 
 }  // namespace tavio::ui

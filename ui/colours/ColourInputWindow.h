@@ -8,6 +8,7 @@
 #include <array>
 
 #include "colours/ColourInput.h"
+#include "engine/Task.h"
 #include "view/CubeDrawing.h"
 
 class QLabel;
@@ -27,10 +28,12 @@ public:
     // (every showing, and "初期色").
     void setNetFromCube();
 
-    // "配色決定": asks, checks and loads. Returns true when the cube was loaded.
-    bool confirmPainting();
+    // "配色決定", a run the button starts: asks, checks and loads; the window
+    // closes once the cube is loaded.
+    Task<> confirmPainting();
 
-    // Escape: leaves the painting only when the user agrees to lose it.
+    // Escape: leaves the painting only when the user agrees to lose it (a run
+    // awaiting the question).
     void reject() override;
 
     const colours::ColourInput& input() const { return input_; }
@@ -43,12 +46,11 @@ private:
     // Faces given one colour in 面の色設定 make every painting too many of
     // that colour: said as the window opens, so the user knows before painting.
     void warnOfFacesSharingAColour();
-    // The user's yes to "この配色でよいですか？".
-    bool userConfirms();
     void drawNet();
     // A painting the cube check finds faults in: shows them and asks whether
     // to load it anyway. True to load.
-    bool acceptDespiteCheck();
+    Task<bool> acceptDespiteCheck();
+    Task<> leaveIfAgreed();
     void markSticker(int code);
     void NURI1(colours::NetPoint p, Colour colour);
     void pickPalette(int slot);
@@ -62,8 +64,8 @@ private:
     QLabel* chosen_ = nullptr;  // Label3
 };
 
-// The menu item "キューブの色を入れる": shows the window (created on first use,
-// hidden by "戻る", gone once a painting is loaded).
-void openColourInput(ModeHost& host);
+// The menu item "キューブの色を入れる", a run awaiting the window: shows it
+// (created on first use, hidden by "戻る", gone once a painting is loaded).
+Task<> openColourInput(ModeHost& host);
 
 }  // namespace tavio::ui

@@ -12,6 +12,7 @@
 #include "text/LineRules.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
+#include "ui/common/DialogAnswer.h"
 #include "ui/common/StandardBoxes.h"
 #include "ui/main/ModeHost.h"
 #include "ui/common/SettingsFile.h"
@@ -126,7 +127,7 @@ void FaceColourDialog::confirm() {
     for (int i = 0; i < kFaceCount; ++i) texts[i] = boxes_[static_cast<std::size_t>(i)]->text();
     const auto colours = coloursFromNumberTexts(texts);
     if (!colours) {
-        notifyOk(this, tr("数値が不正です。"), tr("注意！"));
+        openNote(this, tr("数値が不正です。"), tr("注意！"));
         return;  // the entries stay for correction
     }
     chosen_ = *colours;
@@ -139,12 +140,13 @@ void FaceColourDialog::restoreDefaults() {
     accept();
 }
 
-void openFaceColours(ModeHost& host) {
+Task<> openFaceColours(ModeHost& host) {
     host.setDialogCancelled(false);
     FaceColourDialog dialog(host.engine().faceColors.colors, &host.mainWidget());
-    const bool chosen = dialog.exec() == QDialog::Accepted;
+    const std::optional<int> answer = co_await answerOf(dialog, host.wait());
+    const bool chosen = answer == QDialog::Accepted;
     host.setDialogCancelled(!chosen);
-    if (!chosen || host.closing()) return;
+    if (!chosen || host.closing()) co_return;
     host.engine().faceColors.colors = dialog.chosenColours();
     writeColourLines(host.settingsLines(), dialog.chosenColours());
     host.engine().Shokika();

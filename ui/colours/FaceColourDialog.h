@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 
+#include "engine/Task.h"
 #include "model/CubeState.h"
 #include "model/Palette.h"
 
@@ -47,8 +48,9 @@ private:
     std::array<Colour, kFaceCount> chosen_{};
 };
 
-// The menu item "面の色設定": on "決定(&K)" or "初期値&S)" the new colours go to
-// the engine and settings lines 5 to 10 and the cube is reset in them.
-void openFaceColours(ModeHost& host);
+// The menu item "面の色設定", a run awaiting the dialog: on "決定(&K)" or
+// "初期値&S)" the new colours go to the engine and settings lines 5 to 10 and
+// the cube is reset in them.
+Task<> openFaceColours(ModeHost& host);
 
 }  // namespace tavio::ui

@@ -87,7 +87,7 @@ bool openWithDesktop(const QUrl& url) { return QDesktopServices::openUrl(url); }
 HelpShown openHelpText(QWidget* owner, const DesktopOpener& opener) {
     const QString path = findDataFile(helpFileName());
     if (path.isEmpty()) {
-        notifyOk(owner, QCoreApplication::translate("HelpMenu", "ヘルプファイル「%1」が見つかりません。").arg(helpFileName()),
+        openNote(owner, QCoreApplication::translate("HelpMenu", "ヘルプファイル「%1」が見つかりません。").arg(helpFileName()),
                  QCoreApplication::translate("HelpMenu", "TAVIOについて"));
         return HelpShown::Missing;
     }
@@ -136,8 +136,10 @@ AboutBox::AboutBox(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Customize
 }
 
 void showAbout(QWidget* owner) {
-    AboutBox about(owner);
-    about.exec();
+    // Nothing waits for its OK: the box goes once it is pressed (or the program closes).
+    auto* about = new AboutBox(owner);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->show();  // modal as it is made: the windows behind it wait for its OK
 }
 
 }  // namespace tavio::ui

@@ -28,7 +28,7 @@ enum class HelpShown { Desktop, OwnWindow, Missing };
 // Looks the help file up (working folder, next to the executable, installed
 // data folder) and opens it with the desktop's viewer; where no viewer opens
 // it, shows the text in the program's own read-only window. A missing file
-// is said so in a message.
+// is said so in a note, which the call leaves open.
 HelpShown openHelpText(QWidget* owner, const DesktopOpener& opener = openWithDesktop);
 
 // About: the program's name and version on pale yellow, centred on the screen.
@@ -38,6 +38,7 @@ public:
     explicit AboutBox(QWidget* parent = nullptr);
 };
 
+// Opens the About box and returns; the box goes once OK is pressed.
 void showAbout(QWidget* owner);
 
 }  // namespace tavio::ui

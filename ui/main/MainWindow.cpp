@@ -35,9 +35,11 @@
 #include "engine/Scramble.h"
 #include "text/Text.h"
 #include "model/Turns.h"
+#include "ui/common/DialogAnswer.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/PlacedControls.h"
 #include "ui/common/QtText.h"
+#include "ui/common/StandardBoxes.h"
 #include "ui/common/SurfaceView.h"
 #include "ui/common/WindowPlaces.h"
 #include "ui/help/HelpMenu.h"
@@ -182,11 +184,11 @@ void MainWindow::buildMenus() {
     QMenu* file = menuBar()->addMenu(tr("ﾌｧｲﾙ"));
     QAction* load = add(file, "mnuLOAD", tr("読み出し"));
     connect(load, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ModeMenus)) loadStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) start(loadStateFromMenu(*this));
     });
     QAction* save = add(file, "mnuSAVE", tr("状態保存"));
     connect(save, &QAction::triggered, this, [this] {
-        if (!ended_ && !locked(Control::ModeMenus)) saveStateFromMenu(*this);
+        if (!ended_ && !locked(Control::ModeMenus)) start(saveStateFromMenu(*this));
     });
     locks_.addControl(Control::ModeMenus, load);
     locks_.addControl(Control::ModeMenus, save);
@@ -482,19 +484,18 @@ MessageDialog& MainWindow::messageDialog() {
     return *message_;
 }
 
-void MainWindow::showMessage(const QString& text, const QString& title, bool withCancel) {
-    messageDialog().showMessage(text, title, withCancel);
+Task<> MainWindow::showMessage(const QString& text, const QString& title, bool withCancel) {
+    return messageDialog().showMessage(wait_, text, title, withCancel);
 }
 
 bool MainWindow::dialogCancelled() const { return message_ && message_->dialogCancelled(); }
 
 void MainWindow::setDialogCancelled(bool cancelled) { messageDialog().setDialogCancelled(cancelled); }
 
-void MainWindow::showPlatformMessage(const QString& text) {
-    if (closing()) return;
+Task<> MainWindow::showPlatformMessage(const QString& text) {
+    if (closing()) return {};
     showCurrentDrawing();
-    QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), text, QMessageBox::Ok, this);
-    box.exec();
+    return notifyOk(wait_, this, text, QGuiApplication::applicationDisplayName());
 }
 
 // ---- the runs ----
@@ -711,8 +712,13 @@ void MainWindow::showCurrentDrawing() { client_->update(); }
 
 void MainWindow::openSpeedDialog() {
     if (ended_) return;
+    start(chooseSpeed());
+}
+
+Task<> MainWindow::chooseSpeed() {
     view::SpeedDialog dialog(engine_.turnDelayMs, this);
-    if (dialog.exec() == QDialog::Accepted && !ended_) engine_.turnDelayMs = dialog.chosenDelayMs();
+    const std::optional<int> answer = co_await answerOf(dialog, wait_);
+    if (answer == QDialog::Accepted && !ended_) engine_.turnDelayMs = dialog.chosenDelayMs();
 }
 
 // ---- turning from the keyboard ----
@@ -776,14 +782,16 @@ bool MainWindow::escapePressed() {
     return stopUserMoves();
 }
 
-void MainWindow::setInputSettings(const InputSettings& settings) {
+void MainWindow::setInputSettings(const InputSettings& settings) { start(saveInputSettings(settings)); }
+
+Task<> MainWindow::saveInputSettings(InputSettings settings) {
     input_ = settings;
     // The choice holds for this run either way; the user hears when it will
     // not be there next time.
     if (!writeInputSettings(inputSettingsPath_, input_) && !ended_)
-        showMessage(tr("キー操作と記法の設定を TAVIO_keys.ini に保存できませんでした。\r\n"
-                                   "この設定はプログラムを終えるまで有効です。"),
-                    tr("注意！"), false);
+        co_await showMessage(tr("キー操作と記法の設定を TAVIO_keys.ini に保存できませんでした。\r\n"
+                                "この設定はプログラムを終えるまで有効です。"),
+                             tr("注意！"), false);
 }
 
 void MainWindow::showLanguageChoice() {
@@ -794,24 +802,32 @@ void MainWindow::showLanguageChoice() {
 
 void MainWindow::chooseLanguage(Language language) {
     if (ended_) return;
+    start(languageChosen(language));
+}
+
+Task<> MainWindow::languageChosen(Language language) {
     InputSettings changed = input_;
     changed.language = language;
-    setInputSettings(changed);
+    co_await saveInputSettings(changed);
     showLanguageChoice();
     // The windows are built in one language; the new one shows from the next start.
-    showMessage(tr("言語の設定は、次にプログラムを起動したときから有効になります。\r\n"
-                   "The language you chose is used from the next start of the program."),
-                tr("言語 / Language"), false);
+    co_await showMessage(tr("言語の設定は、次にプログラムを起動したときから有効になります。\r\n"
+                            "The language you chose is used from the next start of the program."),
+                         tr("言語 / Language"), false);
 }
 
 void MainWindow::openKeyMapDialog() {
     if (ended_) return;
+    start(chooseKeyMap());
+}
+
+Task<> MainWindow::chooseKeyMap() {
     KeyMapDialog dialog(input_.keys, this);
-    if (dialog.exec() == QDialog::Accepted && !ended_) {
-        InputSettings changed = input_;
-        changed.keys = dialog.chosenMap();
-        setInputSettings(changed);
-    }
+    const std::optional<int> answer = co_await answerOf(dialog, wait_);
+    if (answer != QDialog::Accepted || ended_) co_return;
+    InputSettings changed = input_;
+    changed.keys = dialog.chosenMap();
+    co_await saveInputSettings(changed);
 }
 
 // ---- engine hooks ----
@@ -906,25 +922,42 @@ void MainWindow::endProgramBySignal() {
 }
 
 void MainWindow::endProgram(bool writeSettings) {
-    if (ended_) return;
+    if (ended_) {
+        // The system asks while the note below is open: a logout is not held up by it.
+        if (endingBySignal_) finishEnding();
+        return;
+    }
     ended_ = true;
     moveQueue_.clear();
     if (writeSettings) {
         writeSettingsAtShutDown();
         // Said once, while a dialog can still be shown; an ending asked for by
         // the system (a logout) is not held up by a dialog.
-        if (!settingsWriteOk_ && !endingBySignal_)
-            showMessage(tr("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
-                        tr("注意！"), false);
+        if (!settingsWriteOk_ && !endingBySignal_) {
+            start(tellSettingsNotSavedThenEnd());
+            return;
+        }
     }
+    finishEnding();
+}
+
+Task<> MainWindow::tellSettingsNotSavedThenEnd() {
+    co_await showMessage(tr("設定を RCUBE.INI に保存できませんでした。\r\nこのフォルダーには書き込めません。"),
+                         tr("注意！"), false);
+    finishEnding();
+}
+
+void MainWindow::finishEnding() {
+    if (endingFinished_) return;
+    endingFinished_ = true;
     // No message shows from now on, and every wait is ready: the runs asleep
     // go on here, each to its end or its next check, instead of holding the
-    // program open.
+    // program open; a run awaiting a dialog closes it without an answer.
     if (message_) message_->programClosing();
     secondsTimer_->stop();
     wait_.close();
-    // Modal dialogs end their loops; they are hidden, not destroyed, since a
-    // caller may still be inside them.
+    // Any other dialog still open is closed unanswered; hidden, not
+    // destroyed, since whoever opened it may still hold it.
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* dialog = qobject_cast<QDialog*>(w); dialog && dialog->isVisible()) dialog->done(QDialog::Rejected);
     if (history_) history_->hide();

@@ -109,9 +109,10 @@ public:
     // "TAVIO_keys.ini" beside "RCUBE.INI".
     const InputSettings& inputSettings() const { return input_; }
     const QString& inputSettingsPath() const { return inputSettingsPath_; }
-    // Takes the settings and writes them to their file at once.
+    // Takes the settings and writes them to their file at once; a run tells
+    // the user when they could not be written.
     void setInputSettings(const InputSettings& settings);
-    // "キー操作".
+    // "キー操作": the dialog is awaited by a run, the click returns at once.
     void openKeyMapDialog();
     // "言語 / Language": the language of the windows from the next start on,
     // kept in "TAVIO_keys.ini"; said in a message in both languages.
@@ -166,10 +167,10 @@ private:
     void stopClock(const QString& finalTime) override;
     void clearTimeAndCount() override;
     void resetCounters() override;
-    void showMessage(const QString& text, const QString& title, bool withCancel) override;
+    Task<> showMessage(const QString& text, const QString& title, bool withCancel) override;
     bool dialogCancelled() const override;
     void setDialogCancelled(bool cancelled) override;
-    void showPlatformMessage(const QString& text) override;
+    Task<> showPlatformMessage(const QString& text) override;
     void replaceCube(const CubeState& written) override;
     void setRepaintsDeferred(bool deferred) override;
     void showCurrentDrawing() override;
@@ -221,6 +222,15 @@ private:
     void initialise();
     void toggleStopwatch();
     void openSpeedDialog();
+    // The runs behind the dialogs of the menus.
+    Task<> chooseSpeed();
+    Task<> chooseKeyMap();
+    Task<> saveInputSettings(InputSettings settings);
+    Task<> languageChosen(Language language);
+    // The shut-down after the windows are done with: every wait closed, the
+    // windows hidden, programEnded(). Once.
+    void finishEnding();
+    Task<> tellSettingsNotSavedThenEnd();
     // Ticks the language kept in the keys file (not the one shown in a run
     // started with --lang).
     void showLanguageChoice();
@@ -247,6 +257,7 @@ private:
     bool repaintsDeferred_ = false;
     int formulaWaits_ = 0;
     bool endingBySignal_ = false;
+    bool endingFinished_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
     int userFormulasRunning_ = 0;

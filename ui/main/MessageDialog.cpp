@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ui/common/DialogAnswer.h"
 #include "ui/common/Twips.h"
+#include "view/Wait.h"
 
 namespace tavio::ui {
 
@@ -41,8 +43,8 @@ MessageDialog::MessageDialog(QWidget* mainWindow)
     resize(kDesignedClientWidth, ok_->geometry().bottom() + 1 + kMargin);
 }
 
-void MessageDialog::showMessage(const QString& text, const QString& title, bool withCancel) {
-    if (closing_) return;
+Task<> MessageDialog::showMessage(view::Wait& wait, QString text, QString title, bool withCancel) {
+    if (closing_ || wait.closed()) co_return;
     setWindowTitle(title);
     QString shown = text;
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -57,7 +59,8 @@ void MessageDialog::showMessage(const QString& text, const QString& title, bool 
                                                           twipsToPixels(kPlacementOffsetTwips)));
         placed_ = true;
     }
-    exec();
+    // The answer is kept in dialogCancelled_ by the button pressed.
+    co_await answerOf(*this, wait);
 }
 
 void MessageDialog::fitToMessage() {

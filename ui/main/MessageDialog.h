@@ -6,8 +6,14 @@
 #include <QPointer>
 #include <QString>
 
+#include "engine/Task.h"
+
 class QLabel;
 class QPushButton;
+
+namespace tavio::view {
+class Wait;
+}
 
 namespace tavio::ui {
 
@@ -17,10 +23,11 @@ public:
     // mainWindow: the window the dialog is placed against the first time it opens.
     explicit MessageDialog(QWidget* mainWindow);
 
-    // Shows text (lines joined by CR LF) under the title and returns when OK or
-    // Cancel is pressed; the answer is then in dialogCancelled(). Returns at once
-    // when the program is closing.
-    void showMessage(const QString& text, const QString& title, bool withCancel);
+    // Shows text (lines joined by CR LF) under the title; the awaiting run goes
+    // on from the event loop once OK or Cancel is pressed, the answer then in
+    // dialogCancelled(). Ends at once, showing nothing, when the program is
+    // closing (the wait closed), and without an answer when it closes meanwhile.
+    Task<> showMessage(view::Wait& wait, QString text, QString title, bool withCancel);
 
     // The answer of the last button pressed; not reset when the dialog opens.
     bool dialogCancelled() const { return dialogCancelled_; }

@@ -121,12 +121,15 @@ public:
     // its carried seconds, the count, the history list and the undo record emptied.
     virtual void resetCounters() = 0;
 
-    // showMessage and its answer dialogCancelled; nothing while closing.
-    virtual void showMessage(const QString& text, const QString& title, bool withCancel) = 0;
+    // The message dialog, awaited: `co_await host.showMessage(...)` goes on
+    // once it is answered, the answer then in dialogCancelled(); the window
+    // keeps turning meanwhile. Nothing while closing, and no answer when the
+    // program closes while it is open.
+    virtual Task<> showMessage(const QString& text, const QString& title, bool withCancel) = 0;
     virtual bool dialogCancelled() const = 0;
     // The platform's plain message box, titled with the program's name, with an
-    // OK button, over the cube as it stands; nothing while closing.
-    virtual void showPlatformMessage(const QString& text) = 0;
+    // OK button, over the cube as it stands; awaited the same way.
+    virtual Task<> showPlatformMessage(const QString& text) = 0;
     // A window of the mode's own answered with Cancel (or not): dialogCancelled() says so from now on.
     virtual void setDialogCancelled(bool cancelled) = 0;
 

@@ -64,16 +64,22 @@ StateFileOutcome loadStateFile(ModeHost& host, const QString& path) {
     return {true, {}};
 }
 
-void saveStateFromMenu(ModeHost& host) {
-    if (!confirmOkCancel(&host.mainWidget(), QCoreApplication::translate("StateFile", "現在の状態を保存します。"), translatedText("StandardBoxes", kConfirmTitle))) return;
+Task<> saveStateFromMenu(ModeHost& host) {
+    const bool confirmed = co_await confirmOkCancel(host.wait(), &host.mainWidget(),
+                                                    QCoreApplication::translate("StateFile", "現在の状態を保存します。"),
+                                                    translatedText("StandardBoxes", kConfirmTitle));
+    if (!confirmed || host.closing()) co_return;
     const StateFileOutcome outcome = saveStateFile(host, stateFilePath());
-    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, stateProblemTitle());
+    if (!outcome.done) co_await notifyOk(host.wait(), &host.mainWidget(), outcome.message, stateProblemTitle());
 }
 
-void loadStateFromMenu(ModeHost& host) {
-    if (!confirmOkCancel(&host.mainWidget(), QCoreApplication::translate("StateFile", "保存された状態を呼び出します。"), translatedText("StandardBoxes", kConfirmTitle))) return;
+Task<> loadStateFromMenu(ModeHost& host) {
+    const bool confirmed = co_await confirmOkCancel(host.wait(), &host.mainWidget(),
+                                                    QCoreApplication::translate("StateFile", "保存された状態を呼び出します。"),
+                                                    translatedText("StandardBoxes", kConfirmTitle));
+    if (!confirmed || host.closing()) co_return;
     const StateFileOutcome outcome = loadStateFile(host, stateFilePath());
-    if (!outcome.done) notifyOk(&host.mainWidget(), outcome.message, stateProblemTitle());
+    if (!outcome.done) co_await notifyOk(host.wait(), &host.mainWidget(), outcome.message, stateProblemTitle());
 }
 
 }  // namespace tavio::ui

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "engine/Task.h"
+
 namespace tavio::ui {
 
 class ModeHost;
@@ -25,8 +27,9 @@ StateFileOutcome loadStateFile(ModeHost& host, const QString& path);
 // The state file's place: the working folder.
 QString stateFilePath();
 
-// The menu items: confirmation, then the save or load, then a message when it failed.
-void saveStateFromMenu(ModeHost& host);
-void loadStateFromMenu(ModeHost& host);
+// The menu items: confirmation, then the save or load, then a message when
+// it failed; the window starts them as runs, which await the boxes.
+Task<> saveStateFromMenu(ModeHost& host);
+Task<> loadStateFromMenu(ModeHost& host);
 
 }  // namespace tavio::ui

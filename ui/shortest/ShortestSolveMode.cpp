@@ -89,7 +89,7 @@ Task<> ShortestSolveMode::solveRun() {
     const colours::CheckReport report = colours::checkCube(engine.cube, engine.faceColors);
     if (!report.valid()) {
         host_.showCurrentDrawing();
-        host_.showMessage(qtText(report.text()), translatedText("StandardBoxes", kConfirmTitle), false);
+        co_await host_.showMessage(qtText(report.text()), translatedText("StandardBoxes", kConfirmTitle), false);
         co_return;
     }
     running_ = true;
@@ -122,7 +122,7 @@ Task<> ShortestSolveMode::solveRun() {
             // solution found so far and nothing at all.
             bool play = solution.outcome == shortest::ShortestSolution::Outcome::Solved && !host_.closing();
             if (play && stopRequested_) {
-                host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
+                co_await host_.showMessage(shortestStoppedText(static_cast<int>(solution.moves.size())),
                                   translatedText("StandardBoxes", kConfirmTitle), true);
                 play = !host_.dialogCancelled() && !host_.closing();
                 stopRequested_ = false;
@@ -140,7 +140,7 @@ Task<> ShortestSolveMode::solveRun() {
                 solved = allFacesUniform(engine.cube);
                 host_.stopClock(qtText(completionTimeText(host_.clock().secondsSince(start))));
                 if (solved && !stopRequested_ && !host_.closing() && !solution.moves.empty())
-                    host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
+                    co_await host_.showMessage(shortestResultText(static_cast<int>(solution.moves.size()), solution.optimal),
                                       translatedText("StandardBoxes", kConfirmTitle), false);
             }
         }

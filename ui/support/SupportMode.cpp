@@ -49,7 +49,7 @@ void SupportMode::start() {
 
 Task<> SupportMode::run() {
     Engine& engine = host_.engine();
-    host_.showMessage(translatedText("core", support::kStartQuestion), translatedText("StandardBoxes", kConfirmTitle), true);
+    co_await host_.showMessage(translatedText("core", support::kStartQuestion), translatedText("StandardBoxes", kConfirmTitle), true);
     if (host_.closing()) co_return;
     if (host_.dialogCancelled()) {
         recorder_.state = support::EntryState::Idle;
@@ -137,14 +137,10 @@ void SupportMode::modeCaption(std::string_view text) { host_.setModeCaption(tran
 Task<> SupportMode::showMessage(std::string_view text) {
     if (host_.closing()) return {};
     host_.showCurrentDrawing();
-    host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
-    return {};
+    return host_.showMessage(translatedText("core", text), translatedText("StandardBoxes", kConfirmTitle), false);
 }
 
-Task<> SupportMode::platformMessage(std::string_view text) {
-    host_.showPlatformMessage(translatedText("core", text));
-    return {};
-}
+Task<> SupportMode::platformMessage(std::string_view text) { return host_.showPlatformMessage(translatedText("core", text)); }
 
 void SupportMode::historySeparator() { host_.addHistorySeparator(); }
 

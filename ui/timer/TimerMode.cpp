@@ -63,7 +63,7 @@ Task<> TimerMode::run() {
     timer::TimesDatabase::Opened opened = timer::TimesDatabase::open(QFile::encodeName(path).toStdString(),
                                                                      timer::TimesDatabase::Opening::CreateWhenMissing);
     if (!opened.database) {
-        host_.showPlatformMessage(translatedFilledText(opened.error, timer::timesFaultFormats()));
+        co_await host_.showPlatformMessage(translatedFilledText(opened.error, timer::timesFaultFormats()));
         co_return;
     }
     ModeSession session(host_, kTimerLocks);
