@@ -89,9 +89,10 @@ public:
     MoveQueue& moveQueue() { return moveQueue_; }
 
 
-    // Ends the program: every wait returns, open dialogs close, the windows
-    // hide and programEnded() tells the application to leave its loop. With
-    // writeSettings the shut-down writes "RCUBE.INI" first.
+    // Ends the program: every wait returns, open dialogs close unanswered, the
+    // windows hide and programEnded() tells the application to leave its loop.
+    // With writeSettings the shut-down writes "RCUBE.INI" first; when it
+    // cannot, it goes on once the note saying so is answered.
     void endProgram(bool writeSettings);
     // The same shut-down as closing the window, asked for by the system
     // (SIGTERM, SIGHUP, SIGINT): settings written, no dialog waited on.
