@@ -36,6 +36,8 @@ constexpr Library kNotAtStart[] = {
 }  // namespace
 
 TEST(StartUpModules, TheFirstPictureNeedsNeitherQtChartsNorImageModulesAndTheGraphsOpenQtCharts) {
+    // Only a fresh process can say what start-up opens (--gtest_repeat runs again in this one).
+    if (mappedFiles().contains(QStringLiteral("libQt6Charts"))) GTEST_SKIP() << "Qt Charts opened by an earlier run";
     ScopedWorkingDir dir;
     tavio::ui::useLazyPictureStyle();
     FakeClock clock;

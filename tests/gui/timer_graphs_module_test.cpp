@@ -3,6 +3,7 @@
 // draws with it. A program of its own, since the module, once opened, stays.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QTabWidget>
@@ -11,6 +12,10 @@
 #include "ui/timer/TimerGraphs.h"
 
 TEST(TimerGraphsModule, AWindowWithoutTheModuleSaysSoAndTheModuleFoundLaterDraws) {
+    // Only a process that has not opened the module yet can be without it (--gtest_repeat runs again in this one).
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    ASSERT_TRUE(maps.open(QIODevice::ReadOnly));
+    if (maps.readAll().contains("tavio-timer-charts.so")) GTEST_SKIP() << "the module opened by an earlier run";
     const QTemporaryDir empty;
     ASSERT_TRUE(empty.isValid());
     tavio::ui::lookForTimerChartsIn(empty.path());
