@@ -57,11 +57,13 @@ QList<QPointF> thinned(const QList<QPointF>& points) {
     return out;
 }
 
+// The folder a program names for the module (lookForTimerChartsIn), if any.
 QString& namedChartsFolder() {
     static QString folder;
     return folder;
 }
 
+// Where the module is looked for, in order.
 QStringList chartsFolders() {
     QStringList folders;
     if (!namedChartsFolder().isEmpty()) folders << namedChartsFolder();
