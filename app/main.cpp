@@ -10,6 +10,7 @@
 
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
+#include "ui/common/LazyPictureStyle.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/Language.h"
 #include "ui/common/ShutdownSignals.h"
@@ -174,6 +175,8 @@ int main(int argc, char** argv) {
     if (const auto at = rest.indexOf(QLatin1StringView(kLanguageOption)); at >= 0 && at + 1 < rest.size())
         rest.remove(at, 2);
     if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));
+    // The style's pictures read without Qt's image format modules.
+    tavio::ui::useLazyPictureStyle();
     // The windows' language, Qt's standard buttons and menus with them: the
     // one asked for on the command line for this run, else the one chosen in
     // the program, else Japanese (never the system's locale).

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark under Xvfb: time to the first window (until the X server
 # reports it mapped), the processor time and the minor page faults until then,
-# and resident memory one second later, for
+# the resident memory then and one second later, for
 #   floor      a bare Qt Widgets window with one label (tavio-bench-floor),
 #   build      build/tavio333 started directly in a scratch folder,
 #   installed  the program installed into a scratch prefix and started through
@@ -49,9 +49,10 @@ unset QT_QPA_PLATFORM
 mkdir -p "$scratch/runtime" && chmod 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
 
-# measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds"
+# measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds
+# page-faults kilobytes-at-the-first-window"
 measure() {
-  local title=$1 pid start ms rss
+  local title=$1 pid start ms rss cpu faults first_rss
   shift
   # The home and its caches stay from run to run, as on a desktop; the
   # program's own files do not.
@@ -71,11 +72,13 @@ measure() {
   # Minor page faults until then: memory first touched, a count the load
   # does not change at all (and dear on a virtual machine).
   faults=$(awk '{ sub(/^.*\) /, ""); print $8 }' "/proc/$pid/stat")
+  # Resident memory as the window shows, before what follows the first picture.
+  first_rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   sleep 1
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
-  echo "$ms $rss $cpu $faults"
+  echo "$ms $rss $cpu $faults $first_rss"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
@@ -95,16 +98,21 @@ for kind in floor build installed; do
   kb=$(cut -d' ' -f2 "$scratch/$kind" | median)
   cpu=$(cut -d' ' -f3 "$scratch/$kind" | median)
   faults=$(cut -d' ' -f4 "$scratch/$kind" | median)
+  first_kb=$(cut -d' ' -f5 "$scratch/$kind" | median)
   declare "${kind}_ms=$ms" "${kind}_cpu=$cpu" "${kind}_faults=$faults" \
-    "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')"
+    "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
+    "${kind}_first_mb=$(awk -v k="$first_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
 awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
     -v fm="$floor_mb" -v bm="$build_mb" -v im="$installed_mb" -v n="$runs" \
     -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" \
-    -v ff="$floor_faults" -v bf="$build_faults" -v if_="$installed_faults" 'BEGIN {
+    -v ff="$floor_faults" -v bf="$build_faults" -v if_="$installed_faults" \
+    -v f1="$floor_first_mb" -v b1="$build_first_mb" -v i1="$installed_first_mb" 'BEGIN {
   printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
   printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
   printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
   printf "\"floor_page_faults\": %s, \"build_page_faults\": %s, \"installed_page_faults\": %s, ", ff, bf, if_
-  printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s}\n", fm, bm, im
+  printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s, ", fm, bm, im
+  printf "\"installed_rss_vs_floor\": %.2f, \"build_rss_vs_floor\": %.2f, ", im / fm, bm / fm
+  printf "\"floor_first_window_rss_mb\": %s, \"build_first_window_rss_mb\": %s, \"installed_first_window_rss_mb\": %s}\n", f1, b1, i1
 }'

@@ -2023,6 +2023,10 @@ Solve with the %1-move solution found so far?</translation>
         <source>グラフ</source>
         <translation>Graphs</translation>
     </message>
+    <message>
+        <source>グラフを描く部品 %1 が見つからないか読み込めないため、グラフを表示できません。</source>
+        <translation>The graphs cannot be shown: their drawing module %1 is missing or does not load.</translation>
+    </message>
 </context>
 <context>
     <name>tavio::ui::TimerWindow</name>

@@ -10,8 +10,10 @@
 #  - the launcher, started from another folder, runs the program in its data
 #    folder ($XDG_DATA_HOME/tavio333, by default ~/.local/share/tavio333), and
 #    the program's files go there and nowhere else;
+#  - the graphs' module is in lib/tavio333, where the program looks for it,
+#    and Qt Charts comes with it, not with the program;
 #  - the Debian package depends on the Qt libraries (SQL and its SQLite driver
-#    included) and the Japanese font.
+#    included) and the Japanese font, and holds the graphs' module.
 # Usage: installed_tree.sh BUILD_DIR APP_ID
 set -euo pipefail
 
@@ -63,6 +65,16 @@ echo "data files checked: $checked"
 if [ -d "$data" ] && [ "$(cd "$prefix/bin/../share/tavio333" && pwd)" != "$(cd "$data" && pwd)" ]; then
   fail "share/tavio333 is not where the installed program looks"
 fi
+
+# The timer's graphs: Qt Charts comes in with their module, which the program
+# opens from ../lib/tavio333 beside itself, and not with the program.
+charts_module="$prefix/lib/tavio333/tavio-timer-charts.so"
+if [ ! -f "$charts_module" ]; then
+  fail "the graphs' module is not installed as lib/tavio333/tavio-timer-charts.so"
+else
+  readelf -d "$charts_module" | grep -q 'NEEDED.*libQt6Charts' || fail "the graphs' module does not use Qt Charts"
+fi
+readelf -d "$prefix/bin/tavio333" | grep -q 'NEEDED.*libQt6Charts' && fail "bin/tavio333 loads Qt Charts at start"
 
 # The desktop's validators.
 if command -v desktop-file-validate >/dev/null; then
@@ -198,7 +210,7 @@ if command -v dpkg-deb >/dev/null && command -v dpkg-shlibdeps >/dev/null; then
       [[ ", $depends," == *", $package"[\ ,]* ]] || fail "the package does not depend on $package"
     done
     contents=$(dpkg-deb -c "$deb")
-    for path in ./usr/bin/tavio333 ./usr/bin/tavio-cli ./usr/bin/tavio333-launch \
+    for path in ./usr/bin/tavio333 ./usr/bin/tavio-cli ./usr/bin/tavio333-launch ./usr/lib/tavio333/tavio-timer-charts.so \
         "./usr/share/applications/$id.desktop" "./usr/share/metainfo/$id.metainfo.xml" \
         "./usr/share/icons/hicolor/scalable/apps/$id.svg"; do
       grep -q " $path\$" <<<"$contents" || fail "the package lacks $path"

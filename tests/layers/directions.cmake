@@ -32,6 +32,8 @@ foreach(mode ui/autosolve ui/support ui/challenge ui/colours)
 endforeach()
 set(below_ui/shortest ${below_ui/main} ui/main ui/autosolve)
 set(below_ui/timer ${below_ui/main} ui/main timer timer/store)
+# The graphs' module: Qt Charts behind the one header it shares with the timer's window.
+set(below_ui/timer/charts ui/timer)
 set(below_ui/modes ${below_ui/main} ui/main ui/autosolve ui/shortest ui/support ui/challenge ui/colours ui/timer
     timer timer/store)
 

@@ -1,18 +1,15 @@
 #include "ui/timer/TimerGraphs.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
-#include <QLineSeries>
 #include <QList>
-#include <QPen>
+#include <QPluginLoader>
 #include <QPointF>
 #include <QTabWidget>
-#include <QValueAxis>
 #include <QVBoxLayout>
+#include <QtDebug>
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +18,7 @@
 #include "timer/Statistics.h"
 #include "ui/common/Fonts.h"
 #include "ui/common/QtText.h"
+#include "ui/timer/TimerCharts.h"
 
 namespace tavio::ui {
 
@@ -59,35 +57,37 @@ QList<QPointF> thinned(const QList<QPointF>& points) {
     return out;
 }
 
-// A line of one colour and width, named for the legend.
-QLineSeries* lineSeries(const QString& name, const char* objectName, const QColor& colour, double width,
-                        QObject* parent) {
-    auto* series = new QLineSeries(parent);
-    series->setName(name);
-    series->setObjectName(QString::fromLatin1(objectName));
-    QPen pen(colour);
-    pen.setWidthF(width);
-    series->setPen(pen);
-    return series;
+// The folder a program names for the module (lookForTimerChartsIn), if any.
+QString& namedChartsFolder() {
+    static QString folder;
+    return folder;
 }
 
-// A chart in the window's Gothic face, its legend below.
-QChart* gothicChart(const QString& title) {
-    auto* chart = new QChart;
-    chart->setTitle(title);
-    chart->setTitleFont(gothicFont(kWindowPoints + 1, true));
-    chart->legend()->setFont(gothicFont(kWindowPoints));
-    chart->legend()->setAlignment(Qt::AlignBottom);
-    return chart;
+// Where the module is looked for, in order.
+QStringList chartsFolders() {
+    QStringList folders;
+    if (!namedChartsFolder().isEmpty()) folders << namedChartsFolder();
+    if (QCoreApplication::instance()) {
+        const QString exeDir = QCoreApplication::applicationDirPath();
+        folders << exeDir << QDir::cleanPath(exeDir + QStringLiteral("/" TAVIO_CHARTS_DIR_FROM_BIN));
+    }
+    return folders;
 }
 
-QValueAxis* valueAxis(const QString& title, const char* format) {
-    auto* axis = new QValueAxis;
-    axis->setTitleText(title);
-    axis->setTitleFont(gothicFont(kWindowPoints));
-    axis->setLabelsFont(gothicFont(kWindowPoints - 1));
-    axis->setLabelFormat(QString::fromLatin1(format));
-    return axis;
+// The charts module's maker, opened at the first call and kept open; null
+// when no folder holds a module that loads (the reasons go to the log).
+TimerChartsMaker* chartsMaker() {
+    static TimerChartsMaker* maker = nullptr;
+    if (maker) return maker;
+    for (const QString& folder : chartsFolders()) {
+        const QString path = QDir(folder).filePath(QStringLiteral(TAVIO_CHARTS_MODULE));
+        if (!QFileInfo::exists(path)) continue;
+        QPluginLoader loader(path);
+        maker = qobject_cast<TimerChartsMaker*>(loader.instance());
+        if (maker) return maker;
+        qWarning().noquote() << "tavio333: the charts module" << path << "does not load:" << loader.errorString();
+    }
+    return nullptr;
 }
 
 // A bin's start in seconds, with as many decimals as its width needs.
@@ -98,53 +98,38 @@ QString binLabel(std::int64_t ms, std::int64_t widthMs) {
 
 }  // namespace
 
+void lookForTimerChartsIn(const QString& folder) { namedChartsFolder() = folder; }
+
 TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("frmTimerGraphs"));
     setWindowTitle(translatedText("tavio::ui::TimerGraphs", kTimerGraphsTitle));
     setFont(gothicFont(kWindowPoints));
 
-    timesChart_ = gothicChart(tr("タイムの推移"));
-    times_ = lineSeries(tr("タイム"), "seriesTimes", QColor(0x90, 0x90, 0x90), 1.0, timesChart_);
-    ao5_ = lineSeries(QStringLiteral("ao5"), "seriesAo5", QColor(0x1f, 0x5f, 0xd0), 2.0, timesChart_);
-    ao12_ = lineSeries(QStringLiteral("ao12"), "seriesAo12", QColor(0xd0, 0x30, 0x20), 2.0, timesChart_);
-    solveAxis_ = valueAxis(tr("ソルブ"), "%d");
-    secondsAxis_ = valueAxis(tr("秒"), "%.1f");
-    timesChart_->addAxis(solveAxis_, Qt::AlignBottom);
-    timesChart_->addAxis(secondsAxis_, Qt::AlignLeft);
-    for (QLineSeries* series : {times_, ao5_, ao12_}) {
-        timesChart_->addSeries(series);
-        series->attachAxis(solveAxis_);
-        series->attachAxis(secondsAxis_);
-    }
-
-    histogramChart_ = gothicChart(tr("ヒストグラム"));
-    bins_ = new QBarSet(tr("ソルブ数"), histogramChart_);
-    bins_->setObjectName(QStringLiteral("setHistogram"));
-    bins_->setColor(QColor(0x1f, 0x5f, 0xd0));
-    auto* bars = new QBarSeries(histogramChart_);
-    bars->setBarWidth(0.9);
-    bars->append(bins_);
-    histogramChart_->addSeries(bars);
-    binAxis_ = new QBarCategoryAxis;
-    binAxis_->setTitleText(tr("秒（各区間の始まり）"));
-    binAxis_->setTitleFont(gothicFont(kWindowPoints));
-    binAxis_->setLabelsFont(gothicFont(kWindowPoints - 1));
-    countAxis_ = valueAxis(tr("ソルブ数"), "%d");
-    histogramChart_->addAxis(binAxis_, Qt::AlignBottom);
-    histogramChart_->addAxis(countAxis_, Qt::AlignLeft);
-    bars->attachAxis(binAxis_);
-    bars->attachAxis(countAxis_);
-    histogramChart_->legend()->hide();
-
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("tabGraphs"));
-    auto* timesView = new QChartView(timesChart_);
-    timesView->setObjectName(QStringLiteral("chartTimes"));
-    timesView->setRenderHint(QPainter::Antialiasing);
-    auto* histogramView = new QChartView(histogramChart_);
-    histogramView->setObjectName(QStringLiteral("chartHistogram"));
-    tabs_->addTab(timesView, tr("タイムの推移"));
-    tabs_->addTab(histogramView, tr("ヒストグラム"));
+    if (TimerChartsMaker* maker = chartsMaker()) {
+        const ChartTexts texts{
+            .timesTitle = tr("タイムの推移"),
+            .timesName = tr("タイム"),
+            .solveAxis = tr("ソルブ"),
+            .secondsAxis = tr("秒"),
+            .histogramTitle = tr("ヒストグラム"),
+            .binsName = tr("ソルブ数"),
+            .binAxis = tr("秒（各区間の始まり）"),
+            .countAxis = tr("ソルブ数"),
+            .titleFont = gothicFont(kWindowPoints + 1, true),
+            .axisTitleFont = gothicFont(kWindowPoints),
+            .labelFont = gothicFont(kWindowPoints - 1),
+            .legendFont = gothicFont(kWindowPoints),
+        };
+        charts_ = maker->makeCharts(texts);
+        tabs_->addTab(charts_->timesView(), tr("タイムの推移"));
+        tabs_->addTab(charts_->histogramView(), tr("ヒストグラム"));
+    } else {
+        tabs_->hide();
+        chartsFailure_ = tr("グラフを描く部品 %1 が見つからないか読み込めないため、グラフを表示できません。")
+                             .arg(QStringLiteral(TAVIO_CHARTS_MODULE));
+    }
 
     caption_ = new QLabel(this);
     caption_->setObjectName(QStringLiteral("lblGraphCaption"));
@@ -157,7 +142,13 @@ TimerGraphs::TimerGraphs(QWidget* parent) : QWidget(parent, Qt::Window) {
     showTimes(nullptr);
 }
 
+TimerGraphs::~TimerGraphs() = default;
+
 void TimerGraphs::showTimes(const timer::SessionTimes* session) {
+    if (!charts_) {
+        caption_->setText(chartsFailure_);
+        return;
+    }
     const std::vector<timer::Solve> none;
     const auto& solves = session ? session->solves() : none;
 
@@ -194,34 +185,30 @@ void TimerGraphs::showTimes(const timer::SessionTimes* session) {
     averagesInto("ao5", ao5);
     averagesInto("ao12", ao12);
     const bool thinning = times.size() > kMaxLinePoints;
-    times_->replace(thinned(times));
-    ao5_->replace(thinned(ao5));
-    ao12_->replace(thinned(ao12));
-    solveAxis_->setRange(1, std::max<double>(2, static_cast<double>(solves.size())));
+    ChartLines lines;
+    lines.times = thinned(times);
+    lines.ao5 = thinned(ao5);
+    lines.ao12 = thinned(ao12);
+    lines.lastSolve = std::max<double>(2, static_cast<double>(solves.size()));
     if (fastest == timer::kDnf) {
-        secondsAxis_->setRange(0, 60);
+        lines.lowSeconds = 0;
+        lines.highSeconds = 60;
     } else {
         // Whole seconds around the times, with a little room.
-        const double low = std::floor(secondsOf(fastest) * 0.95), high = std::ceil(secondsOf(slowest) * 1.05);
-        secondsAxis_->setRange(low, std::max(high, low + 1));
+        lines.lowSeconds = std::floor(secondsOf(fastest) * 0.95);
+        lines.highSeconds = std::max(std::ceil(secondsOf(slowest) * 1.05), lines.lowSeconds + 1);
     }
-    secondsAxis_->applyNiceNumbers();
 
     const timer::Histogram histogram = timer::histogramOf(results);
-    QList<qreal> counts;
-    QStringList labels;
     std::int64_t most = 0;
     for (std::size_t i = 0; i < histogram.counts.size(); ++i) {
-        counts.append(static_cast<qreal>(histogram.counts[i]));
-        labels.append(binLabel(histogram.firstMs + static_cast<std::int64_t>(i) * histogram.binMs, histogram.binMs));
+        lines.binCounts.append(static_cast<qreal>(histogram.counts[i]));
+        lines.binLabels.append(
+            binLabel(histogram.firstMs + static_cast<std::int64_t>(i) * histogram.binMs, histogram.binMs));
         most = std::max(most, histogram.counts[i]);
     }
-    bins_->remove(0, bins_->count());
-    bins_->append(counts);
-    binAxis_->clear();
-    binAxis_->append(labels);
-    countAxis_->setRange(0, static_cast<double>(std::max<std::int64_t>(most, 1)) * 1.1);
-    countAxis_->applyNiceNumbers();
+    lines.countTop = static_cast<double>(std::max<std::int64_t>(most, 1)) * 1.1;
+    charts_->draw(lines);
 
     const std::int64_t dnfs = histogram.dnfs;
     QString caption = dnfs == 0 ? tr("DNF はタイムがないため、線にもヒストグラムにも入りません。")
