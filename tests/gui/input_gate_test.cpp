@@ -17,6 +17,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "dialog_answers.h"
 #include "engine/Engine.h"
@@ -261,6 +262,38 @@ TEST(InputGate, UndosAskedForWhileAnUndoRunsFollowIt) {
         EXPECT_EQ(gate.undosPending(), 0);
         EXPECT_TRUE(gate.idle());
     }
+}
+
+// Escape ends the user's formulas under way at their next check (not those
+// started after it) and drops what is held behind them.
+TEST(InputGate, AStopEndsTheFormulasUnderWayAndDropsTheHeldOnes) {
+    InputGate gate;
+    EXPECT_FALSE(gate.stop());  // nothing to stop
+    Latch nextTurn;
+    std::vector<bool> checks;  // what the running formula's check says at each of its turns
+    Task<> formula = gate.runStoppable([&](std::function<bool()> stopped) -> Task<> {
+        checks.push_back(stopped());
+        co_await nextTurn;
+        checks.push_back(stopped());
+    });
+    formula.start();
+    gate.moveStarted();
+    int heldRuns = 0;
+    gate.submit([&]() -> Task<> { ++heldRuns; return {}; });
+    EXPECT_TRUE(gate.stop());
+    gate.moveEnded();
+    nextTurn.release();
+    ASSERT_TRUE(formula.done());
+    EXPECT_EQ(checks, (std::vector<bool>{false, true}));
+    runNow(gate.runWaiting());
+    EXPECT_EQ(heldRuns, 0);
+    EXPECT_FALSE(gate.stop());  // the stopped formula has ended
+    bool stoppedLater = true;
+    runNow(gate.runStoppable([&](std::function<bool()> stopped) -> Task<> {
+        stoppedLater = stopped();
+        return {};
+    }));
+    EXPECT_FALSE(stoppedLater);
 }
 
 // A formula asleep in one of its waits keeps every mode out until it wakes.

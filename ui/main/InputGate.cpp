@@ -70,6 +70,21 @@ Task<> InputGate::undo(Move undoNewest, std::function<bool()> mayGoOn) {
     undoRunning_ = false;
 }
 
+Task<> InputGate::runStoppable(std::function<Task<>(std::function<bool()>)> run) {
+    // Ended by a stop asked for while it runs, not by one before it started.
+    const unsigned long long stopsBefore = stops_;
+    ++stoppableRunning_;
+    co_await run([this, stopsBefore] { return stops_ != stopsBefore; });
+    --stoppableRunning_;
+}
+
+bool InputGate::stop() {
+    const bool running = stoppableRunning_ > 0;
+    ++stops_;
+    const bool dropped = clear();
+    return running || dropped;
+}
+
 bool InputGate::clear() {
     const bool any = !waiting_.empty() || undosPending_ > 0;
     waiting_.clear();

@@ -13,7 +13,8 @@
 //   - run now otherwise.
 //
 // The gate also keeps what the window must know about the runs it let in: the
-// formulas asleep in a wait, and the undos asked for while an undo runs.
+// formulas asleep in a wait, the undos asked for while an undo runs, and the
+// user's formulas that Escape stops.
 #pragma once
 
 #include <cstddef>
@@ -86,9 +87,16 @@ public:
     // until it ends), it is counted instead, and the running undo undoes one
     // more move for each count once it has ended, as long as `mayGoOn`.
     Task<> undo(Move undoNewest, std::function<bool()> mayGoOn);
-    // Forgets the held inputs and the undos counted (the user stops them, or
-    // the program is ending). True when there were any.
+    // Forgets the held inputs and the undos counted (the program is ending).
+    // True when there were any.
     bool clear();
+    // A formula of the user's, which stop() ends: `run` is given the check the
+    // executor reads between two quarter turns.
+    Task<> runStoppable(std::function<Task<>(std::function<bool()>)> run);
+    // Escape: the user's formulas under way end at their next check, and the
+    // held inputs and the undos counted are dropped. True when there was
+    // anything to stop.
+    bool stop();
 
     // A frame of a quarter turn is on screen.
     bool turning() const { return turning_ > 0; }
@@ -109,6 +117,8 @@ private:
     bool running_ = false;
     bool undoRunning_ = false;
     int undosPending_ = 0;
+    int stoppableRunning_ = 0;
+    unsigned long long stops_ = 0;  // how often stop() was called
 };
 
 }  // namespace tavio::ui

@@ -550,10 +550,9 @@ void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
 
 Task<> MainWindow::runUserFormula(std::u32string formula) {
     // Escape ends the user's formulas running at the moment it is pressed.
-    const unsigned long long stopsBefore = userStops_;
-    ++userFormulasRunning_;
-    co_await engine_.Shikiset(std::u32string_view(formula), [this, stopsBefore] { return userStops_ != stopsBefore; });
-    --userFormulasRunning_;
+    return gate_.runStoppable([this, formula = std::move(formula)](FormulaStop stop) {
+        return engine_.Shikiset(std::u32string_view(formula), std::move(stop));
+    });
 }
 
 void MainWindow::requestUndo(Control source) {
@@ -562,12 +561,7 @@ void MainWindow::requestUndo(Control source) {
     gate_.submit(source, [this] { return undoOneMove(); });
 }
 
-bool MainWindow::stopUserMoves() {
-    const bool running = userFormulasRunning_ > 0;
-    ++userStops_;
-    const bool dropped = gate_.clear();
-    return running || dropped;
-}
+bool MainWindow::stopUserMoves() { return gate_.stop(); }
 
 Task<> MainWindow::undoOneMove() {
     if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return {};

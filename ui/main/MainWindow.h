@@ -249,8 +249,6 @@ private:
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
     bool endingBySignal_ = false;
-    int userFormulasRunning_ = 0;
-    unsigned long long userStops_ = 0;  // how often Escape was pressed
     InputGate gate_{[this](Task<> run) { start(std::move(run)); },
                     {.closing = [this] { return ended_; },
                      .locked = [this](Control kind) { return locked(kind); },
