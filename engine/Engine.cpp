@@ -97,6 +97,7 @@ Task<> Engine::run(std::u32string formula, FormulaStop stop) {
 
     tellObservers([](MoveObserver& o) { o.formulaFinished(); });
     if (!flags.quietMode) hooks_->listIn(history);
+    co_await hooks_->formulaEnded();
 }
 
 Task<> Engine::wait() {

@@ -36,6 +36,10 @@ public:
     // Between two moves of a formula, where the cube, the undo record and the
     // count agree: the window may run moves the user asked for meanwhile.
     virtual Task<> betweenMoves() { return {}; }
+    // The formula has run and been listed; awaited before it is done, so that
+    // what the window runs here (the moves asked for during its last move)
+    // comes before whatever awaits the formula.
+    virtual Task<> formulaEnded() { return {}; }
 };
 
 }  // namespace tavio

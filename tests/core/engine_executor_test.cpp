@@ -34,11 +34,16 @@ public:
     }
     void listIn(std::string_view text) override { histories.emplace_back(text); }
     void showMoveCount(std::string_view caption) override { countCaption.assign(caption); }
-    // The brackets of each move, with the undo record's length at each: "[0]0 |1[1]1".
+    // The brackets of each move, with the undo record's length at each, and the
+    // formula's end with the number of formulas listed by then: "[0]0 |1[1]1 .1".
     void moveStarted() override { moves += "[" + std::to_string(engine_->flags.undo.size()); }
     void moveEnded() override { moves += "]" + std::to_string(engine_->flags.undo.size()); }
     Task<> betweenMoves() override {
         moves += " |" + std::to_string(engine_->flags.undo.size());
+        return {};
+    }
+    Task<> formulaEnded() override {
+        moves += " ." + std::to_string(histories.size());
         return {};
     }
 
@@ -261,15 +266,16 @@ TEST(Executor, WaitsWithTheTurnDelayAndSkipsAnimationAtZero) {
 }
 
 // Each move is bracketed until it is recorded; the window's chance to run
-// other moves comes only between two of them, where the record is whole.
+// other moves comes only between two of them, where the record is whole, and
+// once more after the last, when the formula has been listed.
 TEST(Executor, MovesAreBracketedAndOthersFitOnlyBetweenThem) {
     Fixture f;
     runNow(f.engine.Shikiset(std::string_view("R2X-u")));
-    EXPECT_EQ(f.hooks.moves, "[0]1 |1[1]2 |2[2]3");
+    EXPECT_EQ(f.hooks.moves, "[0]1 |1[1]2 |2[2]3 .1");
     f.hooks.moves.clear();
-    f.engine.flags.quietMode = true;  // unseen moves are bracketed alike
+    f.engine.flags.quietMode = true;  // unseen moves are bracketed alike, and end alike unlisted
     runNow(f.engine.Shikiset(std::string_view("F")));
-    EXPECT_EQ(f.hooks.moves, "[3]4");
+    EXPECT_EQ(f.hooks.moves, "[3]4 .1");
 }
 
 struct StopCase {

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -191,6 +192,7 @@ protected:
             // awaited it (beside the mode's own) ends before the user acts again.
             if (window->runsUnderWay() > 1) return;
             if (!mode() || !mode()->waitingForUser() || mode()->counter().request != tavio::challenge::ChallengeRequest::None) return;
+            if (!window->settled()) return;  // the user acts once the cube stands still
             if (next < steps.size()) {
                 steps[next++]();
             } else {
@@ -644,6 +646,43 @@ TEST_F(ChallengeModeTest, ASolvePassesUpToTheLimitAndFailsWithOneMoveMore) {
         },
     });
     EXPECT_EQ(messages(), (std::vector<QString>{shown[0].text, kFailed, kPassed, kPassed}));
+}
+
+// Drawn turn by turn, a formula is judged once it has ended, never inside it,
+// and a move held behind its last move is made and counted first.
+TEST_F(ChallengeModeTest, AtADrawnSpeedTheLimitIsJudgedOnceTheFormulaHasEnded) {
+    startProgram(" 16");  // problem 17: the first two layers within 6 moves
+    std::vector<long long> countedWhenJudged;
+    whileShown = [&](const QString& text) {
+        if (text == kPassed || text == kFailed) countedWhenJudged.push_back(mode()->counter().moveCount);
+    };
+    // A key pressed on a frame of the formula's sixth move.
+    bool pressed = false;
+    QTimer onTheSixthMove;
+    QObject::connect(&onTheSixthMove, &QTimer::timeout, [&] {
+        if (pressed || !window->inputGate().turning() || mode()->counter().moveCount != 5) return;
+        pressed = true;
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_U, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &key);
+    });
+    play({
+        [&] {
+            engine.turnDelayMs = 5;
+            enterFormula("R2u-R2u+U+U-U+");  // solves it, with 7 moves
+        },
+        [&] {
+            EXPECT_EQ(shown.back().text, kFailed);
+            onTheSixthMove.start(1);
+            enterFormula("R2u-R2u+U2U-");  // 6 moves would pass; the key makes 7
+        },
+        [&] {
+            EXPECT_TRUE(pressed);
+            EXPECT_EQ(shown.back().text, kFailed);
+            clickControl(puzzle()->quitButton());
+        },
+    });
+    EXPECT_EQ(messages(), (std::vector<QString>{shown[0].text, kFailed, kFailed}));
+    EXPECT_EQ(countedWhenJudged, (std::vector<long long>{7, 7}));
 }
 
 TEST_F(ChallengeModeTest, AtTheMasterLevelNoPlaceholderShowsBehindTheMessage) {

@@ -265,7 +265,7 @@ TEST_F(KeyboardTurningTest, UndoDuringAMoveUndoesThatMove) {
         const tavio::CubeState afterR = side.engine.cube;
         OnceWhen undo(
             [&] {
-                const bool turning = side.window.moveQueue().turning();
+                const bool turning = side.window.inputGate().turning();
                 return c.moment == Moment::FrameOnScreen
                            ? turning
                            : !turning && side.engine.cube != afterR && side.engine.flags.undo.size() == 1;
@@ -307,7 +307,7 @@ TEST_F(KeyboardTurningTest, EscapeStopsATypedFormulaAfterTheQuarterTurnOnScreen)
         HistoryWindow& history = side.window.historyWindow();
         history.show();
         side.engine.turnDelayMs = 20;
-        OnceWhen escape([&] { return side.window.moveQueue().turning() && side.engine.flags.undo.size() == c.movesBefore; },
+        OnceWhen escape([&] { return side.window.inputGate().turning() && side.engine.flags.undo.size() == c.movesBefore; },
                         [&] {
                             QWidget* target = c.where == Where::FormulaBox ? static_cast<QWidget*>(history.formulaField())
                                               : c.where == Where::List     ? static_cast<QWidget*>(history.list())
@@ -335,15 +335,15 @@ TEST_F(KeyboardTurningTest, EscapeStopsATypedFormulaAfterTheQuarterTurnOnScreen)
 TEST_F(KeyboardTurningTest, EscapeDropsTheKeysHeldBehindTheTurn) {
     Side side(clock);
     side.engine.turnDelayMs = 20;
-    OnceWhen keys([&] { return side.window.moveQueue().turning(); },
+    OnceWhen keys([&] { return side.window.inputGate().turning(); },
                   [&] {
                       for (Qt::Key k : {Qt::Key_U, Qt::Key_F, Qt::Key_L, Qt::Key_D}) press(&side.window, keyCode(k));
-                      EXPECT_EQ(side.window.moveQueue().waitingCount(), 4u);
+                      EXPECT_EQ(side.window.inputGate().waitingCount(), 4u);
                       press(&side.window, kStopKey);
                   });
     press(&side.window, keyCode(Qt::Key_R));
     ASSERT_TRUE(keys.done());
-    EXPECT_EQ(side.window.moveQueue().waitingCount(), 0u);
+    EXPECT_EQ(side.window.inputGate().waitingCount(), 0u);
     EXPECT_EQ(recordedFormula(side.engine.flags.undo), "R+");
     EXPECT_EQ(side.engine.cube, madeBy("R+"));
     EXPECT_EQ(listedFormula(side), "R+");

@@ -430,7 +430,7 @@ public:
     DuringFrames(tavio::ui::MainWindow& window, std::vector<std::function<void()>> actions)
         : actions_(std::move(actions)) {
         QObject::connect(&timer_, &QTimer::timeout, [this, &window] {
-            if (done_ < actions_.size() && window.moveQueue().turning()) actions_[done_++]();
+            if (done_ < actions_.size() && window.inputGate().turning()) actions_[done_++]();
         });
         timer_.start(2);
     }
@@ -452,7 +452,7 @@ TEST_F(AnimatedWindow, ClicksDuringAFrameRunAfterTheQuarterTurnInOrder) {
     // Both ran after R+ was applied and recorded, in the order clicked.
     EXPECT_EQ(engine.cube.faces, reference("R+U+U-").faces);
     EXPECT_EQ(engine.flags.undo.text(), "U-U+R+");
-    EXPECT_EQ(window->moveQueue().waitingCount(), 0u);
+    EXPECT_EQ(window->inputGate().waitingCount(), 0u);
 }
 
 TEST_F(AnimatedWindow, HoldsAndTypedFormulasDuringAFrameWaitTheirTurnToo) {
@@ -489,7 +489,7 @@ TEST_F(AnimatedWindow, SmallPicturesStayDuringAnAnimatedMove) {
     int checks = 0;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!window->moveQueue().turning()) return;  // the redraw after the turn changes them
+        if (!window->inputGate().turning()) return;  // the redraw after the turn changes them
         ++checks;
         for (int i = 0; i < 3; ++i)
             if (window->drawing().surface().copy(areas[i]) != before.copy(areas[i])) kept = false;

@@ -51,7 +51,7 @@ void setUpAutoSolveMode(ModeSetup& setup) {
 void AutoSolveMode::solve(int method, bool confirmEachStep) {
     // A solve started inside a manual formula's wait would be followed by the
     // rest of that formula (and its count) once the cube is solved.
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (running_ || !host_.canStartMode()) return;
     running_ = true;
     host_.start(solveRun(method, confirmEachStep));
 }

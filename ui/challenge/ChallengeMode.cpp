@@ -45,8 +45,6 @@ ChallengeMode::ChallengeMode(ModeHost& host, QObject* parent)
       challengeLevel_(interpretSettings(host.settingsLines()).challengeLevel),
       counter_(host.engine()) {
     counter_.moveCounted = [this](std::string_view token) { appendCountedMove(token); };
-    formulaEnd_.setSingleShot(true);
-    connect(&formulaEnd_, &QTimer::timeout, this, &ChallengeMode::notifyAfterFormula);
 }
 
 ChallengeMode::~ChallengeMode() { delete window_; }
@@ -63,7 +61,7 @@ Task<> ChallengeMode::confirmThenRun() {
 }
 
 bool ChallengeMode::canStart() const {
-    return !running_ && !host_.modeRunning() && !host_.formulaWaiting() && !host_.closing();
+    return !running_ && host_.canStartMode();
 }
 
 Task<> ChallengeMode::run(std::optional<int> chosenProblem) {
@@ -83,7 +81,6 @@ Task<> ChallengeMode::run(std::optional<int> chosenProblem) {
         session.setCaption(translatedText("core", kChallengeCaption));
         co_await runChallengeMode(chosenProblem);
         running_ = false;
-        formulaEnd_.stop();
         // Moves are counted only while the mode runs; the stopwatch is
         // left stopped, as it was when the mode took it.
         engine.flags.timerRunning = false;
@@ -106,10 +103,14 @@ Task<> ChallengeMode::runChallengeMode(std::optional<int> chosenProblem) {
     while (!host_.closing()) {
         co_await poseProblem();
         if (host_.closing() || quitRequested_) co_return;
-        // Sleeps until a button, the list, the menu item or the limit asks for something.
+        // Sleeps until a button, the list, the menu item or the limit asks for
+        // something. What is asked is done once the user's input has ended: the
+        // limit is tested when a formula ends, never inside it, and the moves
+        // held behind that formula are made (and counted) first.
         waitingForUser_ = true;
-        const bool asked = co_await host_.wait().until(
-            [this] { return counter_.request != challenge::ChallengeRequest::None || quitRequested_; });
+        const bool asked = co_await host_.wait().until([this] {
+            return quitRequested_ || (counter_.request != challenge::ChallengeRequest::None && host_.inputIdle());
+        });
         waitingForUser_ = false;
         if (!asked || quitRequested_ || host_.closing()) co_return;
         if (counter_.request == challenge::ChallengeRequest::Judge && currentProblem_ < challenge::kMasterIndex) {
@@ -293,23 +294,12 @@ void ChallengeMode::quit() {
     } else if (window_ && loaded_) {
         // Closed after the challenge ended with Cancel: the cube goes back to
         // the solved state, unless another mode or a formula is using it by now.
-        unloadWindow(!host_.modeRunning() && !host_.formulaWaiting());
+        unloadWindow(host_.canStartMode());
     }
 }
 
 void ChallengeMode::appendCountedMove(std::string_view token) {
     if (window_) window_->countedMovesLabel()->setText(window_->countedMovesLabel()->text() + qs(token));
-    formulaEnd_.start(0);
-}
-
-void ChallengeMode::notifyAfterFormula() {
-    // The limit is tested when the formula ends. While it still waits between
-    // its moves (this runs inside such a wait), look again a move later.
-    if (host_.formulaWaiting()) {
-        formulaEnd_.start(std::max(1, host_.engine().turnDelayMs));
-        return;
-    }
-    host_.wait().notify();
 }
 
 }  // namespace tavio::ui

@@ -7,7 +7,6 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
 #include <optional>
 #include <string_view>
 
@@ -84,9 +83,6 @@ private:
     Task<> clearLevelIfConfirmed();
     void quit();
 
-    // A formula that counted moves may have reached the limit when it ends;
-    // the loop looks once the formula no longer waits between its moves.
-    void notifyAfterFormula();
     // One counted move for lblNyuryok.
     void appendCountedMove(std::string_view token);
 
@@ -100,7 +96,6 @@ private:
     bool waitingForUser_ = false;
     int currentProblem_ = 0;
     challenge::LoadedProblem problem_;
-    QTimer formulaEnd_;
 };
 
 inline constexpr ModeMenuItem kChallengeMenuItems[]{{ModeMenu::File, "mnuPuzzle", kChallengeCaption}};

@@ -543,69 +543,43 @@ void MainWindow::sendUserFormula(Control source, std::string_view formula) {
 }
 
 void MainWindow::sendUserFormula(Control source, std::u32string_view formula) {
-    if (ended_ || locked(source)) return;
     // Held while a move is under way, so it never draws over the frames nor
-    // comes between a move and its record; the control may be locked by the
-    // time its turn comes.
-    moveQueue_.submit([this, source, held = std::u32string(formula)]() -> Task<> {
-        if (ended_ || locked(source)) return {};
-        return runUserFormula(held);
-    });
+    // comes between a move and its record.
+    gate_.submit(source, [this, held = std::u32string(formula)] { return runUserFormula(held); });
 }
 
 Task<> MainWindow::runUserFormula(std::u32string formula) {
     // Escape ends the user's formulas running at the moment it is pressed.
-    const unsigned long long stopsBefore = userStops_;
-    ++userFormulasRunning_;
-    co_await engine_.Shikiset(std::u32string_view(formula), [this, stopsBefore] { return userStops_ != stopsBefore; });
-    --userFormulasRunning_;
+    return gate_.runStoppable([this, formula = std::move(formula)](FormulaStop stop) {
+        return engine_.Shikiset(std::u32string_view(formula), std::move(stop));
+    });
 }
 
 void MainWindow::requestUndo(Control source) {
     // Held like a move, so it undoes the newest move even when pressed while
     // a move is still under way.
-    moveQueue_.submit([this, source]() -> Task<> {
-        if (ended_ || locked(source)) return {};
-        return undoOneMove();
-    });
+    gate_.submit(source, [this] { return undoOneMove(); });
 }
 
-bool MainWindow::stopUserMoves() {
-    const bool anything = userFormulasRunning_ > 0 || moveQueue_.waitingCount() > 0 || undosPending_ > 0;
-    ++userStops_;
-    moveQueue_.clear();
-    undosPending_ = 0;
-    return anything;
-}
+bool MainWindow::stopUserMoves() { return gate_.stop(); }
 
 Task<> MainWindow::undoOneMove() {
     if (ended_ || locked(Control::Undo) || engine_.flags.undo.empty()) return {};
     // A click while an undo waits between its pictures is one more undo, run
-    // when this one has finished (the record's newest move is still the one
-    // being undone until then).
-    if (undoRunning_) {
-        ++undosPending_;
-        return {};
-    }
-    undoRunning_ = true;
-    return undoMoves();
+    // when this one has finished.
+    return gate_.undo([this] { return undoNewestMove(); },
+                      [this] { return !ended_ && !locked(Control::Undo) && !engine_.flags.undo.empty(); });
 }
 
-Task<> MainWindow::undoMoves() {
-    while (!engine_.flags.undo.empty()) {
-        // The undo move is executed like any other; then just the undone move
-        // and its inverse leave the record, so the next undo reaches the move
-        // before it, and moves made meanwhile stay undoable.
-        const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
-        const MoveToken inverse = inverseToken(mark.undone);
-        const std::u32string inverseText{inverse.letter, inverse.suffix};
-        co_await engine_.Shikiset(std::u32string_view(inverseText));
-        engine_.flags.undo.dropUndone(mark, inverse);
-        if (undosPending_ == 0 || ended_ || locked(Control::Undo)) break;
-        --undosPending_;
-    }
-    undosPending_ = 0;
-    undoRunning_ = false;
+Task<> MainWindow::undoNewestMove() {
+    // The undo move is executed like any other; then just the undone move
+    // and its inverse leave the record, so the next undo reaches the move
+    // before it, and moves made meanwhile stay undoable.
+    const UndoRecord::UndoMark mark = engine_.flags.undo.markNewest();
+    const MoveToken inverse = inverseToken(mark.undone);
+    const std::u32string inverseText{inverse.letter, inverse.suffix};
+    co_await engine_.Shikiset(std::u32string_view(inverseText));
+    engine_.flags.undo.dropUndone(mark, inverse);
 }
 
 void MainWindow::resetCounters() {
@@ -833,7 +807,7 @@ Task<> MainWindow::chooseKeyMap() {
 
 Task<> MainWindow::animateTurn(char32_t letter, char32_t suffix) {
     if (ended_) co_return;
-    moveQueue_.turnStarted();
+    gate_.turnStarted();
     const view::TurnPacing pacing{{}, [this] { return ended_; }, [this] { client_->update(view::animatedArea()); }};
     view::TurnPlayer player(drawing_, engine_.cube, letter, suffix, engine_.flags.quietMode, engine_.turnDelayMs, pacing);
     for (;;) {
@@ -841,7 +815,7 @@ Task<> MainWindow::animateTurn(char32_t letter, char32_t suffix) {
         if (!frameWait) break;
         co_await waitMs(*frameWait);
     }
-    moveQueue_.turnEnded();
+    gate_.turnEnded();
 }
 
 void MainWindow::redraw() {
@@ -854,29 +828,35 @@ void MainWindow::redraw() {
 
 Task<> MainWindow::waitMs(int milliseconds) {
     if (milliseconds <= 0 || wait_.closed()) return {};
-    return sleepInFormula(milliseconds);
+    // Counted by the gate: no mode starts inside a formula's wait.
+    return gate_.formulaSleep(wait_, milliseconds);
 }
 
-Task<> MainWindow::sleepInFormula(int milliseconds) {
-    ++formulaWaits_;
-    co_await wait_.sleep(milliseconds);
-    --formulaWaits_;
-}
+void MainWindow::listIn(std::string_view historyText) { historyWindow().LISTIN(historyText); }
 
-void MainWindow::listIn(std::string_view historyText) {
-    historyWindow().LISTIN(historyText);
-    // The formula is done: the moves held during its last move start now,
-    // one after the other.
-    if (moveQueue_.waitingCount() > 0) start(moveQueue_.runWaiting());
-}
+void MainWindow::moveStarted() { gate_.moveStarted(); }
 
-void MainWindow::moveStarted() { moveQueue_.moveStarted(); }
-
-void MainWindow::moveEnded() { moveQueue_.moveEnded(); }
+void MainWindow::moveEnded() { gate_.moveEnded(); }
 
 Task<> MainWindow::betweenMoves() {
-    if (moveQueue_.waitingCount() == 0) return {};
-    return moveQueue_.runWaiting();
+    if (gate_.waitingCount() == 0) return {};
+    return gate_.runWaiting();
+}
+
+Task<> MainWindow::formulaEnded() {
+    // The moves held during the formula's last move run before whatever
+    // awaits the formula goes on; then a mode that waits for the user's
+    // input to end (the challenge's count) looks again.
+    if (gate_.waitingCount() == 0) {
+        wait_.notify();
+        return {};
+    }
+    return runHeldThenNotify();
+}
+
+Task<> MainWindow::runHeldThenNotify() {
+    co_await gate_.runWaiting();
+    wait_.notify();
 }
 
 void MainWindow::showMoveCount(std::string_view caption) { lblTESUU_->setText(qtText(caption)); }
@@ -927,7 +907,7 @@ void MainWindow::endProgram(bool writeSettings) {
         return;
     }
     ended_ = true;
-    moveQueue_.clear();
+    gate_.clear();
     if (writeSettings) {
         writeSettingsAtShutDown();
         // Said once, while a dialog can still be shown; an ending asked for by

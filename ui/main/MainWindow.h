@@ -17,11 +17,11 @@
 #include "engine/Engine.h"
 #include "engine/Hooks.h"
 #include "ui/main/HistoryWindow.h"
+#include "ui/main/InputGate.h"
 #include "ui/main/KeyMaps.h"
 #include "ui/main/MessageDialog.h"
 #include "ui/main/ModeHost.h"
 #include "ui/main/ModeRegistry.h"
-#include "ui/main/MoveQueue.h"
 #include "ui/main/SessionLocks.h"
 #include "ui/main/ShortestTables.h"
 #include "ui/common/SettingsFile.h"
@@ -85,8 +85,8 @@ public:
     HistoryWindow& historyWindow();
     bool historyWindowCreated() const { return history_ != nullptr; }
     MessageDialog& messageDialog();
-    // The user's moves and undos, held while a move is under way.
-    MoveQueue& moveQueue() { return moveQueue_; }
+    // Where every input of the user enters: run, held while a move is under way, or refused.
+    InputGate& inputGate() { return gate_; }
 
 
     // Ends the program: every wait returns, open dialogs close unanswered, the
@@ -140,6 +140,7 @@ public:
     void moveStarted() override;
     void moveEnded() override;
     Task<> betweenMoves() override;
+    Task<> formulaEnded() override;
 
 signals:
     void programEnded();
@@ -158,7 +159,8 @@ private:
     view::Wait& wait() override { return wait_; }
     ShortestTables& shortestTables() override { return shortestTables_; }
     bool closing() const override { return wait_.closed(); }
-    bool formulaWaiting() const override { return formulaWaits_ > 0; }
+    bool canStartMode() const override { return gate_.modeStart() == InputGate::Answer::RunNow; }
+    bool inputIdle() const override { return gate_.idle(); }
     bool modeRunning() const override { return locks_.anyOpen(); }
     bool locked(Control kind) const override;
     QString modeCaption() const override;
@@ -205,13 +207,14 @@ private:
     void sendUserFormula(Control source, std::u32string_view formula);
     Task<> undoOneMove();
     Task<> runUserFormula(std::u32string formula);
-    Task<> undoMoves();
+    // The newest move of the undo record undone, and taken from the record with its inverse.
+    Task<> undoNewestMove();
+    // The end of a formula with moves held behind it.
+    Task<> runHeldThenNotify();
     // A started run, awaited here so that its end is heard; the kept task is
     // dropped from the event loop afterwards (a coroutine cannot free itself).
     Task<> keepUntilEnded(Task<> run);
     void dropEndedRuns();
-    // A delay of a formula: counted, so that no mode starts inside it.
-    Task<> sleepInFormula(int milliseconds);
     // "１手戻す" asked for from `source` (the button or Ctrl+Z), held like a move.
     void requestUndo(Control source);
     // Escape: the user's formulas end after the quarter turn on screen, and
@@ -256,14 +259,12 @@ private:
     bool historyAfterFirstPicture_ = false;
     bool settingsWriteOk_ = false;
     bool repaintsDeferred_ = false;
-    int formulaWaits_ = 0;
     bool endingBySignal_ = false;
     bool endingFinished_ = false;
-    bool undoRunning_ = false;
-    int undosPending_ = 0;
-    int userFormulasRunning_ = 0;
-    unsigned long long userStops_ = 0;  // how often Escape was pressed
-    MoveQueue moveQueue_{[this](Task<> run) { start(std::move(run)); }};
+    InputGate gate_{[this](Task<> run) { start(std::move(run)); },
+                    {.closing = [this] { return ended_; },
+                     .locked = [this](Control kind) { return locked(kind); },
+                     .modeRunning = [this] { return modeRunning(); }}};
     // The runs started and not yet dropped (after the wait they sleep on, so
     // that they go before it).
     std::list<Task<>> runs_;

@@ -16,7 +16,7 @@
 //         explicit SupportMode(ModeHost& host) : host_(host) {}
 //         // The click: the run is started and kept by the window; the click returns at once.
 //         void start() {
-//             if (host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+//             if (!host_.canStartMode()) return;
 //             host_.start(run());
 //         }
 //         Task<> run() {
@@ -95,9 +95,14 @@ public:
     virtual ShortestTables& shortestTables() = 0;
     // The main window has begun to close: a mode ends at its next check.
     virtual bool closing() const = 0;
-    // A manual formula is waiting between its moves; a mode started now would
-    // run inside it.
-    virtual bool formulaWaiting() const = 0;
+    // The window's input gate lets a mode start now: the program is not
+    // closing, no mode holds a session and none of the user's input is under
+    // way (a mode started inside a formula's wait would run inside it).
+    virtual bool canStartMode() const = 0;
+    // None of the user's input is under way or held: the cube stands still.
+    // The wait is notified whenever a formula ends, so a mode may sleep
+    // until(...) this holds.
+    virtual bool inputIdle() const = 0;
     // Some mode holds a session.
     virtual bool modeRunning() const = 0;
     // The window refuses this kind of control now.

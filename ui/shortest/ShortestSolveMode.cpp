@@ -80,7 +80,7 @@ auto ShortestSolveMode::offThread(Work work) -> Task<decltype(work())> {
 }
 
 void ShortestSolveMode::solve() {
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (running_ || !host_.canStartMode()) return;
     host_.start(solveRun());
 }
 
@@ -163,7 +163,7 @@ void ShortestSolveMode::pauseOrResume() {
 }
 
 void ShortestSolveMode::scrambleToRandomState(std::mt19937_64 rng) {
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (running_ || !host_.canStartMode()) return;
     running_ = true;
     host_.start(scrambleRun(rng));
 }

@@ -43,7 +43,7 @@ SupportWindow& SupportMode::openWindow() {
 }
 
 void SupportMode::start() {
-    if (running_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (running_ || !host_.canStartMode()) return;
     host_.start(run());
 }
 

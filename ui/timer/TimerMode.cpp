@@ -53,7 +53,7 @@ void setUpTimerMode(ModeSetup& setup) {
 }
 
 void TimerMode::start() {
-    if (window_ || host_.modeRunning() || host_.formulaWaiting() || host_.closing()) return;
+    if (window_ || !host_.canStartMode()) return;
     host_.start(run());
 }
 
