@@ -145,12 +145,18 @@ TEST(SettingsInASealedFolder, AWritableFileIsWrittenInPlace) {
     EXPECT_EQ(written->line(tavio::ui::kTurnDelay), " 300");
 }
 
-TEST(SettingsInASealedFolder, NothingWrittenIsSaidOnceAtShutDown) {
+// The main window shown in a working folder where "RCUBE.INI" cannot be made.
+struct WindowInASealedFolder {
     ScopedWorkingDir dir;
-    SealedFolder seal(dir.path());
-    if (!seal.sealed()) GTEST_SKIP() << "no way to seal a folder here";
+    SealedFolder seal{dir.path()};
     tavio::Engine engine;
-    MainWindow window(engine);
+    MainWindow window{engine};
+};
+
+TEST(SettingsInASealedFolder, NothingWrittenIsSaidOnceAtShutDown) {
+    WindowInASealedFolder sealed;
+    if (!sealed.seal.sealed()) GTEST_SKIP() << "no way to seal a folder here";
+    MainWindow& window = sealed.window;
     window.show();
     QStringList shown;
     std::function<void()> answer = [&] {
@@ -174,11 +180,9 @@ TEST(SettingsInASealedFolder, NothingWrittenIsSaidOnceAtShutDown) {
 // The system asks the program to end (a logout) while that note waits for
 // its OK: the note goes unanswered and the program ends at once.
 TEST(SettingsInASealedFolder, ALogoutDoesNotWaitForTheNote) {
-    ScopedWorkingDir dir;
-    SealedFolder seal(dir.path());
-    if (!seal.sealed()) GTEST_SKIP() << "no way to seal a folder here";
-    tavio::Engine engine;
-    MainWindow window(engine);
+    WindowInASealedFolder sealed;
+    if (!sealed.seal.sealed()) GTEST_SKIP() << "no way to seal a folder here";
+    MainWindow& window = sealed.window;
     window.show();
     bool programEnded = false;
     QObject::connect(&window, &MainWindow::programEnded, [&] { programEnded = true; });
