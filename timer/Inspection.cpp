@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// 15.000 s is still in time; 17.000 s is already a DNF.
+// A start at exactly 15 s costs nothing; one at exactly 17 s is already a DNF.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

@@ -1,7 +1,7 @@
-// Inspection as competitions run it (WCA Regulations, article A3): fifteen
-// seconds to study the scrambled cube, with a judge calling out at 8 and at
-// 12 seconds. Starting late costs +2 up to 17 seconds and a DNF from then on.
-// The clock is a parameter so that tests can set the elapsed time exactly.
+// The look at the scrambled cube before a timed solve: fifteen seconds of it
+// are free, a warning shows at 8 and again at 12 seconds, a solve begun later
+// than 15 seconds gets +2, and one begun at 17 seconds or later is a DNF.
+// The clock is passed in, so a test can put the elapsed time where it wants.
 #pragma once
 
 #include <chrono>
@@ -20,7 +20,7 @@ inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
 inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
-// The judge's calls, shown by the timer window during inspection.
+// The warning the timer window shows while the cube is looked at.
 enum class InspectionWarning {
     None,           // nothing yet
     EightSeconds,   // shown from kFirstWarningAt
@@ -29,13 +29,13 @@ enum class InspectionWarning {
 
 // The penalty for starting the solve `elapsed` into inspection.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The latest call reached `elapsed` into inspection.
+// The warning due `elapsed` into inspection.
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // Enabled by default. When disabled, begin() does nothing, so there is
-    // never a call and never a penalty.
+    // Enabled by default. When disabled, begin() does nothing, so no warning
+    // shows and no penalty is given.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 

@@ -1,5 +1,6 @@
-// Inspection timing on a hand-driven clock: the penalty a millisecond before
-// and after each threshold, when each call appears, and inspection disabled.
+// The look before a timed solve, on a clock each test steps itself: the
+// penalty one millisecond either side of 15 and 17 seconds, when each warning
+// shows, and what a disabled one does.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -11,9 +12,9 @@ namespace {
 
 using std::chrono::milliseconds;
 
-class FakeClock {
+class SteppedClock {
 public:
-    InspectionClock clock() {
+    InspectionClock reader() {
         return [this] { return now_; };
     }
     void advance(milliseconds by) { now_ += by; }
@@ -30,16 +31,16 @@ struct StartCase {
 class InspectionPenalties : public ::testing::TestWithParam<StartCase> {};
 
 TEST_P(InspectionPenalties, PenaltyForStartingAt) {
-    FakeClock fake;
-    Inspection inspection(fake.clock());
+    SteppedClock time;
+    Inspection inspection(time.reader());
     inspection.begin();
-    fake.advance(GetParam().startedAt);
+    time.advance(GetParam().startedAt);
     EXPECT_EQ(inspection.penaltyNow(), GetParam().penalty);
     EXPECT_EQ(inspection.startSolve(), GetParam().penalty) << GetParam().startedAt.count() << " ms";
     EXPECT_FALSE(inspection.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(AroundTheThresholds, InspectionPenalties,
+INSTANTIATE_TEST_SUITE_P(EitherSideOfFifteenAndSeventeenSeconds, InspectionPenalties,
                          ::testing::Values(StartCase{milliseconds(0), Penalty::None},
                                            StartCase{milliseconds(14999), Penalty::None},
                                            StartCase{milliseconds(15000), Penalty::None},
@@ -49,9 +50,9 @@ INSTANTIATE_TEST_SUITE_P(AroundTheThresholds, InspectionPenalties,
                                            StartCase{milliseconds(17001), Penalty::Dnf},
                                            StartCase{milliseconds(600000), Penalty::Dnf}));
 
-TEST(Inspection, CallsAppearAtEightAndTwelveSeconds) {
-    FakeClock fake;
-    Inspection inspection(fake.clock());
+TEST(Inspection, WarningsShowFromEightAndFromTwelveSeconds) {
+    SteppedClock time;
+    Inspection inspection(time.reader());
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // not begun
     inspection.begin();
     const struct {
@@ -64,39 +65,39 @@ TEST(Inspection, CallsAppearAtEightAndTwelveSeconds) {
                  {milliseconds(16000), InspectionWarning::TwelveSeconds}};
     milliseconds now{0};
     for (const auto& step : steps) {
-        fake.advance(step.at - now);
+        time.advance(step.at - now);
         now = step.at;
         EXPECT_EQ(inspection.elapsed(), step.at);
         EXPECT_EQ(inspection.warning(), step.warning) << step.at.count() << " ms";
     }
 }
 
-TEST(Inspection, DisabledMeansNoCallsAndNoPenalty) {
-    FakeClock fake;
-    Inspection inspection(fake.clock(), false);
+TEST(Inspection, DisabledItNeitherWarnsNorPenalises) {
+    SteppedClock time;
+    Inspection inspection(time.reader(), false);
     inspection.begin();
     EXPECT_FALSE(inspection.running());
-    fake.advance(milliseconds(20000));
+    time.advance(milliseconds(20000));
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Disabling a running inspection stops it.
-    Inspection on(fake.clock());
+    // Disabled while it runs, it ends.
+    Inspection on(time.reader());
     on.begin();
-    fake.advance(milliseconds(16000));
+    time.advance(milliseconds(16000));
     on.setEnabled(false);
     EXPECT_EQ(on.startSolve(), Penalty::None);
 }
 
 TEST(Inspection, EnabledByDefaultAndRestartedForEachSolve) {
-    FakeClock fake;
-    Inspection inspection(fake.clock());
+    SteppedClock time;
+    Inspection inspection(time.reader());
     EXPECT_TRUE(inspection.enabled());
     inspection.begin();
-    fake.advance(milliseconds(18000));
+    time.advance(milliseconds(18000));
     EXPECT_EQ(inspection.startSolve(), Penalty::Dnf);
     inspection.begin();
-    fake.advance(milliseconds(14990));
+    time.advance(milliseconds(14990));
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 }
 
