@@ -1,8 +1,8 @@
-// The statistics of a session as the WCA and csTimer compute them, kept up to
-// date solve by solve: adding a solve moves every rolling window one step
-// instead of sorting the session again, and a change in the middle (a penalty
-// changed afterwards, a solve deleted, moved out or moved in) works out again
-// only the windows that hold it, or follow it.
+// The statistics of a session, computed the way competitions and the popular
+// web timers do, kept up to date solve by solve: adding a solve moves every
+// rolling window one step instead of sorting the session again, and a change
+// in the middle (a penalty changed afterwards, a solve deleted, moved out or
+// moved in) works out again only the windows that hold it, or follow it.
 #pragma once
 
 #include <array>

@@ -1,5 +1,5 @@
-// The scramble of a timed solve: a uniformly drawn cube, as the WCA asks for,
-// that takes at least two turns to solve (a cube that is solved, or one turn
+// The scramble of a timed solve: a uniformly drawn cube, as official
+// competitions scramble, that takes at least two turns to solve (a cube that is solved, or one turn
 // from solved, is drawn again), reached by the inverse of its two-phase
 // solution.
 #pragma once
