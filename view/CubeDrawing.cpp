@@ -107,13 +107,19 @@ constexpr OutlinePath kRightPath{{13, -22}, {{{0, 30}, {-26, 15}, {0, -30}, {26,
 // The bottom strip's front stickers start from their right-hand vertex: same shape.
 constexpr OutlinePath kFrontFromRightPath{{13, -7}, {{{0, 30}, {-26, -15}, {0, -30}, {26, 15}}}};
 
-constexpr const OutlinePath& pathFor(StickerShape shape) {
-    switch (shape) {
-        case StickerShape::Top: return kTopPath;
-        case StickerShape::Front: return kFrontPath;
-        case StickerShape::Right: return kRightPath;
-    }
-    return kTopPath;
+// The paths an outline can take, by the index the outline placements use:
+// first one per sticker shape, in StickerShape order.
+constexpr std::array<const OutlinePath*, 4> kOutlinePaths{&kTopPath, &kFrontPath, &kRightPath, &kFrontFromRightPath};
+constexpr int kFrontFromRightIndex = 3;
+
+constexpr int pathIndex(StickerShape shape) { return static_cast<int>(shape); }
+constexpr const OutlinePath& pathFor(StickerShape shape) { return *kOutlinePaths[pathIndex(shape)]; }
+
+CubeDrawing::OutlineVertices verticesOf(const OutlinePath& path, QPoint fillPoint) {
+    CubeDrawing::OutlineVertices vertices;
+    vertices[0] = fillPoint + path.start;
+    for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+    return vertices;
 }
 
 // Face drawing order of the outline pass and of the fill pass.
@@ -224,10 +230,7 @@ void CubeDrawing::fillRect(QPoint topLeft, QPoint bottomRight, Colour colour) {
 }
 
 void CubeDrawing::drawStickerOutline(StickerShape shape, QPoint fillPoint) {
-    const OutlinePath& path = pathFor(shape);
-    std::array<QPoint, 5> vertices;
-    vertices[0] = fillPoint + path.start;
-    for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+    const OutlineVertices vertices = verticesOf(pathFor(shape), fillPoint);
     currentPoint_ = vertices[4];
     if (!prepareSurface()) return;
     QPainter painter(&surface_);
@@ -277,50 +280,116 @@ void CubeDrawing::drawOutlines() {
     currentPoint_ = outlineEndPoint_;
 }
 
+std::vector<CubeDrawing::OutlinePlacement> CubeDrawing::outlinePlacements() const {
+    std::vector<OutlinePlacement> all;
+    all.reserve(kFaceCount * 9 + 3 * kStripLength);
+    // For index 1..9: up, front, right, left, back, down; then the strips'
+    // entries i and i + 3 for i = 1..3.
+    for (int index = 1; index <= 9; ++index)
+        for (Face face : kOutlineOrder)
+            all.push_back({pathIndex(kFaceShape[static_cast<int>(face)]), stickerPoint(face, index)});
+    for (int i = 0; i < 3; ++i)
+        for (int s = 0; s < 3; ++s) {
+            all.push_back({pathIndex(kStripEntries[s][i].shape), stripPoints_[s][i]});
+            const bool bottomFront = static_cast<Strip>(s) == Strip::Bottom;
+            all.push_back({bottomFront ? kFrontFromRightIndex : pathIndex(kStripEntries[s][i + 3].shape),
+                           stripPoints_[s][i + 3]});
+        }
+    return all;
+}
+
+std::vector<CubeDrawing::OutlineVertices> CubeDrawing::outlines() const {
+    std::vector<OutlineVertices> all;
+    for (const OutlinePlacement& placement : outlinePlacements())
+        all.push_back(verticesOf(*kOutlinePaths[placement.path], placement.fillPoint));
+    return all;
+}
+
 void CubeDrawing::recordOutlineRuns() {
-    // One byte a pixel: the pen is black and drawn without anti-aliasing, so
-    // a pixel is black or untouched, and the scratch costs a quarter of the
-    // memory (and of the page faults) of a picture in colour.
-    QImage scratch(surface_.size(), QImage::Format_Grayscale8);
-    scratch.fill(0xFF);
-    {
-        QPainter painter(&scratch);
-        preparePainter(painter, kOutlineWidth);
-        const auto outline = [&](const OutlinePath& path, QPoint fillPoint) {
-            std::array<QPoint, 5> vertices;
-            vertices[0] = fillPoint + path.start;
-            for (int i = 0; i < 4; ++i) vertices[i + 1] = vertices[i] + path.steps[i];
+    // Every outline is one of four closed paths moved by whole pixels, and the
+    // painter draws a path moved by whole pixels as the same pixels moved. So
+    // each path is painted once, into a scratch image just large enough for
+    // it, and its runs of black are placed at every outline that takes it: no
+    // scratch the size of the surface (its memory and page faults at start-up)
+    // and no painting of each of the 72 outlines.
+    struct PathRun {
+        int left, right;  // relative to the fill point
+    };
+    constexpr int kScratchSide = 96, kScratchCentre = kScratchSide / 2;
+    struct PathPixels {
+        std::vector<PathRun> runs;                    // row by row
+        std::array<int, kScratchSide + 1> rowStart{};  // runs of row dy: [rowStart[dy + centre], rowStart[dy + centre + 1])
+    };
+    std::array<PathPixels, kOutlinePaths.size()> paths;
+    QImage scratch(kScratchSide, kScratchSide, QImage::Format_Grayscale8);
+    for (std::size_t p = 0; p < kOutlinePaths.size(); ++p) {
+        scratch.fill(0xFF);
+        {
+            QPainter painter(&scratch);
+            preparePainter(painter, kOutlineWidth);
+            const OutlineVertices vertices = verticesOf(*kOutlinePaths[p], QPoint(kScratchCentre, kScratchCentre));
             painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
-            outlineEndPoint_ = vertices[4];
-        };
-        // For index 1..9: up, front, right, left, back, down; then the strips'
-        // entries i and i + 3 for i = 1..3.
-        for (int index = 1; index <= 9; ++index)
-            for (Face face : kOutlineOrder)
-                outline(pathFor(kFaceShape[static_cast<int>(face)]), stickerPoint(face, index));
-        for (int i = 0; i < 3; ++i)
-            for (int s = 0; s < 3; ++s) {
-                outline(pathFor(kStripEntries[s][i].shape), stripPoints_[s][i]);
-                const bool bottomFront = static_cast<Strip>(s) == Strip::Bottom;
-                outline(bottomFront ? kFrontFromRightPath : pathFor(kStripEntries[s][i + 3].shape),
-                        stripPoints_[s][i + 3]);
+        }
+        for (int y = 0; y < kScratchSide; ++y) {
+            paths[p].rowStart[y] = static_cast<int>(paths[p].runs.size());
+            const uchar* line = scratch.constScanLine(y);
+            for (int x = 0; x < kScratchSide;) {
+                const void* black = std::memchr(line + x, 0, static_cast<std::size_t>(kScratchSide - x));
+                if (!black) break;
+                x = static_cast<int>(static_cast<const uchar*>(black) - line);
+                const int left = x;
+                while (x < kScratchSide && line[x] == 0) ++x;
+                paths[p].runs.push_back({left - kScratchCentre, x - 1 - kScratchCentre});
             }
+        }
+        paths[p].rowStart[kScratchSide] = static_cast<int>(paths[p].runs.size());
     }
+
+    // Row by row: the runs every outline crossing the row places there,
+    // clipped to the surface, marked on one row of flags, and read back as
+    // the runs of black the whole pass leaves on that row.
+    const std::vector<OutlinePlacement> placements = outlinePlacements();
+    // By the rows they reach, so that each row looks only at the outlines near it.
+    std::vector<OutlinePlacement> byRow = placements;
+    std::sort(byRow.begin(), byRow.end(), [](const OutlinePlacement& a, const OutlinePlacement& b) {
+        return a.fillPoint.y() < b.fillPoint.y();
+    });
+    const int width = surface_.width(), height = surface_.height();
+    std::vector<uchar> black(static_cast<std::size_t>(std::max(width, 0)), 0);
     outlineRuns_.clear();
-    outlineRunsSize_ = scratch.size();
-    const int width = scratch.width(), height = scratch.height();  // read once: a call per pixel costs
+    std::size_t firstNear = 0;
     for (int y = 0; y < height; ++y) {
-        const uchar* line = scratch.constScanLine(y);
-        for (int x = 0; x < width;) {
-            // Black is rare: the next one is looked for a block at a time.
-            const void* black = std::memchr(line + x, 0, static_cast<std::size_t>(width - x));
-            if (!black) break;
-            x = static_cast<int>(static_cast<const uchar*>(black) - line);
+        while (firstNear < byRow.size() && byRow[firstNear].fillPoint.y() + kScratchCentre <= y) ++firstNear;
+        int marked = width, markedEnd = 0;  // the flags set lie in [marked, markedEnd)
+        for (std::size_t n = firstNear; n < byRow.size(); ++n) {
+            const OutlinePlacement& placement = byRow[n];
+            const int row = y - placement.fillPoint.y() + kScratchCentre;
+            if (row < 0) break;
+            const PathPixels& path = paths[placement.path];
+            for (int r = path.rowStart[row]; r < path.rowStart[row + 1]; ++r) {
+                const int left = std::max(placement.fillPoint.x() + path.runs[r].left, 0);
+                const int end = std::min(placement.fillPoint.x() + path.runs[r].right + 1, width);
+                if (left >= end) continue;
+                std::fill(black.begin() + left, black.begin() + end, uchar{1});
+                marked = std::min(marked, left);
+                markedEnd = std::max(markedEnd, end);
+            }
+        }
+        for (int x = marked; x < markedEnd;) {
+            const auto next = std::find(black.begin() + x, black.begin() + markedEnd, uchar{1});
+            if (next == black.begin() + markedEnd) break;
+            x = static_cast<int>(next - black.begin());
             const int left = x;
-            while (x < width && line[x] == 0) ++x;
+            while (x < markedEnd && black[x]) ++x;
             outlineRuns_.push_back({y, left, x - 1});
         }
+        if (marked < markedEnd) std::fill(black.begin() + marked, black.begin() + markedEnd, uchar{0});
     }
+    if (!placements.empty()) {
+        const OutlinePlacement& last = placements.back();
+        outlineEndPoint_ = verticesOf(*kOutlinePaths[last.path], last.fillPoint)[4];
+    }
+    outlineRunsSize_ = surface_.size();
 }
 
 void CubeDrawing::fillStickers(const CubeState& cube) {

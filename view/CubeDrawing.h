@@ -100,10 +100,21 @@ public:
     // The four picture areas (corners included), in erase order: left, right, bottom, main.
     static std::array<QRect, 4> pictureAreas();
 
+    // Every sticker and strip outline of the outline pass, in the order it
+    // draws them, as the five vertices of its closed path.
+    using OutlineVertices = std::array<QPoint, 5>;
+    std::vector<OutlineVertices> outlines() const;
+
 private:
     struct OutlineRun {
         int y, left, right;  // black pixels left..right on row y
     };
+    // One outline of the pass: which of the four paths, placed on which fill point.
+    struct OutlinePlacement {
+        int path;
+        QPoint fillPoint;
+    };
+    std::vector<OutlinePlacement> outlinePlacements() const;
     void recordOutlineRuns();
     // The fill and the runs write 32-bit pixels directly; false for an empty surface.
     bool prepareSurface();

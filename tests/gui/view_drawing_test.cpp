@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
+#include <QPen>
 #include <deque>
 #include <vector>
 
@@ -274,6 +276,30 @@ TEST(ViewFill, MainPictureHasNoUnfilledPixelInside) {
         }
     EXPECT_GT(checked, 18000);
     EXPECT_EQ(unfilled, 0);
+}
+
+// The outline pass places each path's pixels, painted once, at every
+// outline: the same pixels as the painter drawing all 72 closed paths, at
+// every size the surface takes, clipped ones included.
+TEST(ViewFill, OutlinePassLeavesThePixelsThePainterDrawsForEveryOutline) {
+    for (QSize size : {QSize(640, 480), QSize(807, 545), QSize(330, 200), QSize(150, 90)}) {
+        CubeDrawing drawing(size);
+        drawing.drawOutlines();
+        QImage painted(size, QImage::Format_RGB32);
+        painted.fill(tavio::view::toQRgb(tavio::view::kBackgroundColour));
+        {
+            QPainter painter(&painted);
+            QPen pen(QColor(0, 0, 0));
+            pen.setWidth(tavio::view::kOutlineWidth);
+            pen.setCapStyle(Qt::SquareCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.setPen(pen);
+            for (const CubeDrawing::OutlineVertices& outline : drawing.outlines())
+                painter.drawPolyline(outline.data(), static_cast<int>(outline.size()));
+        }
+        ASSERT_EQ(drawing.surface(), painted) << size.width() << "x" << size.height();
+        EXPECT_EQ(drawing.currentPoint(), drawing.outlines().back()[4]);
+    }
 }
 
 TEST(ViewFill, RedrawIsRepeatableAndAfterABlackStickerTheColourReturns) {
