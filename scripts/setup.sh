@@ -6,6 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(build-essential cmake ninja-build qt6-base-dev libgtest-dev fonts-ipafont-gothic)
+# fontconfig's headers: the caption face names the full face as its fallback.
+packages+=(libfontconfig-dev)
 # Cuts the caption font down to the program's characters at build time.
 packages+=(fonttools)
 # Qt's own texts (standard buttons, context menus) in Japanese.

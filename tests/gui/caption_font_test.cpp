@@ -4,9 +4,12 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetrics>
+#include <QGlyphRun>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -23,6 +26,19 @@ using tavio::ui::MainWindow;
 
 // The folder the build writes the face into: the program's own.
 QStringList buildFolder() { return {QFileInfo(QStringLiteral(TAVIO333_PATH)).absolutePath()}; }
+
+// The cut face itself, read from its file: what it holds, whatever other face
+// a font asking for its family would fall back on.
+QRawFont cutFace() {
+    return QRawFont(QDir(buildFolder().constFirst()).filePath(QString::fromLatin1(tavio::ui::kCaptionFontFile)), 9);
+}
+
+// Registers the cut face for one test and takes it away again however the test ends.
+struct CutFaceRegistered {
+    CutFaceRegistered() { loaded = tavio::ui::loadCaptionFont(buildFolder()); }
+    ~CutFaceRegistered() { QFontDatabase::removeAllApplicationFonts(); }
+    bool loaded = false;
+};
 
 QImage mainWindowPicture() {
     FakeClock clock;
@@ -44,7 +60,8 @@ QStringList shownTexts(const MainWindow& window) {
 TEST(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
     const QImage withFullFace = mainWindowPicture();
 
-    ASSERT_TRUE(tavio::ui::loadCaptionFont(buildFolder()));
+    const CutFaceRegistered registered;
+    ASSERT_TRUE(registered.loaded);
     const QImage withCaptionFace = mainWindowPicture();
     EXPECT_EQ(withCaptionFace, withFullFace);
 
@@ -53,11 +70,33 @@ TEST(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
     MainWindow window(engine, clock);
     QFont captionOnly(QString::fromLatin1(tavio::ui::kCaptionFamily), 9);
     ASSERT_EQ(QFontInfo(captionOnly).family(), QString::fromLatin1(tavio::ui::kCaptionFamily));
-    const QFontMetrics metrics(captionOnly);
+    const QRawFont face = cutFace();
+    ASSERT_TRUE(face.isValid());
     for (const QString& text : shownTexts(window))
-        for (const char32_t c : text.toUcs4()) EXPECT_TRUE(metrics.inFontUcs4(c)) << text.toStdString();
+        for (const char32_t c : text.toUcs4()) EXPECT_TRUE(face.supportsCharacter(c)) << text.toStdString();
+}
 
-    QFontDatabase::removeAllApplicationFonts();
+// What the user types may hold characters the cut face lacks (a kanji of no
+// caption, a euro sign): they come from the full face, not from whatever face
+// the system would pick first.
+TEST(CaptionFontTest, CharactersTheCutFaceLacksComeFromTheFullFace) {
+    const CutFaceRegistered registered;
+    ASSERT_TRUE(registered.loaded);
+    const QRawFont face = cutFace();
+    for (const char32_t lacking : {U'鬱', U'€', U'∮'}) {
+        ASSERT_FALSE(face.supportsCharacter(lacking));
+        const QString text = QStringLiteral("A") + QString::fromUcs4(&lacking, 1);
+        QTextLayout layout(text, tavio::ui::gothicFont(9));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        QStringList faces;
+        for (const QGlyphRun& run : layout.glyphRuns()) faces << run.rawFont().familyName();
+        faces.sort();
+        EXPECT_EQ(faces.join(QStringLiteral(", ")).toStdString(),
+                  std::string(tavio::ui::kFullGothicFamily) + ", " + tavio::ui::kCaptionFamily)
+            << text.toStdString();
+    }
 }
 
 TEST(CaptionFontTest, MissingFaceLeavesTheFullFace) {

@@ -2,8 +2,9 @@
 //
 // The program ships a copy of the face cut down to its own characters (built
 // from the full face by tools/make_caption_font.py, family "TAVIO Gothic");
-// fonts ask for it first and for the full face after it, so text the copy
-// lacks (what the user types) and a run without the copy look the same.
+// fonts ask for it, and a character it lacks (what the user types) comes from
+// the full face, which a run without the copy draws everything with: both
+// look the same.
 #pragma once
 
 #include <QFont>
@@ -17,8 +18,8 @@ inline constexpr const char* kCaptionFamily = "TAVIO Gothic";
 inline constexpr const char* kFullGothicFamily = "IPAGothic";
 
 // Registers the cut-down face from the program's own folders (or the folders
-// given); false when it is not there or cannot be read (the full face is used
-// then).
+// given), with the full face as the face its missing characters come from;
+// false when it is not there or cannot be read (the full face is used then).
 bool loadCaptionFont();
 bool loadCaptionFont(const QStringList& folders);
 
