@@ -51,7 +51,7 @@ QPixmap arrowPicture(QSize size, QPointF direction) {
     return pixmap;
 }
 
-QPixmap holdPicture(QSize size, QPointF direction, bool twice) {
+QPixmap holdCube(QSize size) {
     QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
@@ -69,6 +69,15 @@ QPixmap holdPicture(QSize size, QPointF direction, bool twice) {
     p.drawPolygon(QPolygonF{left, middle, middle + down, left + down});
     p.setBrush(QColor(0, 192, 0));
     p.drawPolygon(QPolygonF{middle, right, right + down, middle + down});
+    return pixmap;
+}
+
+QPixmap holdPicture(const QPixmap& cube, QPointF direction, bool twice) {
+    QPixmap pixmap = cube.copy();
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QSize size = pixmap.size();
+    const QPointF c(size.width() / 2.0, size.height() / 2.0);
     const QPointF d = unit(direction);
     const double reach = size.width() * 0.42;
     drawArrow(p, c - d * reach, c + d * reach, 4, 9, twice, kHoldArrowColour);

@@ -11,8 +11,11 @@ namespace tavio::ui {
 // A thick arrow along `direction` (screen axes, y down), centred in `size`.
 QPixmap arrowPicture(QSize size, QPointF direction);
 
-// A small cube with an arrow across it showing where the whole cube goes;
-// `twice` marks a half turn with a doubled head.
-QPixmap holdPicture(QSize size, QPointF direction, bool twice);
+// The small cube of the hold pictures, alone: drawn once for all of them.
+QPixmap holdCube(QSize size);
+
+// `cube` (from holdCube) with an arrow across it showing where the whole cube
+// goes; `twice` marks a half turn with a doubled head.
+QPixmap holdPicture(const QPixmap& cube, QPointF direction, bool twice);
 
 }  // namespace tavio::ui

@@ -373,12 +373,14 @@ void MainWindow::buildHoldFrame(QWidget* client) {
     frame->setObjectName(QStringLiteral("Frame1"));
     frame->setGeometry(toPixels(kHoldFrame));
     locks_.addControl(Control::Holds, frame);
+    QPixmap cube;  // the same cube under every arrow, drawn once a size
     for (const HoldControl& h : kHoldControls) {
         const QRect place = toPixels({h.left, h.top, kHoldW, kHoldH});
         auto* hold = new ClickLabel(frame);
         hold->setObjectName(QStringLiteral("imgKAITEN_%1").arg(h.index));
         hold->setGeometry(place);
-        hold->setPixmap(holdPicture(place.size(), QPointF(h.dx, h.dy), h.formula[1] == '2'));
+        if (cube.size() != place.size()) cube = holdCube(place.size());
+        hold->setPixmap(holdPicture(cube, QPointF(h.dx, h.dy), h.formula[1] == '2'));
         hold->setAccessibleName(h.caption.empty()
                                     ? tr("キューブ全体を半回転（%1）").arg(qtText(h.formula))
                                     : tr("キューブ全体を%1（%2）")
