@@ -8,11 +8,20 @@
 #              its launcher tavio333-launch, as the desktop's menu does.
 # Every run starts without a settings file, after one uncounted run of each. Medians of RUNS runs (default 7),
 # taken in turn so that the machine's load falls on all three alike.
+# The three are measured twice a round: as the figures' plain names say, with
+# no D-Bus session bus (as a bare Xvfb has none: every Qt program then forks
+# dbus-launch from its D-Bus thread while it starts, and the pages it has
+# written are copied on their next write), and, with dbus-daemon installed,
+# beside a session bus of the bench's own as a desktop has one (the figures
+# named session_bus_...).
+# BUSY, when given, is a number of processes that keep the processor busy the
+# whole time (say, as many as the machine has cores): the figures under load.
 # Prints one JSON line. Needs Xvfb and xwininfo (packages xvfb, x11-utils).
-# Usage: bash scripts/bench-start.sh [RUNS]
+# Usage: bash scripts/bench-start.sh [RUNS [BUSY]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
+busy=${2:-0}
 build=$PWD/build
 for tool in Xvfb xwininfo; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb x11-utils)" >&2; exit 2; }
@@ -21,7 +30,11 @@ cmake --build build --target tavio333 tavio-cli tavio-icons tavio-bench-floor >/
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/tavio-bench.XXXXXX")
 xvfb_pid=
+bus_pid=
+busy_pids=()
 cleanup() {
+  for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf -- "$scratch"
 }
@@ -48,18 +61,37 @@ unset QT_QPA_PLATFORM
 
 mkdir -p "$scratch/runtime" && chmod 700 "$scratch/runtime"
 export XDG_RUNTIME_DIR=$scratch/runtime
+unset DBUS_SESSION_BUS_ADDRESS
+
+# The session bus, when dbus-daemon is there: started once, its address given
+# only to the runs measured beside it.
+bus_address=
+if command -v dbus-daemon >/dev/null; then
+  { read -r bus_address && read -r bus_pid; } < <(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 2>/dev/null) || true
+fi
+
+for _ in $(seq "$busy"); do
+  (while :; do :; done) &
+  busy_pids+=($!)
+done
 
 # measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds
 # page-faults kilobytes-at-the-first-window"
 measure() {
   local title=$1 pid start ms rss cpu faults first_rss
   shift
+  local bus=()
+  if [ "$title" = "+bus" ]; then
+    title=$1
+    shift
+    bus=(DBUS_SESSION_BUS_ADDRESS="$bus_address")
+  fi
   # The home and its caches stay from run to run, as on a desktop; the
   # program's own files do not.
   rm -rf -- "$scratch/home/.local/share/tavio333" "$scratch/run"
   mkdir -p "$scratch/home" "$scratch/run"
   start=$EPOCHREALTIME
-  (cd "$scratch/run" && exec env -u XDG_DATA_HOME HOME="$scratch/home" "$@" >/dev/null 2>"$scratch/stderr") &
+  (cd "$scratch/run" && exec env -u XDG_DATA_HOME HOME="$scratch/home" "${bus[@]}" "$@" >/dev/null 2>"$scratch/stderr") &
   pid=$!
   until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
     kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; { kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended" >&2; cat "$scratch/xvfb.log" >&2; }; echo "the program ended before its window showed" >&2; exit 1; }
@@ -84,16 +116,27 @@ measure() {
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 : >"$scratch/floor"; : >"$scratch/build"; : >"$scratch/installed"
+: >"$scratch/bus_floor"; : >"$scratch/bus_build"; : >"$scratch/bus_installed"
 # One run of each first, not counted: caches filled, files read once.
 measure "bare window" "$build/tavio-bench-floor" >/dev/null
 measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >/dev/null
+if [ -n "$bus_address" ]; then
+  measure +bus "bare window" "$build/tavio-bench-floor" >/dev/null
+  measure +bus "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >/dev/null
+fi
 for _ in $(seq "$runs"); do
   measure "bare window" "$build/tavio-bench-floor" >>"$scratch/floor"
   measure "TAVIO 333" "$build/tavio333" >>"$scratch/build"
   measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >>"$scratch/installed"
+  if [ -n "$bus_address" ]; then
+    measure +bus "bare window" "$build/tavio-bench-floor" >>"$scratch/bus_floor"
+    measure +bus "TAVIO 333" "$build/tavio333" >>"$scratch/bus_build"
+    measure +bus "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >>"$scratch/bus_installed"
+  fi
 done
 
-for kind in floor build installed; do
+for kind in floor build installed bus_floor bus_build bus_installed; do
+  [ -s "$scratch/$kind" ] || continue
   ms=$(cut -d' ' -f1 "$scratch/$kind" | median)
   kb=$(cut -d' ' -f2 "$scratch/$kind" | median)
   cpu=$(cut -d' ' -f3 "$scratch/$kind" | median)
@@ -103,16 +146,32 @@ for kind in floor build installed; do
     "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
     "${kind}_first_mb=$(awk -v k="$first_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
+# The figures beside a session bus, when there is one to measure beside.
+bus_figures=
+if [ -n "$bus_address" ]; then
+  bus_figures=$(awk -v f="$bus_floor_ms" -v b="$bus_build_ms" -v i="$bus_installed_ms" \
+    -v fc="$bus_floor_cpu" -v bc="$bus_build_cpu" -v ic="$bus_installed_cpu" \
+    -v ff="$bus_floor_faults" -v bf="$bus_build_faults" -v if_="$bus_installed_faults" 'BEGIN {
+    printf ", \"session_bus_floor_first_window_ms\": %s, \"session_bus_build_first_window_ms\": %s, ", f, b
+    printf "\"session_bus_installed_first_window_ms\": %s, ", i
+    printf "\"session_bus_installed_vs_floor\": %.2f, \"session_bus_build_vs_floor\": %.2f, ", i / f, b / f
+    printf "\"session_bus_floor_cpu_ms\": %s, \"session_bus_build_cpu_ms\": %s, \"session_bus_installed_cpu_ms\": %s, ", fc, bc, ic
+    printf "\"session_bus_floor_page_faults\": %s, \"session_bus_build_page_faults\": %s, ", ff, bf
+    printf "\"session_bus_installed_page_faults\": %s", if_
+  }')
+fi
 awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
     -v fm="$floor_mb" -v bm="$build_mb" -v im="$installed_mb" -v n="$runs" \
     -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" \
     -v ff="$floor_faults" -v bf="$build_faults" -v if_="$installed_faults" \
-    -v f1="$floor_first_mb" -v b1="$build_first_mb" -v i1="$installed_first_mb" 'BEGIN {
+    -v f1="$floor_first_mb" -v b1="$build_first_mb" -v i1="$installed_first_mb" \
+    -v busy="$busy" -v bus="$bus_figures" 'BEGIN {
   printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
   printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
   printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
   printf "\"floor_page_faults\": %s, \"build_page_faults\": %s, \"installed_page_faults\": %s, ", ff, bf, if_
   printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s, ", fm, bm, im
   printf "\"installed_rss_vs_floor\": %.2f, \"build_rss_vs_floor\": %.2f, ", im / fm, bm / fm
-  printf "\"floor_first_window_rss_mb\": %s, \"build_first_window_rss_mb\": %s, \"installed_first_window_rss_mb\": %s}\n", f1, b1, i1
+  printf "\"floor_first_window_rss_mb\": %s, \"build_first_window_rss_mb\": %s, \"installed_first_window_rss_mb\": %s", f1, b1, i1
+  printf ", \"busy_processes\": %d%s}\n", busy, bus
 }'
