@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <QPen>
 #include <cmath>
 #include <cstring>
@@ -223,8 +225,11 @@ void CubeDrawing::fillRect(QPoint topLeft, QPoint bottomRight, Colour colour) {
     const QRect area = QRect(topLeft, bottomRight).normalized().intersected(surface_.rect());
     if (area.isEmpty()) return;
     const QRgb value = toQRgb(colour);
+    // The image's rows from one pointer: scanLine() checks for sharing at every call.
+    uchar* const bits = surface_.bits();
+    const qsizetype stride = surface_.bytesPerLine();
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(surface_.scanLine(y));
+        auto* row = reinterpret_cast<QRgb*>(bits + stride * y);
         std::fill(row + area.left(), row + area.right() + 1, value);
     }
 }
@@ -273,8 +278,10 @@ void CubeDrawing::drawOutlines() {
     // replaced or resized the surface since.
     if (outlineRunsSize_ != surface_.size()) recordOutlineRuns();
     const QRgb black = toQRgb(kOutlineColour);
+    uchar* const bits = surface_.bits();
+    const qsizetype stride = surface_.bytesPerLine();
     for (const OutlineRun& run : outlineRuns_) {
-        auto* line = reinterpret_cast<QRgb*>(surface_.scanLine(run.y));
+        auto* line = reinterpret_cast<QRgb*>(bits + stride * run.y);
         std::fill(line + run.left, line + run.right + 1, black);
     }
     currentPoint_ = outlineEndPoint_;
@@ -346,7 +353,7 @@ void CubeDrawing::recordOutlineRuns() {
     }
 
     // Row by row: the runs every outline crossing the row places there,
-    // clipped to the surface, marked on one row of flags, and read back as
+    // clipped to the surface, marked as bits of one row, and read back as
     // the runs of black the whole pass leaves on that row.
     const std::vector<OutlinePlacement> placements = outlinePlacements();
     // By the rows they reach, so that each row looks only at the outlines near it.
@@ -355,12 +362,21 @@ void CubeDrawing::recordOutlineRuns() {
         return a.fillPoint.y() < b.fillPoint.y();
     });
     const int width = surface_.width(), height = surface_.height();
-    std::vector<uchar> black(static_cast<std::size_t>(std::max(width, 0)), 0);
+    constexpr int kBits = 64;
+    std::vector<std::uint64_t> black(static_cast<std::size_t>(std::max(width, 0) / kBits + 1), 0);
+    // Bits [from, to) of the row set.
+    const auto mark = [&](int from, int to) {
+        while (from < to) {
+            const int word = from / kBits, first = from % kBits, count = std::min(to - from, kBits - first);
+            black[word] |= (count == kBits ? ~std::uint64_t{0} : ((std::uint64_t{1} << count) - 1)) << first;
+            from += count;
+        }
+    };
     outlineRuns_.clear();
     std::size_t firstNear = 0;
     for (int y = 0; y < height; ++y) {
         while (firstNear < byRow.size() && byRow[firstNear].fillPoint.y() + kScratchCentre <= y) ++firstNear;
-        int marked = width, markedEnd = 0;  // the flags set lie in [marked, markedEnd)
+        int firstWord = static_cast<int>(black.size()), endWord = 0;  // the words marked
         for (std::size_t n = firstNear; n < byRow.size(); ++n) {
             const OutlinePlacement& placement = byRow[n];
             const int row = y - placement.fillPoint.y() + kScratchCentre;
@@ -370,20 +386,32 @@ void CubeDrawing::recordOutlineRuns() {
                 const int left = std::max(placement.fillPoint.x() + path.runs[r].left, 0);
                 const int end = std::min(placement.fillPoint.x() + path.runs[r].right + 1, width);
                 if (left >= end) continue;
-                std::fill(black.begin() + left, black.begin() + end, uchar{1});
-                marked = std::min(marked, left);
-                markedEnd = std::max(markedEnd, end);
+                mark(left, end);
+                firstWord = std::min(firstWord, left / kBits);
+                endWord = std::max(endWord, (end - 1) / kBits + 1);
             }
         }
-        for (int x = marked; x < markedEnd;) {
-            const auto next = std::find(black.begin() + x, black.begin() + markedEnd, uchar{1});
-            if (next == black.begin() + markedEnd) break;
-            x = static_cast<int>(next - black.begin());
-            const int left = x;
-            while (x < markedEnd && black[x]) ++x;
-            outlineRuns_.push_back({y, left, x - 1});
+        // Each run of set bits, across words where it continues.
+        int runLeft = -1;
+        for (int word = firstWord; word < endWord; ++word) {
+            std::uint64_t bits = black[word];
+            black[word] = 0;
+            int at = 0;
+            while (at < kBits) {
+                if (runLeft < 0) {
+                    if (!(bits >> at)) break;
+                    at += std::countr_zero(bits >> at);
+                    runLeft = word * kBits + at;
+                } else {
+                    const std::uint64_t rest = ~bits >> at;
+                    if (!rest) break;  // the run goes on into the next word
+                    at += std::countr_zero(rest);
+                    outlineRuns_.push_back({y, runLeft, word * kBits + at - 1});
+                    runLeft = -1;
+                }
+            }
         }
-        if (marked < markedEnd) std::fill(black.begin() + marked, black.begin() + markedEnd, uchar{0});
+        if (runLeft >= 0) outlineRuns_.push_back({y, runLeft, endWord * kBits - 1});
     }
     if (!placements.empty()) {
         const OutlinePlacement& last = placements.back();
