@@ -4,9 +4,13 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <string_view>
+#include <system_error>
+#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "ui/common/AppIcon.h"
@@ -32,6 +36,9 @@ constexpr const char* kUsage =
     "      --data-folder-blocked FOLDER\n"
     "                 say in a message box that FOLDER cannot be used, and exit\n"
     "                 (tavio333-launch calls this when the data folder is blocked)\n"
+    "      --make-data-folder FOLDER\n"
+    "                 make FOLDER and run in it, or say that it cannot be used\n"
+    "                 (tavio333-launch calls this when the data folder is missing)\n"
     "\n"
     "The settings file \"RCUBE.INI\" and the state file \"TAVIO60_save.tmp\" are\n"
     "read and written in the folder the program is started in. Started from the\n"
@@ -40,6 +47,7 @@ constexpr const char* kUsage =
     "Qt's own options (-platform, -style, ...) are accepted as well.\n";
 
 constexpr std::string_view kDataFolderBlocked = "--data-folder-blocked";
+constexpr std::string_view kMakeDataFolder = "--make-data-folder";
 constexpr std::string_view kLanguageOption = "--lang";
 
 // --help and --version are answered before any window system is needed, so
@@ -83,7 +91,7 @@ constexpr std::string_view kQtValuedPrefixes[] = {"-style=", "-stylesheet=", "-q
 const char* firstUnknownArgument(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string_view arg = argv[i];
-        if (arg == kDataFolderBlocked && i + 1 < argc) {
+        if ((arg == kDataFolderBlocked || arg == kMakeDataFolder) && i + 1 < argc) {
             ++i;
             continue;
         }
@@ -118,11 +126,35 @@ std::optional<tavio::ui::Language> commandLineLanguage(int argc, char** argv) {
     return std::nullopt;
 }
 
-// The folder given after --data-folder-blocked, or null.
-const char* blockedDataFolder(int argc, char** argv) {
+// The folder given after `option`, or null.
+const char* folderAfter(std::string_view option, int argc, char** argv) {
     for (int i = 1; i + 1 < argc; ++i)
-        if (argv[i] == kDataFolderBlocked) return argv[i + 1];
+        if (argv[i] == option) return argv[i + 1];
     return nullptr;
+}
+
+// The data folder the launcher found missing, made and entered here rather
+// than by a mkdir process of the launcher's: a process more is dear at
+// start-up. False when it cannot be made, written or entered.
+bool enterNewDataFolder(const char* folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    return !error && std::filesystem::is_directory(folder, error) && ::access(folder, W_OK) == 0 &&
+           ::chdir(folder) == 0;
+}
+
+void sayDataFolderBlocked(const char* folder) {
+    std::fprintf(stderr,
+                 "tavio333: the data folder '%s' cannot be used: a file of that name is in the way, "
+                 "or the folder cannot be made or written.\n",
+                 folder);
+}
+
+// Whether a window system is named, so that a message box can be shown.
+bool displayNamed() {
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (const char* value = std::getenv(name); value && *value) return true;
+    return false;
 }
 
 // The window icon as pixmaps drawn once. Given the scalable drawing, the X11
@@ -141,10 +173,7 @@ QIcon windowIcon() {
 // and, since a program started from the menu has none, in a message box, the
 // program's loop running until the box is closed.
 int reportBlockedDataFolder(QApplication& app, const char* folder) {
-    std::fprintf(stderr,
-                 "tavio333: the data folder '%s' cannot be used: a file of that name is in the way, "
-                 "or the folder cannot be made or written.\n",
-                 folder);
+    sayDataFolderBlocked(folder);
     QApplication::setApplicationName(QStringLiteral("tavio333"));
     QApplication::setWindowIcon(windowIcon());
     tavio::ui::openNote(nullptr,
@@ -164,14 +193,24 @@ int reportBlockedDataFolder(QApplication& app, const char* folder) {
 int main(int argc, char** argv) {
     if (const int code = answerInfoOption(argc, argv); code >= 0) return code;
     if (const char* unknown = firstUnknownArgument(argc, argv)) return refuseArgument(unknown);
-    const char* blockedFolder = blockedDataFolder(argc, argv);
+    const char* blockedFolder = folderAfter(kDataFolderBlocked, argc, argv);
+    const char* newFolder = folderAfter(kMakeDataFolder, argc, argv);
+    if (newFolder && !blockedFolder && !enterNewDataFolder(newFolder)) {
+        // As the launcher does for a folder it finds blocked: a message box
+        // where there is a window system, else the terminal only.
+        if (!displayNamed()) {
+            sayDataFolderBlocked(newFolder);
+            return 1;
+        }
+        blockedFolder = newFolder;
+    }
 
     QApplication app(argc, argv);
     // QApplication has taken its own options out; anything else left is not
     // ours (an option of another platform than the one started, say).
     QStringList rest = QCoreApplication::arguments().mid(1);
-    if (const auto at = rest.indexOf(QLatin1StringView(kDataFolderBlocked)); blockedFolder && at >= 0)
-        rest.remove(at, 2);
+    for (const std::string_view option : {kDataFolderBlocked, kMakeDataFolder})
+        if (const auto at = rest.indexOf(QLatin1StringView(option)); at >= 0 && at + 1 < rest.size()) rest.remove(at, 2);
     if (const auto at = rest.indexOf(QLatin1StringView(kLanguageOption)); at >= 0 && at + 1 < rest.size())
         rest.remove(at, 2);
     if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));

@@ -94,31 +94,36 @@ fi
 # sent SIGTERM: a program that handles SIGTERM shuts down as its window's
 # close does, writing its settings, and exits 0; one that does not is simply
 # killed, and then only where it ran can be checked, not what it wrote.
-run_launcher() {  # run_launcher EXPECTED_DATA_DIR [env assignments...]
+run_launcher() {  # run_launcher [--existing] EXPECTED_DATA_DIR [env assignments...]
+  local existing=
+  if [ "$1" = --existing ]; then existing=yes; shift; fi
   local expected=$1 home="$scratch/home dir" start="$scratch/started from" pid status
   shift
-  rm -rf -- "$home" "$start" "$scratch/cache" "$scratch/runtime"
+  rm -rf -- "$home" "$start" "$scratch/cache" "$scratch/runtime" "$scratch/data home"
   mkdir -p -- "$home" "$start" "$scratch/cache" "$scratch/runtime"
+  # A data folder there from an earlier start is entered as it is.
+  if [ -n "$existing" ]; then mkdir -p -- "$expected"; fi
   chmod 700 "$scratch/runtime"
   (cd "$start" && exec env -u XDG_DATA_HOME HOME="$home" XDG_CACHE_HOME="$scratch/cache" \
      XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$@" \
      "$prefix/bin/tavio333-launch") &
   pid=$!
-  # Up when the launcher has become the program: then its folder is final.
+  # Up when the launcher has become the program.
   for _ in $(seq 100); do
     [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/tavio333" ] && break
     sleep 0.1
   done
-  [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$expected" ] ||
-    fail "the program runs in '$(readlink "/proc/$pid/cwd" 2>/dev/null)', not in '$expected'"
   # Started once it catches SIGTERM (bit 15 of SigCgt); a program that never
-  # does is given three seconds.
+  # does is given three seconds. Its folder is final by then: a data folder
+  # the launcher found missing the program makes and enters itself, first.
   for _ in $(seq 30); do
     local caught
     caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
     [ -n "$caught" ] && (( (16#$caught >> 14) & 1 )) && break
     sleep 0.1
   done
+  [ "$(readlink "/proc/$pid/cwd" 2>/dev/null)" = "$expected" ] ||
+    fail "the program runs in '$(readlink "/proc/$pid/cwd" 2>/dev/null)', not in '$expected'"
   kill -TERM "$pid" 2>/dev/null || true
   status=0
   wait "$pid" || status=$?
@@ -141,7 +146,9 @@ run_launcher() {  # run_launcher EXPECTED_DATA_DIR [env assignments...]
 }
 
 run_launcher "$scratch/home dir/.local/share/tavio333"
+run_launcher --existing "$scratch/home dir/.local/share/tavio333"
 run_launcher "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
+run_launcher --existing "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
 # A relative XDG_DATA_HOME is not valid; the default is used instead.
 run_launcher "$scratch/home dir/.local/share/tavio333" XDG_DATA_HOME="relative/share"
 # The launcher finds the program beside itself however it is called: by its

@@ -27,9 +27,9 @@ endif()
 # Unknown options and stray arguments are refused before the window system
 # starts, so without a display too; Qt's own options and their values are
 # stepped over ("-platform offscreen", "--style=Fusion"), the program's
-# --data-folder-blocked needs its folder.
+# --data-folder-blocked and --make-data-folder need their folder.
 foreach(bad "--bogus" "-x" "RCUBE.INI" "--style=Fusion;extra" "--version=2" "-platform;offscreen;--bogus"
-            "-style" "--data-folder-blocked" "-reverse;-x")
+            "-style" "--data-folder-blocked" "--make-data-folder" "-reverse;-x")
   run_program(${no_display} ${PROGRAM} ${bad})
   list(GET bad -1 named)
   if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option '${named}'")
@@ -55,3 +55,22 @@ run_program(QT_QPA_PLATFORM=offscreen ${PROGRAM} -display :0)
 if(NOT rc EQUAL 2 OR NOT out STREQUAL "" OR NOT err MATCHES "unknown option '-display'")
   message(FATAL_ERROR "tavio333 -display :0 offscreen: want a message on stderr and exit 2\n got (${rc}): ${out}${err}")
 endif()
+
+# --make-data-folder makes the folder the launcher found missing and runs in
+# it; --version answers first, without making it. A folder that cannot be
+# made (a file of its name in the way) is named on stderr, exit 1, without a
+# display, and the file is left as it was.
+set(scratch ${CMAKE_CURRENT_BINARY_DIR}/make-data-folder)
+file(REMOVE_RECURSE ${scratch})
+file(MAKE_DIRECTORY ${scratch})
+run_program(${no_display} ${PROGRAM} --make-data-folder ${scratch}/new/tavio333 --version)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "tavio333 ${VERSION}\n" OR EXISTS ${scratch}/new)
+  message(FATAL_ERROR "tavio333 --make-data-folder F --version: want the version and no folder\n got (${rc}): ${out}${err}")
+endif()
+file(WRITE ${scratch}/tavio333 "not a folder\n")
+run_program(--unset=DISPLAY --unset=WAYLAND_DISPLAY --unset=QT_QPA_PLATFORM ${PROGRAM} --make-data-folder ${scratch}/tavio333)
+file(READ ${scratch}/tavio333 kept)
+if(NOT rc EQUAL 1 OR NOT err MATCHES "data folder '${scratch}/tavio333' cannot be used" OR NOT kept STREQUAL "not a folder\n")
+  message(FATAL_ERROR "tavio333 --make-data-folder over a file: want it named on stderr and exit 1\n got (${rc}): ${out}${err}")
+endif()
+file(REMOVE_RECURSE ${scratch})
