@@ -371,12 +371,14 @@ std::vector<RedrawCube> redrawCubes() {
 // Black, colours and the background in diagonal stripes over the whole
 // surface, inside the pictures and around them.
 QImage stripes(QSize size, QImage::Format format = QImage::Format_RGB32) {
-    QImage image(size, format);
+    QImage image(size, QImage::Format_RGB32);
     const QRgb shades[] = {qRgb(0, 0, 0), qRgb(200, 30, 30), tavio::view::toQRgb(tavio::view::kBackgroundColour),
                            qRgb(0, 0, 1), qRgb(128, 128, 128)};
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, shades[(x + 2 * y) / 7 % std::size(shades)]);
-    return image;
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) line[x] = shades[(x + 2 * y) / 7 % std::size(shades)];
+    }
+    return image.convertToFormat(format);
 }
 
 // What the surface shows before the redraw: a fresh drawing's background,
@@ -389,17 +391,17 @@ enum class Before { Background, Stripes, TurnFrame };
 // pictures too.
 TEST(ViewFill, RedrawLeavesWhatTheOutlinesAndTheFloodFillLeave) {
     const std::vector<RedrawCube> cubes = redrawCubes();
-    for (QSize size : {QSize(640, 480), QSize(807, 545), QSize(330, 200), QSize(150, 90)})
+    for (QSize size : {QSize(640, 480), QSize(807, 545), QSize(330, 200), QSize(150, 90)}) {
+        const QImage fresh = CubeDrawing(size).surface(), striped = stripes(size);
+        CubeDrawing drawing(size), twoPasses(size);
         for (Before before : {Before::Background, Before::Stripes, Before::TurnFrame})
             for (const RedrawCube& c : cubes) {
-                CubeDrawing drawing(size);
-                if (before == Before::Stripes) drawing.surface() = stripes(size);
+                drawing.surface() = before == Before::Stripes ? striped : fresh;
                 if (before == Before::TurnFrame) {
                     drawing.redraw(cubes[1].cube);
                     tavio::view::drawTurnFrame(drawing, tavio::view::TurnColours::of(cubes[1].cube), U'X',
                                                tavio::view::TurnSense::Plus, 2);
                 }
-                CubeDrawing twoPasses(size);
                 twoPasses.surface() = drawing.surface().copy();
                 twoPasses.drawOutlines();
                 twoPasses.fillStickers(c.cube);
@@ -407,6 +409,7 @@ TEST(ViewFill, RedrawLeavesWhatTheOutlinesAndTheFloodFillLeave) {
                 ASSERT_EQ(drawing.surface(), twoPasses.surface())
                     << c.what << " at " << size.width() << "x" << size.height() << " from " << static_cast<int>(before);
             }
+    }
 }
 
 // One drawing through the window's changes: the regions it worked out must
