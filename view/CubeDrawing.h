@@ -71,7 +71,8 @@ public:
     void drawOutlines();
     // Flood-fills every sticker and strip entry with its colour.
     void fillStickers(const CubeState& cube);
-    // drawOutlines() then fillStickers(cube).
+    // drawOutlines() then fillStickers(cube), the fill written from the regions
+    // the outline pass leaves rather than flood-filled.
     void redraw(const CubeState& cube);
 
     // Flood fill from p bounded by pure black; a point off the surface or on
@@ -141,7 +142,7 @@ private:
     // a point off the surface or on an outline.
     static constexpr int kNoFill = -1;
     struct FillRegion {
-        bool closed = true;  // all inside the picture areas; else the flood fill does it
+        bool closed = true;  // inside its fill point's picture area; else the flood fill does it
         int firstSpan = 0, spanEnd = 0;  // its pixels, regionSpans_[firstSpan, spanEnd)
     };
     std::array<int, kFillCount> fillRegionOf_{};
