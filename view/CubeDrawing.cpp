@@ -417,23 +417,174 @@ void CubeDrawing::recordOutlineRuns() {
         const OutlinePlacement& last = placements.back();
         outlineEndPoint_ = verticesOf(*kOutlinePaths[last.path], last.fillPoint)[4];
     }
+    recordFillRegions();
     outlineRunsSize_ = surface_.size();
 }
 
-void CubeDrawing::fillStickers(const CubeState& cube) {
-    for (int index = 1; index <= 9; ++index)
-        for (Face face : kFillOrder) NURI(stickerPoint(face, index), cube.sticker(face, index));
-    const std::array<const std::array<Colour, 6>*, 3> strips{&cube.leftStrip, &cube.rightStrip, &cube.bottomStrip};
-    for (int i = 0; i < kStripLength; ++i)
-        for (Strip strip : kStripFillOrder) {
-            const int s = static_cast<int>(strip);
-            NURI(stripPoints_[s][i], (*strips[s])[i]);
+// Right after the outline pass the picture areas hold only the background and
+// the runs, so what a flood fill from each fill point would take there is
+// known from the runs alone: the gaps between the runs of a row, joined with
+// the gaps of the rows above and below that share a column with them (the
+// flood fill's four neighbours). Worked out once here, each redraw writes
+// those spans instead of walking the pixels again.
+//
+// Outside the areas the surface shows whatever was there before (the turn
+// animation draws there; the window may hand over another image), so a region
+// is only kept if every gap of it lies inside the area of its fill point.
+// There it is exactly what the flood fill finds: the pixels outside can only
+// be more black, which cannot join anything to a region that never reaches
+// them. Any other region is marked open and left to the flood fill.
+void CubeDrawing::recordFillRegions() {
+    fillRegions_.clear();
+    regionSpans_.clear();
+    const int width = surface_.width(), height = surface_.height();
+    // Every row has one gap more than runs (some may be empty, at the
+    // surface's edges); the gaps of row y are gaps[gapStart[y] .. gapStart[y + 1]),
+    // left to right, the last one ending on the surface's right edge.
+    struct GapSpan {
+        int left, right;
+    };
+    std::vector<GapSpan> gaps(outlineRuns_.size() + static_cast<std::size_t>(height));
+    std::vector<int> gapStart(static_cast<std::size_t>(height) + 1);
+    std::size_t r = 0;
+    int g = 0;
+    for (int y = 0; y < height; ++y) {
+        gapStart[y] = g;
+        int left = 0;
+        for (; r < outlineRuns_.size() && outlineRuns_[r].y == y; ++r) {
+            gaps[g++] = {left, outlineRuns_[r].left - 1};
+            left = outlineRuns_[r].right + 1;
         }
+        gaps[g++] = {left, width - 1};
+    }
+    gapStart[height] = g;
+    // The first gap of row y reaching column x, looked for from the row's
+    // gap number `near`: the rows next to a gap mostly have their gaps where
+    // its row has them, so the search starts at the same number.
+    const auto firstGapReaching = [&](int y, int x, int near) {
+        int first = std::min(gapStart[y] + near, gapStart[y + 1] - 1);
+        while (first > gapStart[y] && gaps[first - 1].right >= x) --first;
+        while (gaps[first].right < x) ++first;  // the row's last gap ends on the surface's edge
+        return first;
+    };
+
+    const std::array<QRect, 4> areas = pictureAreas();
+    constexpr int kUnseen = -1;
+    std::vector<int> gapRegion(gaps.size(), kUnseen);
+    struct Gap {
+        int y, index;
+    };
+    std::vector<Gap> toVisit;
+    toVisit.reserve(64);
+    regionSpans_.reserve(gaps.size());
+    const std::array<QPoint, kFillCount> points = fillOrderPoints();
+    for (int n = 0; n < kFillCount; ++n) {
+        const QPoint p = points[n];
+        fillRegionOf_[n] = kNoFill;
+        if (p.x() < 0 || p.y() < 0 || p.x() >= width || p.y() >= height) continue;
+        const int first = firstGapReaching(p.y(), p.x(), 0);
+        if (gaps[first].left > p.x()) continue;  // on an outline
+        if (gapRegion[first] != kUnseen) {       // an earlier fill point's region
+            fillRegionOf_[n] = gapRegion[first];
+            continue;
+        }
+        const int region = static_cast<int>(fillRegions_.size());
+        FillRegion found;
+        found.firstSpan = static_cast<int>(regionSpans_.size());
+        const auto area = std::find_if(areas.begin(), areas.end(), [p](const QRect& a) { return a.contains(p); });
+        found.closed = area != areas.end();
+        gapRegion[first] = region;
+        toVisit.assign(1, {p.y(), first});
+        // Takes in the gaps of row y that share a column with left..right.
+        const auto joinRow = [&](int y, int left, int right, int near) {
+            if (y < 0 || y >= height) return;
+            for (int next = firstGapReaching(y, left, near); next < gapStart[y + 1] && gaps[next].left <= right; ++next) {
+                if (gapRegion[next] == region) continue;
+                // Another fill point's region, left unfinished because it was open.
+                if (gapRegion[next] != kUnseen) found.closed = false;
+                gapRegion[next] = region;
+                toVisit.push_back({y, next});
+            }
+        };
+        while (!toVisit.empty() && found.closed) {
+            const Gap gap = toVisit.back();
+            toVisit.pop_back();
+            const GapSpan span = gaps[gap.index];
+            if (gap.y < area->top() || gap.y > area->bottom() || span.left < area->left() ||
+                span.right > area->right()) {
+                found.closed = false;
+                break;
+            }
+            regionSpans_.push_back({gap.y, span.left, span.right});
+            const int near = gap.index - gapStart[gap.y];
+            joinRow(gap.y - 1, span.left, span.right, near);
+            joinRow(gap.y + 1, span.left, span.right, near);
+        }
+        if (!found.closed) regionSpans_.resize(static_cast<std::size_t>(found.firstSpan));
+        found.spanEnd = static_cast<int>(regionSpans_.size());
+        fillRegions_.push_back(found);
+        fillRegionOf_[n] = region;
+    }
 }
 
+std::array<QPoint, CubeDrawing::kFillCount> CubeDrawing::fillOrderPoints() const {
+    std::array<QPoint, kFillCount> points;
+    int n = 0;
+    for (int index = 1; index <= 9; ++index)
+        for (Face face : kFillOrder) points[n++] = stickerPoint(face, index);
+    for (int i = 0; i < kStripLength; ++i)
+        for (Strip strip : kStripFillOrder) points[n++] = stripPoints_[static_cast<int>(strip)][i];
+    return points;
+}
+
+std::array<Colour, CubeDrawing::kFillCount> CubeDrawing::fillOrderColours(const CubeState& cube) {
+    std::array<Colour, kFillCount> colours;
+    int n = 0;
+    for (int index = 1; index <= 9; ++index)
+        for (Face face : kFillOrder) colours[n++] = cube.sticker(face, index);
+    const std::array<const std::array<Colour, 6>*, 3> strips{&cube.leftStrip, &cube.rightStrip, &cube.bottomStrip};
+    for (int i = 0; i < kStripLength; ++i)
+        for (Strip strip : kStripFillOrder) colours[n++] = (*strips[static_cast<int>(strip)])[i];
+    return colours;
+}
+
+void CubeDrawing::fillStickers(const CubeState& cube) {
+    const std::array<QPoint, kFillCount> points = fillOrderPoints();
+    const std::array<Colour, kFillCount> colours = fillOrderColours(cube);
+    for (int n = 0; n < kFillCount; ++n) NURI(points[n], colours[n]);
+}
+
+// The outline pass and then the fill pass, the fill written as the regions
+// recorded with the runs. Filling keeps every region as it was, whatever the
+// colour: pixels not black stay open, and a region filled black only turns its
+// own pixels into a wall, between regions already apart. So each region stays
+// what was recorded, and a fill point whose region went black fills nothing,
+// as the flood fill does on a black pixel.
 void CubeDrawing::redraw(const CubeState& cube) {
     drawOutlines();
-    fillStickers(cube);
+    if (!prepareSurface()) return;
+    const std::array<QPoint, kFillCount> points = fillOrderPoints();
+    const std::array<Colour, kFillCount> colours = fillOrderColours(cube);
+    std::array<bool, kFillCount> filledBlack{};  // by region; there are at most as many as fill points
+    uchar* const bits = surface_.bits();
+    const qsizetype stride = surface_.bytesPerLine();
+    for (int n = 0; n < kFillCount; ++n) {
+        const int r = fillRegionOf_[n];
+        if (r == kNoFill) continue;
+        const FillRegion& region = fillRegions_[r];
+        if (!region.closed) {
+            NURI(points[n], colours[n]);
+            continue;
+        }
+        if (filledBlack[r]) continue;
+        const QRgb value = toQRgb(colours[n]);
+        filledBlack[r] = (value & 0x00FFFFFF) == 0;
+        for (int s = region.firstSpan; s < region.spanEnd; ++s) {
+            const FillSpan& span = regionSpans_[s];
+            auto* line = reinterpret_cast<QRgb*>(bits + stride * span.y);
+            std::fill(line + span.left, line + span.right + 1, value);
+        }
+    }
 }
 
 // ---------------------------------------------------------------------------

@@ -71,7 +71,8 @@ public:
     void drawOutlines();
     // Flood-fills every sticker and strip entry with its colour.
     void fillStickers(const CubeState& cube);
-    // drawOutlines() then fillStickers(cube).
+    // drawOutlines() then fillStickers(cube), the fill written from the regions
+    // the outline pass leaves rather than flood-filled.
     void redraw(const CubeState& cube);
 
     // Flood fill from p bounded by pure black; a point off the surface or on
@@ -116,6 +117,11 @@ private:
     };
     std::vector<OutlinePlacement> outlinePlacements() const;
     void recordOutlineRuns();
+    // The 54 stickers and 18 strip entries in the order the fill pass takes them.
+    static constexpr int kFillCount = 54 + 3 * kStripLength;
+    std::array<QPoint, kFillCount> fillOrderPoints() const;
+    static std::array<Colour, kFillCount> fillOrderColours(const CubeState& cube);
+    void recordFillRegions();
     // The fill and the runs write 32-bit pixels directly; false for an empty surface.
     bool prepareSurface();
 
@@ -128,12 +134,23 @@ private:
     std::vector<OutlineRun> outlineRuns_;
     QPoint outlineEndPoint_{};
     QSize outlineRunsSize_{};
-    // Working storage of the flood fill, kept between fills: the seeds still
-    // to visit and the spans taken, whose pixels it marks in their alpha byte
-    // until the fill ends.
     struct FillSpan {
         int y, left, right;
     };
+    // What each fill point of the fill order reaches right after the outline
+    // pass, recorded with the runs: an index into fillRegions_, or kNoFill for
+    // a point off the surface or on an outline.
+    static constexpr int kNoFill = -1;
+    struct FillRegion {
+        bool closed = true;  // inside its fill point's picture area; else the flood fill does it
+        int firstSpan = 0, spanEnd = 0;  // its pixels, regionSpans_[firstSpan, spanEnd)
+    };
+    std::array<int, kFillCount> fillRegionOf_{};
+    std::vector<FillRegion> fillRegions_;
+    std::vector<FillSpan> regionSpans_;
+    // Working storage of the flood fill, kept between fills: the seeds still
+    // to visit and the spans taken, whose pixels it marks in their alpha byte
+    // until the fill ends.
     std::vector<QPoint> fillSeeds_;
     std::vector<FillSpan> fillSpans_;
 };

@@ -5,11 +5,13 @@
 #include <QPainter>
 #include <QPen>
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include "model/Palette.h"
 #include "model/Turns.h"
 #include "view/CubeDrawing.h"
+#include "view/TurnAnimation.h"
 
 namespace {
 
@@ -330,6 +332,110 @@ TEST(ViewFill, ManyRedrawsInARowDrawWhatAFreshDrawingDraws) {
         CubeDrawing fresh;
         fresh.redraw(cube);
         ASSERT_EQ(drawing.surface(), fresh.surface()) << "after redraw " << n + 1;
+    }
+}
+
+// The cubes a redraw must draw as the two passes do: black stickers (a filled
+// region turns into a wall), a colour whose low three bytes are zero, every
+// sticker alike, and the background's own colour.
+struct RedrawCube {
+    const char* what;
+    CubeState cube;
+};
+
+std::vector<RedrawCube> redrawCubes() {
+    const CubeState solved = solvedCube();
+    CubeState scrambled = solved;
+    const std::pair<char32_t, char32_t> turns[] = {{U'R', U'+'}, {U'u', U'-'}, {U'F', U'+'},
+                                                   {U'L', U'-'}, {U'D', U'+'}, {U'r', U'+'}};
+    for (auto [letter, suffix] : turns) tavio::MAWASI(scrambled, letter, suffix);
+    CubeState someBlack = scrambled;
+    for (auto [face, index] : {std::pair{Face::U, 5}, {Face::F, 1}, {Face::R, 9}, {Face::D, 3}})
+        someBlack.setSticker(face, index, 0);
+    someBlack.setSticker(Face::B, 7, 0x7F000000);
+    someBlack.leftStrip[0] = 0;
+    someBlack.bottomStrip[5] = 0;
+    CubeState oneColour = solved, allBlack = solved, background = scrambled;
+    for (CubeState* cube : {&oneColour, &allBlack}) {
+        const Colour colour = cube == &allBlack ? 0 : kRed;
+        cube->faces.fill(colour);
+        for (auto* strip : {&cube->leftStrip, &cube->rightStrip, &cube->bottomStrip}) strip->fill(colour);
+    }
+    for (int index : {1, 5, 9}) background.setSticker(Face::U, index, tavio::view::kBackgroundColour);
+    background.setSticker(Face::L, 2, tavio::view::kBackgroundColour);
+    background.rightStrip[3] = tavio::view::kBackgroundColour;
+    return {{"solved", solved},        {"scrambled", scrambled}, {"some black", someBlack},
+            {"one colour", oneColour}, {"all black", allBlack},  {"background colour", background}};
+}
+
+// Black, colours and the background in diagonal stripes over the whole
+// surface, inside the pictures and around them.
+QImage stripes(QSize size, QImage::Format format = QImage::Format_RGB32) {
+    QImage image(size, QImage::Format_RGB32);
+    const QRgb shades[] = {qRgb(0, 0, 0), qRgb(200, 30, 30), tavio::view::toQRgb(tavio::view::kBackgroundColour),
+                           qRgb(0, 0, 1), qRgb(128, 128, 128)};
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) line[x] = shades[(x + 2 * y) / 7 % std::size(shades)];
+    }
+    return image.convertToFormat(format);
+}
+
+// What the surface shows before the redraw: a fresh drawing's background,
+// stripes everywhere, or a picture with a frame of the turn animation on it.
+enum class Before { Background, Stripes, TurnFrame };
+
+// A redraw writes each region it worked out from the outline pass instead of
+// flood-filling; it must leave the very pixels the outline pass followed by
+// the flood fill leaves, whatever the surface showed, at sizes that clip the
+// pictures too.
+TEST(ViewFill, RedrawLeavesWhatTheOutlinesAndTheFloodFillLeave) {
+    const std::vector<RedrawCube> cubes = redrawCubes();
+    for (QSize size : {QSize(640, 480), QSize(807, 545), QSize(330, 200), QSize(150, 90)}) {
+        const QImage fresh = CubeDrawing(size).surface(), striped = stripes(size);
+        CubeDrawing drawing(size), twoPasses(size);
+        for (Before before : {Before::Background, Before::Stripes, Before::TurnFrame})
+            for (const RedrawCube& c : cubes) {
+                drawing.surface() = before == Before::Stripes ? striped : fresh;
+                if (before == Before::TurnFrame) {
+                    drawing.redraw(cubes[1].cube);
+                    tavio::view::drawTurnFrame(drawing, tavio::view::TurnColours::of(cubes[1].cube), U'X',
+                                               tavio::view::TurnSense::Plus, 2);
+                }
+                twoPasses.surface() = drawing.surface().copy();
+                twoPasses.drawOutlines();
+                twoPasses.fillStickers(c.cube);
+                drawing.redraw(c.cube);
+                ASSERT_EQ(drawing.surface(), twoPasses.surface())
+                    << c.what << " at " << size.width() << "x" << size.height() << " from " << static_cast<int>(before);
+            }
+    }
+}
+
+// One drawing through the window's changes: the regions it worked out must
+// follow the surface it is handed, grown, shrunk or replaced.
+TEST(ViewFill, RedrawAfterTheSurfaceChangedLeavesWhatTheTwoPassesLeave) {
+    const std::vector<RedrawCube> cubes = redrawCubes();
+    CubeDrawing drawing(QSize(640, 480));
+    drawing.redraw(cubes[0].cube);
+    const std::function<void()> changes[] = {
+        [&] { drawing.resizeSurface(QSize(807, 545)); },
+        [&] { drawing.surface() = stripes(QSize(330, 200)); },
+        [&] { drawing.resizeSurface(QSize(150, 90)); },
+        [&] { drawing.surface() = stripes(QSize(640, 480), QImage::Format_ARGB32); },
+        [&] { drawing.surface() = stripes(QSize(700, 500), QImage::Format_RGB888); },
+        [&] { drawing.resizeSurface(QSize(640, 480)); },
+    };
+    int step = 0;
+    for (const auto& change : changes) {
+        change();
+        const RedrawCube& c = cubes[++step % cubes.size()];
+        CubeDrawing twoPasses(drawing.surface().size());
+        twoPasses.surface() = drawing.surface().copy();
+        twoPasses.drawOutlines();
+        twoPasses.fillStickers(c.cube);
+        drawing.redraw(c.cube);
+        ASSERT_EQ(drawing.surface(), twoPasses.surface()) << "change " << step << ", " << c.what;
     }
 }
 
