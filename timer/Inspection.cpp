@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// A start at exactly 15 s costs nothing; one at exactly 17 s is already a DNF.
+// Exactly kInspectionTime still starts clean; exactly kInspectionDnfAt is already void.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

@@ -1,7 +1,8 @@
-// The look at the scrambled cube before a timed solve: fifteen seconds of it
-// are free, a warning shows at 8 and again at 12 seconds, a solve begun later
-// than 15 seconds gets +2, and one begun at 17 seconds or later is a DNF.
-// The clock is passed in, so a test can put the elapsed time where it wants.
+// The timer's inspection: the time between showing a scramble and starting
+// the solve. Within kInspectionTime the solve starts clean; after it, and
+// before kInspectionDnfAt, it carries Penalty::PlusTwo; from kInspectionDnfAt
+// on it is Penalty::Dnf. Two warnings mark kFirstWarningAt and kLastWarningAt.
+// The clock comes from the caller, so tests step it by hand.
 #pragma once
 
 #include <chrono>
@@ -14,28 +15,28 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// Fifteen seconds (inclusive) free of penalty; from 17 s the attempt is a DNF.
+// The clean window ends at kInspectionTime inclusive; kInspectionDnfAt itself is already void.
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
 inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
-// The warning the timer window shows while the cube is looked at.
+// What the timer window puts up while inspection runs.
 enum class InspectionWarning {
     None,           // nothing yet
     EightSeconds,   // shown from kFirstWarningAt
     TwelveSeconds,  // shown from kLastWarningAt to the end
 };
 
-// The penalty for starting the solve `elapsed` into inspection.
+// What a solve started `elapsed` after inspection began is charged.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The warning due `elapsed` into inspection.
+// The warning up `elapsed` after inspection began.
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // Enabled by default. When disabled, begin() does nothing, so no warning
-    // shows and no penalty is given.
+    // On unless switched off; switched off, begin() is a no-op, so warning()
+    // stays None and every solve starts clean.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -46,9 +47,9 @@ public:
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
     InspectionWarning warning() const;
-    // Ends inspection as the solve starts and returns its penalty.
+    // Stops the inspection clock for a solve starting now; returns its charge.
     Penalty startSolve();
-    // The penalty a solve started now would get.
+    // The charge a solve starting now would carry, clock left running.
     Penalty penaltyNow() const;
 
 private:

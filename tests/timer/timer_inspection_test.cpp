@@ -1,6 +1,5 @@
-// The look before a timed solve, on a clock each test steps itself: the
-// penalty one millisecond either side of 15 and 17 seconds, when each warning
-// shows, and what a disabled one does.
+// Inspection driven by a hand-stepped clock: the charge at and around each
+// bound, the moment each warning comes up, and inspection switched off.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,7 +80,7 @@ TEST(Inspection, DisabledItNeitherWarnsNorPenalises) {
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Disabled while it runs, it ends.
+    // Switched off mid-way, the running inspection stops.
     Inspection on(time.reader());
     on.begin();
     time.advance(milliseconds(16000));
