@@ -225,13 +225,8 @@ void CubeDrawing::fillRect(QPoint topLeft, QPoint bottomRight, Colour colour) {
     const QRect area = QRect(topLeft, bottomRight).normalized().intersected(surface_.rect());
     if (area.isEmpty()) return;
     const QRgb value = toQRgb(colour);
-    // The image's rows from one pointer: scanLine() checks for sharing at every call.
-    uchar* const bits = surface_.bits();
-    const qsizetype stride = surface_.bytesPerLine();
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(bits + stride * y);
-        std::fill(row + area.left(), row + area.right() + 1, value);
-    }
+    const SurfaceRows rows = surfaceRows();
+    for (int y = area.top(); y <= area.bottom(); ++y) std::fill(rows[y] + area.left(), rows[y] + area.right() + 1, value);
 }
 
 void CubeDrawing::drawStickerOutline(StickerShape shape, QPoint fillPoint) {
@@ -278,12 +273,8 @@ void CubeDrawing::drawOutlines() {
     // replaced or resized the surface since.
     if (outlineRunsSize_ != surface_.size()) recordOutlineRuns();
     const QRgb black = toQRgb(kOutlineColour);
-    uchar* const bits = surface_.bits();
-    const qsizetype stride = surface_.bytesPerLine();
-    for (const OutlineRun& run : outlineRuns_) {
-        auto* line = reinterpret_cast<QRgb*>(bits + stride * run.y);
-        std::fill(line + run.left, line + run.right + 1, black);
-    }
+    const SurfaceRows rows = surfaceRows();
+    for (const OutlineRun& run : outlineRuns_) std::fill(rows[run.y] + run.left, rows[run.y] + run.right + 1, black);
     currentPoint_ = outlineEndPoint_;
 }
 
@@ -566,8 +557,7 @@ void CubeDrawing::redraw(const CubeState& cube) {
     const std::array<QPoint, kFillCount> points = fillOrderPoints();
     const std::array<Colour, kFillCount> colours = fillOrderColours(cube);
     std::array<bool, kFillCount> filledBlack{};  // by region; there are at most as many as fill points
-    uchar* const bits = surface_.bits();
-    const qsizetype stride = surface_.bytesPerLine();
+    const SurfaceRows rows = surfaceRows();
     for (int n = 0; n < kFillCount; ++n) {
         const int r = fillRegionOf_[n];
         if (r == kNoFill) continue;
@@ -581,8 +571,7 @@ void CubeDrawing::redraw(const CubeState& cube) {
         filledBlack[r] = (value & 0x00FFFFFF) == 0;
         for (int s = region.firstSpan; s < region.spanEnd; ++s) {
             const FillSpan& span = regionSpans_[s];
-            auto* line = reinterpret_cast<QRgb*>(bits + stride * span.y);
-            std::fill(line + span.left, line + span.right + 1, value);
+            std::fill(rows[span.y] + span.left, rows[span.y] + span.right + 1, value);
         }
     }
 }
@@ -606,10 +595,8 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
     // every other pixel has alpha 0xFF.
     constexpr QRgb kOpaqueBlack = 0xFF000000;
     const auto open = [](QRgb pixel) { return pixel > kOpaqueBlack; };
-    uchar* const bits = surface_.bits();  // detaches once if shared
-    const qsizetype stride = surface_.bytesPerLine();
-    const auto row = [&](int y) { return reinterpret_cast<QRgb*>(bits + stride * y); };
-    if ((row(p.y())[p.x()] & kRgbMask) == 0) return;
+    const SurfaceRows row = surfaceRows();  // detaches once if shared
+    if ((row[p.y()][p.x()] & kRgbMask) == 0) return;
 
     const QRgb value = toQRgb(colour);
     const QRgb taken = value & kRgbMask;
@@ -620,7 +607,7 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         const QPoint seed = fillSeeds_.back();
         fillSeeds_.pop_back();
         const int y = seed.y();
-        QRgb* line = row(y);
+        QRgb* line = row[y];
         if (!open(line[seed.x()])) continue;
         int left = seed.x(), right = seed.x();
         while (left > 0 && open(line[left - 1])) --left;
@@ -630,7 +617,7 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         // One seed per open run in the rows above and below the span.
         for (int ny : {y - 1, y + 1}) {
             if (ny < 0 || ny >= height) continue;
-            const QRgb* next = row(ny);
+            const QRgb* next = row[ny];
             bool inRun = false;
             for (int x = left; x <= right; ++x) {
                 const bool o = open(next[x]);
@@ -640,7 +627,7 @@ void CubeDrawing::NURI(QPoint p, Colour colour) {
         }
     }
     for (const FillSpan& span : fillSpans_) {
-        QRgb* line = row(span.y);
+        QRgb* line = row[span.y];
         std::fill(line + span.left, line + span.right + 1, value);
     }
 }

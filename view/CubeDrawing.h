@@ -124,6 +124,14 @@ private:
     void recordFillRegions();
     // The fill and the runs write 32-bit pixels directly; false for an empty surface.
     bool prepareSurface();
+    // The surface's rows as 32-bit pixels, from one pointer taken once: each
+    // scanLine() call checks the image for sharing again.
+    struct SurfaceRows {
+        uchar* bits;
+        qsizetype stride;
+        QRgb* operator[](int y) const { return reinterpret_cast<QRgb*>(bits + stride * y); }
+    };
+    SurfaceRows surfaceRows() { return {surface_.bits(), surface_.bytesPerLine()}; }
 
     QImage surface_;
     std::array<QPoint, 54> stickerPoints_{};
