@@ -313,7 +313,7 @@ void CubeDrawing::recordOutlineRuns() {
     struct PathRun {
         int left, right;  // relative to the fill point
     };
-    constexpr int kScratchSide = 96, kScratchCentre = kScratchSide / 2;
+    constexpr int kScratchSide = 96, kScratchCentre = kScratchSide / 2, kScratchBand = 24;
     struct PathPixels {
         std::vector<PathRun> runs;                    // row by row
         std::array<int, kScratchSide + 1> rowStart{};  // runs of row dy: [rowStart[dy + centre], rowStart[dy + centre + 1])
@@ -326,7 +326,15 @@ void CubeDrawing::recordOutlineRuns() {
             QPainter painter(&scratch);
             preparePainter(painter, kOutlineWidth);
             const OutlineVertices vertices = verticesOf(*kOutlinePaths[p], QPoint(kScratchCentre, kScratchCentre));
-            painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+            // Band by band: the raster engine hands a fill of 96 runs or more
+            // to Qt's pool of painting threads and waits for them, which at
+            // start-up means two new threads and, on a busy machine, a wait for
+            // the processor. A band's stroke has far fewer runs, and clipping
+            // leaves each row's pixels as the whole stroke paints them.
+            for (int top = 0; top < kScratchSide; top += kScratchBand) {
+                painter.setClipRect(0, top, kScratchSide, kScratchBand);
+                painter.drawPolyline(vertices.data(), static_cast<int>(vertices.size()));
+            }
         }
         for (int y = 0; y < kScratchSide; ++y) {
             paths[p].rowStart[y] = static_cast<int>(paths[p].runs.size());
