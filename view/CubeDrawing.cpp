@@ -9,6 +9,10 @@
 #include <cstring>
 #include <vector>
 
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
+
 namespace tavio::view {
 
 QRgb toQRgb(Colour colour) {
@@ -134,17 +138,52 @@ constexpr std::array<Strip, 3> kStripFillOrder{Strip::Right, Strip::Left, Strip:
 // ---------------------------------------------------------------------------
 // Surface
 
-CubeDrawing::CubeDrawing(QSize clientSize)
-    : surface_(clientSize.expandedTo(QSize(1, 1)), QImage::Format_RGB32) {
-    surface_.fill(toQRgb(kBackgroundColour));
+namespace {
+
+// A surface of the background colour. The whole of it is written at once, so
+// on Linux its memory is mapped with all its pages in one call rather than one
+// page fault at a time (a fault is dear on a virtual machine), and shared, so
+// that a child process forked meanwhile (Qt's D-Bus thread forks dbus-launch
+// where no session bus runs) does not make the next write of every page fault
+// again to copy it.
+QImage blankSurface(QSize size) {
+    const QRgb background = toQRgb(kBackgroundColour);
+#ifdef __linux__
+    struct Mapping {
+        void* start;
+        std::size_t length;
+    };
+    const qsizetype bytesPerLine = qsizetype{size.width()} * 4;
+    const std::size_t length = static_cast<std::size_t>(bytesPerLine) * static_cast<std::size_t>(size.height());
+    void* start = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS | MAP_POPULATE, -1, 0);
+    if (start != MAP_FAILED) {
+        QImage surface(
+            static_cast<uchar*>(start), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+            [](void* info) {
+                const auto* mapping = static_cast<Mapping*>(info);
+                munmap(mapping->start, mapping->length);
+                delete mapping;
+            },
+            new Mapping{start, length});
+        surface.fill(background);
+        return surface;
+    }
+#endif
+    QImage surface(size, QImage::Format_RGB32);
+    surface.fill(background);
+    return surface;
+}
+
+}  // namespace
+
+CubeDrawing::CubeDrawing(QSize clientSize) : surface_(blankSurface(clientSize.expandedTo(QSize(1, 1)))) {
     computeFillPoints();
 }
 
 void CubeDrawing::resizeSurface(QSize clientSize) {
     clientSize = clientSize.expandedTo(QSize(1, 1));
     if (clientSize == surface_.size()) return;
-    QImage grown(clientSize, QImage::Format_RGB32);
-    grown.fill(toQRgb(kBackgroundColour));
+    QImage grown = blankSurface(clientSize);
     {
         QPainter painter(&grown);
         painter.drawImage(QPoint(0, 0), surface_);
