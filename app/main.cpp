@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <system_error>
 #include <unistd.h>
@@ -33,21 +34,26 @@ constexpr const char* kUsage =
     "      --lang ja|en\n"
     "                 the windows in Japanese or English for this run, without\n"
     "                 changing the language chosen under \"設定\" (kept in TAVIO_keys.ini)\n"
+    "      --in-data-folder\n"
+    "                 run in the data folder, $XDG_DATA_HOME/tavio333 (by default\n"
+    "                 ~/.local/share/tavio333), made when missing, or say that it\n"
+    "                 cannot be used (the desktop's menu and tavio333-launch start\n"
+    "                 the program so)\n"
     "      --data-folder-blocked FOLDER\n"
     "                 say in a message box that FOLDER cannot be used, and exit\n"
-    "                 (tavio333-launch calls this when the data folder is blocked)\n"
     "      --make-data-folder FOLDER\n"
-    "                 make FOLDER and run in it, or say that it cannot be used\n"
-    "                 (tavio333-launch calls this when the data folder is missing)\n"
+    "                 make FOLDER when missing and run in it, or say that it cannot\n"
+    "                 be used\n"
     "\n"
     "The settings file \"RCUBE.INI\" and the state file \"TAVIO60_save.tmp\" are\n"
     "read and written in the folder the program is started in. Started from the\n"
-    "desktop's menu (through tavio333-launch) that folder is\n"
+    "desktop's menu (or through tavio333-launch) that folder is\n"
     "$XDG_DATA_HOME/tavio333, by default ~/.local/share/tavio333.\n"
     "Qt's own options (-platform, -style, ...) are accepted as well.\n";
 
 constexpr std::string_view kDataFolderBlocked = "--data-folder-blocked";
 constexpr std::string_view kMakeDataFolder = "--make-data-folder";
+constexpr std::string_view kInDataFolder = "--in-data-folder";
 constexpr std::string_view kLanguageOption = "--lang";
 
 // --help and --version are answered before any window system is needed, so
@@ -95,6 +101,7 @@ const char* firstUnknownArgument(int argc, char** argv) {
             ++i;
             continue;
         }
+        if (arg == kInDataFolder) continue;
         if (arg == kLanguageOption && i + 1 < argc && tavio::ui::languageFromCode(QString::fromLocal8Bit(argv[i + 1]))) {
             ++i;
             continue;
@@ -133,10 +140,28 @@ const char* folderAfter(std::string_view option, int argc, char** argv) {
     return nullptr;
 }
 
-// The data folder the launcher found missing, made and entered here rather
-// than by a mkdir process of the launcher's: a process more is dear at
-// start-up. False when it cannot be made, written or entered.
-bool enterNewDataFolder(const char* folder) {
+// Whether `option` is given.
+bool given(std::string_view option, int argc, char** argv) {
+    for (int i = 1; i < argc; ++i)
+        if (argv[i] == option) return true;
+    return false;
+}
+
+// The data folder of a start from the desktop's menu: $XDG_DATA_HOME/tavio333,
+// by default ~/.local/share/tavio333. A relative XDG_DATA_HOME is not valid
+// and is ignored, as desktops do. Empty when HOME is not set either.
+std::string desktopDataFolder() {
+    if (const char* dataHome = std::getenv("XDG_DATA_HOME"); dataHome && dataHome[0] == '/')
+        return std::string(dataHome) + "/tavio333";
+    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/tavio333";
+    return {};
+}
+
+// The data folder, made when missing and entered here rather than by a
+// launcher's shell and its mkdir: a process more is dear at start-up. False
+// when it cannot be made, written or entered (a file of its name is in the
+// way, say).
+bool enterDataFolder(const char* folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     return !error && std::filesystem::is_directory(folder, error) && ::access(folder, W_OK) == 0 &&
@@ -195,7 +220,15 @@ int main(int argc, char** argv) {
     if (const char* unknown = firstUnknownArgument(argc, argv)) return refuseArgument(unknown);
     const char* blockedFolder = folderAfter(kDataFolderBlocked, argc, argv);
     const char* newFolder = folderAfter(kMakeDataFolder, argc, argv);
-    if (newFolder && !blockedFolder && !enterNewDataFolder(newFolder)) {
+    const std::string desktopFolder = desktopDataFolder();
+    if (!newFolder && given(kInDataFolder, argc, argv)) {
+        if (desktopFolder.empty()) {
+            std::fputs("tavio333: HOME is not set, so there is no data folder to run in.\n", stderr);
+            return 1;
+        }
+        newFolder = desktopFolder.c_str();
+    }
+    if (newFolder && !blockedFolder && !enterDataFolder(newFolder)) {
         // As the launcher does for a folder it finds blocked: a message box
         // where there is a window system, else the terminal only.
         if (!displayNamed()) {
@@ -211,6 +244,7 @@ int main(int argc, char** argv) {
     QStringList rest = QCoreApplication::arguments().mid(1);
     for (const std::string_view option : {kDataFolderBlocked, kMakeDataFolder})
         if (const auto at = rest.indexOf(QLatin1StringView(option)); at >= 0 && at + 1 < rest.size()) rest.remove(at, 2);
+    rest.removeAll(QLatin1StringView(kInDataFolder));
     if (const auto at = rest.indexOf(QLatin1StringView(kLanguageOption)); at >= 0 && at + 1 < rest.size())
         rest.remove(at, 2);
     if (!rest.isEmpty()) return refuseArgument(qPrintable(rest.first()));

@@ -4,8 +4,8 @@
 # the resident memory then and one second later, for
 #   floor      a bare Qt Widgets window with one label (tavio-bench-floor),
 #   build      build/tavio333 started directly in a scratch folder,
-#   installed  the program installed into a scratch prefix and started through
-#              its launcher tavio333-launch, as the desktop's menu does.
+#   installed  the program installed into a scratch prefix and started by the
+#              command line of its desktop entry, as the desktop's menu does.
 # Every run starts without a settings file, after one uncounted run of each. Medians of RUNS runs (default 7),
 # taken in turn so that the machine's load falls on all three alike.
 # The three are measured twice a round: as the figures' plain names say, with
@@ -40,6 +40,10 @@ cleanup() {
 }
 trap cleanup EXIT
 cmake --install build --prefix "$scratch/prefix" >/dev/null
+# The desktop entry's command line, its program taken from the prefix.
+desktop_entry=$(find "$scratch/prefix/share/applications" -name '*.desktop' | head -n 1)
+read -ra menu_command <<<"$(sed -n 's/^Exec=//p' "$desktop_entry")"
+menu_command[0]=$scratch/prefix/bin/${menu_command[0]}
 
 # A display of its own, numbered away from the ones people usually take. A
 # number is free when neither its socket file nor its abstract socket (which
@@ -119,19 +123,19 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$scratch/bus_floor"; : >"$scratch/bus_build"; : >"$scratch/bus_installed"
 # One run of each first, not counted: caches filled, files read once.
 measure "bare window" "$build/tavio-bench-floor" >/dev/null
-measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >/dev/null
+measure "TAVIO 333" "${menu_command[@]}" >/dev/null
 if [ -n "$bus_address" ]; then
   measure +bus "bare window" "$build/tavio-bench-floor" >/dev/null
-  measure +bus "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >/dev/null
+  measure +bus "TAVIO 333" "${menu_command[@]}" >/dev/null
 fi
 for _ in $(seq "$runs"); do
   measure "bare window" "$build/tavio-bench-floor" >>"$scratch/floor"
   measure "TAVIO 333" "$build/tavio333" >>"$scratch/build"
-  measure "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >>"$scratch/installed"
+  measure "TAVIO 333" "${menu_command[@]}" >>"$scratch/installed"
   if [ -n "$bus_address" ]; then
     measure +bus "bare window" "$build/tavio-bench-floor" >>"$scratch/bus_floor"
     measure +bus "TAVIO 333" "$build/tavio333" >>"$scratch/bus_build"
-    measure +bus "TAVIO 333" "$scratch/prefix/bin/tavio333-launch" >>"$scratch/bus_installed"
+    measure +bus "TAVIO 333" "${menu_command[@]}" >>"$scratch/bus_installed"
   fi
 done
 

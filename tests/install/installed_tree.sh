@@ -39,7 +39,7 @@ need "$desktop"
 need "$metainfo"
 need "$prefix/share/icons/hicolor/scalable/apps/$id.svg"
 for size in 48 256; do need "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"; done
-grep -qx "Exec=tavio333-launch" "$desktop" || fail "the desktop entry does not start the launcher"
+grep -qx "Exec=tavio333 --in-data-folder" "$desktop" || fail "the desktop entry does not start the program in its data folder"
 grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
 
 # Data files: whatever the build keeps next to the executables besides its own
@@ -94,6 +94,8 @@ fi
 # sent SIGTERM: a program that handles SIGTERM shuts down as its window's
 # close does, writing its settings, and exits 0; one that does not is simply
 # killed, and then only where it ran can be checked, not what it wrote.
+# The command started: the launcher, or the desktop entry's own command line.
+start_command=("$prefix/bin/tavio333-launch")
 run_launcher() {  # run_launcher [--existing] EXPECTED_DATA_DIR [env assignments...]
   local existing=
   if [ "$1" = --existing ]; then existing=yes; shift; fi
@@ -106,7 +108,7 @@ run_launcher() {  # run_launcher [--existing] EXPECTED_DATA_DIR [env assignments
   chmod 700 "$scratch/runtime"
   (cd "$start" && exec env -u XDG_DATA_HOME HOME="$home" XDG_CACHE_HOME="$scratch/cache" \
      XDG_RUNTIME_DIR="$scratch/runtime" QT_QPA_PLATFORM=offscreen "$@" \
-     "$prefix/bin/tavio333-launch") &
+     "${start_command[@]}") &
   pid=$!
   # Up when the launcher has become the program.
   for _ in $(seq 100); do
@@ -151,6 +153,11 @@ run_launcher "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
 run_launcher --existing "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
 # A relative XDG_DATA_HOME is not valid; the default is used instead.
 run_launcher "$scratch/home dir/.local/share/tavio333" XDG_DATA_HOME="relative/share"
+# The desktop entry's command line, the program in bin, does the same.
+read -ra exec_line <<<"$(sed -n 's/^Exec=//p' "$desktop")"
+start_command=("$prefix/bin/${exec_line[0]}" "${exec_line[@]:1}")
+run_launcher "$scratch/home dir/.local/share/tavio333"
+run_launcher --existing "$scratch/data home/tavio333" XDG_DATA_HOME="$scratch/data home"
 # The launcher finds the program beside itself however it is called: by its
 # path, by a relative path, through a link in another folder.
 mkdir -p "$scratch/links"
@@ -188,7 +195,6 @@ pid=$!
 shown=
 for _ in $(seq 100); do
   if [ "$(readlink "/proc/$pid/exe" 2>/dev/null)" = "$prefix/bin/tavio333" ] &&
-     tr '\0' '\n' <"/proc/$pid/cmdline" 2>/dev/null | grep -qx -- "--data-folder-blocked" &&
      grep -qF "$blocked_home/tavio333" "$scratch/blocked.err"; then
     shown=yes
     break
