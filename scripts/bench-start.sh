@@ -150,6 +150,21 @@ for kind in floor build installed bus_floor bus_build bus_installed; do
     "${kind}_mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')" \
     "${kind}_first_mb=$(awk -v k="$first_kb" 'BEGIN { printf "%.1f", k / 1024 }')"
 done
+# The ratio of each round's own runs, program against floor, taken a few
+# seconds apart, then their median: a load that drifts over the whole bench
+# moves both sides of a round alike (the figures named ..._paired).
+paired() {  # paired FLOOR-FILE PROGRAM-FILE
+  paste -d' ' <(cut -d' ' -f1 "$1") <(cut -d' ' -f1 "$2") | awk '{ printf "%.4f\n", $2 / $1 }' | median
+}
+paired_figure() {  # paired_figure NAME FLOOR-FILE PROGRAM-FILE
+  awk -v name="$1" -v r="$(paired "$2" "$3")" 'BEGIN { printf "\"%s\": %.2f", name, r }'
+}
+paired_figures="$(paired_figure build_vs_floor_paired "$scratch/floor" "$scratch/build"), "
+paired_figures+=$(paired_figure installed_vs_floor_paired "$scratch/floor" "$scratch/installed")
+if [ -s "$scratch/bus_floor" ]; then
+  paired_figures+=", $(paired_figure session_bus_build_vs_floor_paired "$scratch/bus_floor" "$scratch/bus_build"), "
+  paired_figures+=$(paired_figure session_bus_installed_vs_floor_paired "$scratch/bus_floor" "$scratch/bus_installed")
+fi
 # The figures beside a session bus, when there is one to measure beside.
 bus_figures=
 if [ -n "$bus_address" ]; then
@@ -169,7 +184,7 @@ awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
     -v fc="$floor_cpu" -v bc="$build_cpu" -v ic="$installed_cpu" \
     -v ff="$floor_faults" -v bf="$build_faults" -v if_="$installed_faults" \
     -v f1="$floor_first_mb" -v b1="$build_first_mb" -v i1="$installed_first_mb" \
-    -v busy="$busy" -v bus="$bus_figures" 'BEGIN {
+    -v busy="$busy" -v bus="$bus_figures" -v paired="$paired_figures" 'BEGIN {
   printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
   printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
   printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
@@ -177,5 +192,5 @@ awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
   printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s, ", fm, bm, im
   printf "\"installed_rss_vs_floor\": %.2f, \"build_rss_vs_floor\": %.2f, ", im / fm, bm / fm
   printf "\"floor_first_window_rss_mb\": %s, \"build_first_window_rss_mb\": %s, \"installed_first_window_rss_mb\": %s", f1, b1, i1
-  printf ", \"busy_processes\": %d%s}\n", busy, bus
+  printf ", \"busy_processes\": %d, %s%s}\n", busy, paired, bus
 }'
