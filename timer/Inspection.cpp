@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// Exactly kInspectionTime still starts clean; exactly kInspectionDnfAt is already void.
+// kInspectionTime itself still keeps the time; kInspectionDnfAt itself no longer counts.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;
@@ -10,8 +10,8 @@ Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
 }
 
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed) {
-    if (elapsed >= kLastWarningAt) return InspectionWarning::TwelveSeconds;
-    if (elapsed >= kFirstWarningAt) return InspectionWarning::EightSeconds;
+    if (elapsed >= kLastWarningAt) return InspectionWarning::Last;
+    if (elapsed >= kFirstWarningAt) return InspectionWarning::First;
     return InspectionWarning::None;
 }
 

@@ -1,8 +1,8 @@
-// The timer's inspection: the time between showing a scramble and starting
-// the solve. Within kInspectionTime the solve starts clean; after it, and
-// before kInspectionDnfAt, it carries Penalty::PlusTwo; from kInspectionDnfAt
-// on it is Penalty::Dnf. Two warnings mark kFirstWarningAt and kLastWarningAt.
-// The clock comes from the caller, so tests step it by hand.
+// The look at a scrambled cube that the practice timer allows before a solve.
+// It runs from begin() until the solve starts; the time it took decides the
+// Penalty the solve is saved with (inspectionPenalty), and the timer window
+// shows a warning once it passes kFirstWarningAt and again past kLastWarningAt.
+// The clock is handed in, so that tests can move it by hand.
 #pragma once
 
 #include <chrono>
@@ -15,7 +15,8 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// The clean window ends at kInspectionTime inclusive; kInspectionDnfAt itself is already void.
+// Up to and including kInspectionTime a solve keeps its time as it is; after
+// it, Penalty::PlusTwo; from kInspectionDnfAt on, Penalty::Dnf.
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
@@ -23,20 +24,20 @@ inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
 // What the timer window puts up while inspection runs.
 enum class InspectionWarning {
-    None,           // nothing yet
-    EightSeconds,   // shown from kFirstWarningAt
-    TwelveSeconds,  // shown from kLastWarningAt to the end
+    None,   // before kFirstWarningAt
+    First,  // from kFirstWarningAt
+    Last,   // from kLastWarningAt until the solve starts
 };
 
-// What a solve started `elapsed` after inspection began is charged.
+// The Penalty of a solve started `elapsed` after begin().
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The warning up `elapsed` after inspection began.
+// The warning shown `elapsed` after begin().
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // On unless switched off; switched off, begin() is a no-op, so warning()
-    // stays None and every solve starts clean.
+    // On unless switched off. Off, begin() does nothing: warning() stays None
+    // and every solve is saved without a penalty.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -47,9 +48,9 @@ public:
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
     InspectionWarning warning() const;
-    // Stops the inspection clock for a solve starting now; returns its charge.
+    // Ends the look for a solve starting now and returns that solve's Penalty.
     Penalty startSolve();
-    // The charge a solve starting now would carry, clock left running.
+    // The Penalty a solve starting now would get, the look going on.
     Penalty penaltyNow() const;
 
 private:

@@ -1,5 +1,6 @@
-// Inspection driven by a hand-stepped clock: the charge at and around each
-// bound, the moment each warning comes up, and inspection switched off.
+// The look before a timed solve, on a clock moved by hand: the Penalty one
+// millisecond either side of kInspectionTime and kInspectionDnfAt, the moment
+// each warning comes up, and the look switched off.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -39,7 +40,7 @@ TEST_P(InspectionPenalties, PenaltyForStartingAt) {
     EXPECT_FALSE(inspection.running());
 }
 
-INSTANTIATE_TEST_SUITE_P(EitherSideOfFifteenAndSeventeenSeconds, InspectionPenalties,
+INSTANTIATE_TEST_SUITE_P(AroundEachBound, InspectionPenalties,
                          ::testing::Values(StartCase{milliseconds(0), Penalty::None},
                                            StartCase{milliseconds(14999), Penalty::None},
                                            StartCase{milliseconds(15000), Penalty::None},
@@ -49,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(EitherSideOfFifteenAndSeventeenSeconds, InspectionPenal
                                            StartCase{milliseconds(17001), Penalty::Dnf},
                                            StartCase{milliseconds(600000), Penalty::Dnf}));
 
-TEST(Inspection, WarningsShowFromEightAndFromTwelveSeconds) {
+TEST(Inspection, WarningsComeUpAtTheirMoments) {
     SteppedClock time;
     Inspection inspection(time.reader());
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // not begun
@@ -58,10 +59,10 @@ TEST(Inspection, WarningsShowFromEightAndFromTwelveSeconds) {
         milliseconds at;
         InspectionWarning warning;
     } steps[] = {{milliseconds(7999), InspectionWarning::None},
-                 {milliseconds(8000), InspectionWarning::EightSeconds},
-                 {milliseconds(11999), InspectionWarning::EightSeconds},
-                 {milliseconds(12000), InspectionWarning::TwelveSeconds},
-                 {milliseconds(16000), InspectionWarning::TwelveSeconds}};
+                 {milliseconds(8000), InspectionWarning::First},
+                 {milliseconds(11999), InspectionWarning::First},
+                 {milliseconds(12000), InspectionWarning::Last},
+                 {milliseconds(16000), InspectionWarning::Last}};
     milliseconds now{0};
     for (const auto& step : steps) {
         time.advance(step.at - now);
@@ -71,7 +72,7 @@ TEST(Inspection, WarningsShowFromEightAndFromTwelveSeconds) {
     }
 }
 
-TEST(Inspection, DisabledItNeitherWarnsNorPenalises) {
+TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     SteppedClock time;
     Inspection inspection(time.reader(), false);
     inspection.begin();
@@ -80,7 +81,7 @@ TEST(Inspection, DisabledItNeitherWarnsNorPenalises) {
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Switched off mid-way, the running inspection stops.
+    // Switched off while it runs, the look stops.
     Inspection on(time.reader());
     on.begin();
     time.advance(milliseconds(16000));

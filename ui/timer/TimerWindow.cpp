@@ -556,8 +556,8 @@ void TimerWindow::refreshDisplay() {
                                                         : QString::number(left));
             switch (inspection_.warning()) {
                 case timer::InspectionWarning::None: warningLabel_->clear(); break;
-                case timer::InspectionWarning::EightSeconds: warningLabel_->setText(tr("8秒")); break;
-                case timer::InspectionWarning::TwelveSeconds: warningLabel_->setText(tr("12秒")); break;
+                case timer::InspectionWarning::First: warningLabel_->setText(tr("8秒")); break;
+                case timer::InspectionWarning::Last: warningLabel_->setText(tr("12秒")); break;
             }
             break;
         }
