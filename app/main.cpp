@@ -220,8 +220,9 @@ int main(int argc, char** argv) {
     if (const char* unknown = firstUnknownArgument(argc, argv)) return refuseArgument(unknown);
     const char* blockedFolder = folderAfter(kDataFolderBlocked, argc, argv);
     const char* newFolder = folderAfter(kMakeDataFolder, argc, argv);
-    const std::string desktopFolder = desktopDataFolder();
+    std::string desktopFolder;
     if (!newFolder && given(kInDataFolder, argc, argv)) {
+        desktopFolder = desktopDataFolder();
         if (desktopFolder.empty()) {
             std::fputs("tavio333: HOME is not set, so there is no data folder to run in.\n", stderr);
             return 1;
@@ -229,7 +230,7 @@ int main(int argc, char** argv) {
         newFolder = desktopFolder.c_str();
     }
     if (newFolder && !blockedFolder && !enterDataFolder(newFolder)) {
-        // As the launcher does for a folder it finds blocked: a message box
+        // A program started from the menu has no terminal: a message box
         // where there is a window system, else the terminal only.
         if (!displayNamed()) {
             sayDataFolderBlocked(newFolder);

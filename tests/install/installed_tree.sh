@@ -116,8 +116,8 @@ run_launcher() {  # run_launcher [--existing] EXPECTED_DATA_DIR [env assignments
     sleep 0.1
   done
   # Started once it catches SIGTERM (bit 15 of SigCgt); a program that never
-  # does is given three seconds. Its folder is final by then: a data folder
-  # the launcher found missing the program makes and enters itself, first.
+  # does is given three seconds. Its folder is final by then: the program
+  # makes and enters its data folder first of all.
   for _ in $(seq 30); do
     local caught
     caught=$(awk '/^SigCgt:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || true)
