@@ -102,9 +102,11 @@ measure() {
     sleep 0.005
   done
   ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
-  # Processor time spent until then (user + system, in clock ticks), which
-  # the load of other work on the machine hardly changes.
-  cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13) * 1000 / hz }' "/proc/$pid/stat")
+  # Processor time spent until then by all its threads (user + system), which
+  # the load of other work on the machine hardly changes: in nanoseconds where
+  # the kernel keeps each thread's time on the processor, else in clock ticks.
+  cpu=$(cat "/proc/$pid/task/"*/schedstat 2>/dev/null | awk '{ ns += $1 } END { if (NR) printf "%.1f", ns / 1e6 }')
+  [ -n "$cpu" ] || cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13) * 1000 / hz }' "/proc/$pid/stat")
   # Minor page faults until then: memory first touched, a count the load
   # does not change at all (and dear on a virtual machine).
   faults=$(awk '{ sub(/^.*\) /, ""); print $8 }' "/proc/$pid/stat")
@@ -175,6 +177,7 @@ if [ -n "$bus_address" ]; then
     printf "\"session_bus_installed_first_window_ms\": %s, ", i
     printf "\"session_bus_installed_vs_floor\": %.2f, \"session_bus_build_vs_floor\": %.2f, ", i / f, b / f
     printf "\"session_bus_floor_cpu_ms\": %s, \"session_bus_build_cpu_ms\": %s, \"session_bus_installed_cpu_ms\": %s, ", fc, bc, ic
+    printf "\"session_bus_build_cpu_vs_floor\": %.2f, \"session_bus_installed_cpu_vs_floor\": %.2f, ", bc / fc, ic / fc
     printf "\"session_bus_floor_page_faults\": %s, \"session_bus_build_page_faults\": %s, ", ff, bf
     printf "\"session_bus_installed_page_faults\": %s", if_
   }')
@@ -188,6 +191,7 @@ awk -v f="$floor_ms" -v b="$build_ms" -v i="$installed_ms" \
   printf "{\"runs\": %d, \"floor_first_window_ms\": %s, \"build_first_window_ms\": %s, \"installed_first_window_ms\": %s, ", n, f, b, i
   printf "\"installed_vs_floor\": %.2f, \"build_vs_floor\": %.2f, ", i / f, b / f
   printf "\"floor_cpu_ms\": %s, \"build_cpu_ms\": %s, \"installed_cpu_ms\": %s, ", fc, bc, ic
+  printf "\"build_cpu_vs_floor\": %.2f, \"installed_cpu_vs_floor\": %.2f, ", bc / fc, ic / fc
   printf "\"floor_page_faults\": %s, \"build_page_faults\": %s, \"installed_page_faults\": %s, ", ff, bf, if_
   printf "\"floor_rss_mb\": %s, \"build_rss_mb\": %s, \"installed_rss_mb\": %s, ", fm, bm, im
   printf "\"installed_rss_vs_floor\": %.2f, \"build_rss_vs_floor\": %.2f, ", im / fm, bm / fm
