@@ -16,14 +16,14 @@
 # named session_bus_...).
 # BUSY, when given, is a number of processes that keep the processor busy the
 # whole time (say, as many as the machine has cores): the figures under load.
-# Prints one JSON line. Needs Xvfb and xwininfo (packages xvfb, x11-utils).
+# Prints one JSON line. Needs Xvfb, xwininfo and xev (packages xvfb, x11-utils).
 # Usage: bash scripts/bench-start.sh [RUNS [BUSY]]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-7}
 busy=${2:-0}
 build=$PWD/build
-for tool in Xvfb xwininfo; do
+for tool in Xvfb xwininfo xev stdbuf; do
   command -v "$tool" >/dev/null || { echo "$tool is missing (apt-get install xvfb x11-utils)" >&2; exit 2; }
 done
 cmake --build build --target tavio333 tavio-cli tavio-icons tavio-bench-floor >/dev/null
@@ -34,6 +34,7 @@ bus_pid=
 busy_pids=()
 cleanup() {
   for pid in "${busy_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  if [ -n "${maps_pid:-}" ]; then kill "$maps_pid" 2>/dev/null || true; fi
   if [ -n "$bus_pid" ]; then kill "$bus_pid" 2>/dev/null || true; fi
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf -- "$scratch"
@@ -79,10 +80,75 @@ for _ in $(seq "$busy"); do
   busy_pids+=($!)
 done
 
+# The X server's own word that a window has mapped: xev, watching the root
+# window, prints a MapNotify as each top-level window maps. The runs are timed
+# to that event, so no process is started meanwhile to look for the window
+# (as a poll with xwininfo would: each look takes the processor from the
+# program it times, and adds the time between two looks).
+coproc MAPS { exec stdbuf -oL xev -root -event substructure 2>/dev/null; }
+maps_in=${MAPS[0]}
+maps_pid=$MAPS_PID
+sleep 0.3  # xev's own request reaches the server before the first program starts
+
+# The first window TITLE that maps after the start (its MapNotify already
+# read); sets `mapped_at` to the moment the event came.
+wait_for_map() {
+  local title=$1 pid=$2 line detail window quiet=0
+  while :; do
+    if ! IFS= read -r -t 1 -u "$maps_in" line; then
+      kill -0 "$maps_pid" 2>/dev/null || { echo "xev has ended" >&2; exit 1; }
+      kill -0 "$pid" 2>/dev/null || return 1
+      quiet=$((quiet + 1))
+      [ "$quiet" -lt 60 ] || { echo "no window mapped within a minute" >&2; exit 1; }
+      continue
+    fi
+    case $line in MapNotify*) ;; *) continue ;; esac
+    mapped_at=$EPOCHREALTIME
+    read_counts "$pid"
+    IFS= read -r -t 1 -u "$maps_in" detail || continue
+    case $detail in *"override NO"*) ;; *) continue ;; esac  # a menu or a tooltip
+    window=${detail#*window }
+    window=${window%%,*}
+    xwininfo -id "$window" 2>/dev/null | grep -qF "\"$title\"" && return 0
+  done
+}
+
+# read_counts PID: sets `cpu`, `faults` and `first_rss` from /proc with the
+# shell's own commands, so that nothing runs beside the program meanwhile.
+read_counts() {
+  local pid=$1 file ns rest stat_line status_line
+  local -a fields
+  # Processor time spent until then by all its threads (user + system), which
+  # the load of other work on the machine hardly changes: in nanoseconds where
+  # the kernel keeps each thread's time on the processor, else in clock ticks.
+  local total=0 threads=0
+  for file in "/proc/$pid/task/"*/schedstat; do
+    read -r ns _ <"$file" 2>/dev/null || continue
+    total=$((total + ns))
+    threads=$((threads + 1))
+  done
+  IFS= read -r stat_line <"/proc/$pid/stat" || stat_line=
+  rest=${stat_line##*) }
+  read -ra fields <<<"$rest"
+  if [ "$threads" -gt 0 ]; then
+    cpu=$((total / 1000000)).$(((total / 100000) % 10))
+  else
+    cpu=$(((fields[11] + fields[12]) * 1000 / $(getconf CLK_TCK)))
+  fi
+  # Minor page faults until then: memory first touched, a count the load
+  # does not change at all (and dear on a virtual machine).
+  faults=${fields[7]:-0}
+  # Resident memory as the window shows, before what follows the first picture.
+  first_rss=0
+  while IFS= read -r status_line; do
+    case $status_line in VmRSS:*) read -r _ first_rss _ <<<"$status_line"; break ;; esac
+  done <"/proc/$pid/status"
+}
+
 # measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds
 # page-faults kilobytes-at-the-first-window"
 measure() {
-  local title=$1 pid start ms rss cpu faults first_rss
+  local title=$1 pid start ms rss cpu faults first_rss mapped_at
   shift
   local bus=()
   if [ "$title" = "+bus" ]; then
@@ -94,24 +160,18 @@ measure() {
   # program's own files do not.
   rm -rf -- "$scratch/home/.local/share/tavio333" "$scratch/run"
   mkdir -p "$scratch/home" "$scratch/run"
+  # What the last run's windows left to say (their unmapping, a late window).
+  while IFS= read -r -t 0.05 -u "$maps_in" _; do :; done
   start=$EPOCHREALTIME
   (cd "$scratch/run" && exec env -u XDG_DATA_HOME HOME="$scratch/home" "${bus[@]}" "$@" >/dev/null 2>"$scratch/stderr") &
   pid=$!
-  until xwininfo -name "$title" 2>/dev/null | grep -q 'Map State: IsViewable'; do
-    kill -0 "$pid" 2>/dev/null || { cat "$scratch/stderr" >&2; { kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended" >&2; cat "$scratch/xvfb.log" >&2; }; echo "the program ended before its window showed" >&2; exit 1; }
-    sleep 0.005
-  done
-  ms=$(awk -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", (b - a) * 1000 }')
-  # Processor time spent until then by all its threads (user + system), which
-  # the load of other work on the machine hardly changes: in nanoseconds where
-  # the kernel keeps each thread's time on the processor, else in clock ticks.
-  cpu=$(cat "/proc/$pid/task/"*/schedstat 2>/dev/null | awk '{ ns += $1 } END { if (NR) printf "%.1f", ns / 1e6 }')
-  [ -n "$cpu" ] || cpu=$(awk -v hz="$(getconf CLK_TCK)" '{ sub(/^.*\) /, ""); printf "%.0f", ($12 + $13) * 1000 / hz }' "/proc/$pid/stat")
-  # Minor page faults until then: memory first touched, a count the load
-  # does not change at all (and dear on a virtual machine).
-  faults=$(awk '{ sub(/^.*\) /, ""); print $8 }' "/proc/$pid/stat")
-  # Resident memory as the window shows, before what follows the first picture.
-  first_rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  if ! wait_for_map "$title" "$pid"; then
+    cat "$scratch/stderr" >&2
+    { kill -0 "$xvfb_pid" 2>/dev/null || echo "Xvfb has ended" >&2; cat "$scratch/xvfb.log" >&2; }
+    echo "the program ended before its window showed" >&2
+    exit 1
+  fi
+  ms=$(awk -v a="$start" -v b="$mapped_at" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
   sleep 1
   rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
   kill -TERM "$pid"
