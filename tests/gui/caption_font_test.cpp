@@ -27,17 +27,32 @@ using tavio::ui::MainWindow;
 // The folder the build writes the face into: the program's own.
 QStringList buildFolder() { return {QFileInfo(QStringLiteral(TAVIO333_PATH)).absolutePath()}; }
 
+QString cutFacePath() {
+    return QDir(buildFolder().constFirst()).filePath(QString::fromLatin1(tavio::ui::kCaptionFontFile));
+}
+
 // The cut face itself, read from its file: what it holds, whatever other face
 // a font asking for its family would fall back on.
-QRawFont cutFace() {
-    return QRawFont(QDir(buildFolder().constFirst()).filePath(QString::fromLatin1(tavio::ui::kCaptionFontFile)), 9);
-}
+QRawFont cutFace() { return QRawFont(cutFacePath(), 9); }
 
 // Registers the cut face for one test and takes it away again however the test ends.
 struct CutFaceRegistered {
     CutFaceRegistered() { loaded = tavio::ui::loadCaptionFont(buildFolder()); }
     ~CutFaceRegistered() { QFontDatabase::removeAllApplicationFonts(); }
     bool loaded = false;
+};
+
+// Each test starts from a font database with no face of the program's and no
+// lookup kept from before. Qt keeps what it found for a family (the cut face's
+// family asked for while the face was missing, say) until an application font
+// goes away, and dropping none forgets nothing: so the cut face is registered
+// and dropped again, with whatever the last test left.
+class CaptionFontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QFontDatabase::addApplicationFont(cutFacePath());
+        QFontDatabase::removeAllApplicationFonts();
+    }
 };
 
 QImage mainWindowPicture() {
@@ -57,7 +72,7 @@ QStringList shownTexts(const MainWindow& window) {
     return texts;
 }
 
-TEST(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
+TEST_F(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
     const QImage withFullFace = mainWindowPicture();
 
     const CutFaceRegistered registered;
@@ -79,7 +94,7 @@ TEST(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
 // What the user types may hold characters the cut face lacks (a kanji of no
 // caption, a euro sign): they come from the full face, not from whatever face
 // the system would pick first.
-TEST(CaptionFontTest, CharactersTheCutFaceLacksComeFromTheFullFace) {
+TEST_F(CaptionFontTest, CharactersTheCutFaceLacksComeFromTheFullFace) {
     const CutFaceRegistered registered;
     ASSERT_TRUE(registered.loaded);
     const QRawFont face = cutFace();
@@ -99,7 +114,7 @@ TEST(CaptionFontTest, CharactersTheCutFaceLacksComeFromTheFullFace) {
     }
 }
 
-TEST(CaptionFontTest, MissingFaceLeavesTheFullFace) {
+TEST_F(CaptionFontTest, MissingFaceLeavesTheFullFace) {
     ScopedWorkingDir empty;
     EXPECT_FALSE(tavio::ui::loadCaptionFont({empty.path()}));
     EXPECT_EQ(QFontInfo(tavio::ui::gothicFont(9)).family(), QString::fromLatin1(tavio::ui::kFullGothicFamily));
