@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// kInspectionTime itself still keeps the time; kInspectionDnfAt itself no longer counts.
+// Exactly kInspectionTime is still Penalty::None; exactly kInspectionDnfAt is already Penalty::Dnf.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

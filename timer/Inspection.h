@@ -1,8 +1,6 @@
-// The look at a scrambled cube that the practice timer allows before a solve.
-// It runs from begin() until the solve starts; the time it took decides the
-// Penalty the solve is saved with (inspectionPenalty), and the timer window
-// shows a warning once it passes kFirstWarningAt and again past kLastWarningAt.
-// The clock is handed in, so that tests can move it by hand.
+// Inspection: the count between begin() and startSolve(). From the clock it is
+// given it answers how long the count has run, which InspectionWarning the
+// timer window puts up, and which Penalty a solve started now is saved with.
 #pragma once
 
 #include <chrono>
@@ -15,29 +13,26 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// Up to and including kInspectionTime a solve keeps its time as it is; after
-// it, Penalty::PlusTwo; from kInspectionDnfAt on, Penalty::Dnf.
+// The bounds inspectionPenalty() and inspectionWarning() compare against.
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
 inline constexpr std::chrono::milliseconds kLastWarningAt{12000};
 
-// What the timer window puts up while inspection runs.
 enum class InspectionWarning {
-    None,   // before kFirstWarningAt
-    First,  // from kFirstWarningAt
-    Last,   // from kLastWarningAt until the solve starts
+    None,   // elapsed < kFirstWarningAt
+    First,  // kFirstWarningAt <= elapsed < kLastWarningAt
+    Last,   // kLastWarningAt <= elapsed
 };
 
-// The Penalty of a solve started `elapsed` after begin().
+// `elapsed` is the time since begin().
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed);
-// The warning shown `elapsed` after begin().
 InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // On unless switched off. Off, begin() does nothing: warning() stays None
-    // and every solve is saved without a penalty.
+    // Disabled, begin() never starts the count, so warning() is None and
+    // every Penalty is Penalty::None.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -48,9 +43,9 @@ public:
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
     InspectionWarning warning() const;
-    // Ends the look for a solve starting now and returns that solve's Penalty.
+    // Stops the count and returns the Penalty for a solve starting now.
     Penalty startSolve();
-    // The Penalty a solve starting now would get, the look going on.
+    // The same Penalty, the count left running.
     Penalty penaltyNow() const;
 
 private:

@@ -1,6 +1,6 @@
-// The look before a timed solve, on a clock moved by hand: the Penalty one
-// millisecond either side of kInspectionTime and kInspectionDnfAt, the moment
-// each warning comes up, and the look switched off.
+// Inspection read from a SteppedClock: the Penalty at and next to each bound,
+// the warning as the count passes kFirstWarningAt and kLastWarningAt, and an
+// Inspection that is disabled.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,10 +50,10 @@ INSTANTIATE_TEST_SUITE_P(AroundEachBound, InspectionPenalties,
                                            StartCase{milliseconds(17001), Penalty::Dnf},
                                            StartCase{milliseconds(600000), Penalty::Dnf}));
 
-TEST(Inspection, WarningsComeUpAtTheirMoments) {
+TEST(Inspection, WarningFollowsElapsedTime) {
     SteppedClock time;
     Inspection inspection(time.reader());
-    EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // not begun
+    EXPECT_EQ(inspection.warning(), InspectionWarning::None);  // begin() not called yet
     inspection.begin();
     const struct {
         milliseconds at;
@@ -72,7 +72,7 @@ TEST(Inspection, WarningsComeUpAtTheirMoments) {
     }
 }
 
-TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
+TEST(Inspection, DisabledGivesNoWarningAndNoPenalty) {
     SteppedClock time;
     Inspection inspection(time.reader(), false);
     inspection.begin();
@@ -81,7 +81,7 @@ TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Switched off while it runs, the look stops.
+    // Disabling a running count discards it.
     Inspection on(time.reader());
     on.begin();
     time.advance(milliseconds(16000));
@@ -89,7 +89,7 @@ TEST(Inspection, SwitchedOffItNeitherWarnsNorPenalises) {
     EXPECT_EQ(on.startSolve(), Penalty::None);
 }
 
-TEST(Inspection, EnabledByDefaultAndRestartedForEachSolve) {
+TEST(Inspection, EnabledUnlessToldAndBeginStartsAFreshCount) {
     SteppedClock time;
     Inspection inspection(time.reader());
     EXPECT_TRUE(inspection.enabled());
