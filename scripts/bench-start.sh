@@ -90,8 +90,9 @@ maps_in=${MAPS[0]}
 maps_pid=$MAPS_PID
 sleep 0.3  # xev's own request reaches the server before the first program starts
 
-# The first window TITLE that maps after the start (its MapNotify already
-# read); sets `mapped_at` to the moment the event came.
+# wait_for_map TITLE PID: waits for the MapNotify of a top-level window named
+# TITLE; sets `mapped_at` to the moment it came, and the counts of PID then
+# (read_counts). Fails when PID ends first.
 wait_for_map() {
   local title=$1 pid=$2 line detail window quiet=0
   while :; do
@@ -116,7 +117,7 @@ wait_for_map() {
 # read_counts PID: sets `cpu`, `faults` and `first_rss` from /proc with the
 # shell's own commands, so that nothing runs beside the program meanwhile.
 read_counts() {
-  local pid=$1 file ns rest stat_line status_line
+  local pid=$1 file ns rest stat_line
   local -a fields
   # Processor time spent until then by all its threads (user + system), which
   # the load of other work on the machine hardly changes: in nanoseconds where
@@ -139,10 +140,16 @@ read_counts() {
   # does not change at all (and dear on a virtual machine).
   faults=${fields[7]:-0}
   # Resident memory as the window shows, before what follows the first picture.
-  first_rss=0
-  while IFS= read -r status_line; do
-    case $status_line in VmRSS:*) read -r _ first_rss _ <<<"$status_line"; break ;; esac
-  done <"/proc/$pid/status"
+  resident_kb "$pid" first_rss
+}
+
+# resident_kb PID VARIABLE: sets VARIABLE to PID's resident memory in kilobytes.
+resident_kb() {
+  local line kb=0
+  while IFS= read -r line; do
+    case $line in VmRSS:*) read -r _ kb _ <<<"$line"; break ;; esac
+  done <"/proc/$1/status"
+  printf -v "$2" '%s' "$kb"
 }
 
 # measure TITLE COMMAND...: prints "milliseconds kilobytes processor-milliseconds
@@ -173,7 +180,7 @@ measure() {
   fi
   ms=$(awk -v a="$start" -v b="$mapped_at" 'BEGIN { printf "%.1f", (b - a) * 1000 }')
   sleep 1
-  rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
+  resident_kb "$pid" rss
   kill -TERM "$pid"
   wait "$pid" 2>/dev/null || true
   echo "$ms $rss $cpu $faults $first_rss"

@@ -35,18 +35,11 @@ QString cutFacePath() {
 // a font asking for its family would fall back on.
 QRawFont cutFace() { return QRawFont(cutFacePath(), 9); }
 
-// Registers the cut face for one test and takes it away again however the test ends.
-struct CutFaceRegistered {
-    CutFaceRegistered() { loaded = tavio::ui::loadCaptionFont(buildFolder()); }
-    ~CutFaceRegistered() { QFontDatabase::removeAllApplicationFonts(); }
-    bool loaded = false;
-};
-
 // Each test starts from a font database with no face of the program's and no
 // lookup kept from before. Qt keeps what it found for a family (the cut face's
 // family asked for while the face was missing, say) until an application font
 // goes away, and dropping none forgets nothing: so the cut face is registered
-// and dropped again, with whatever the last test left.
+// and dropped again, with whatever the last test registered.
 class CaptionFontTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,8 +68,7 @@ QStringList shownTexts(const MainWindow& window) {
 TEST_F(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
     const QImage withFullFace = mainWindowPicture();
 
-    const CutFaceRegistered registered;
-    ASSERT_TRUE(registered.loaded);
+    ASSERT_TRUE(tavio::ui::loadCaptionFont(buildFolder()));
     const QImage withCaptionFace = mainWindowPicture();
     EXPECT_EQ(withCaptionFace, withFullFace);
 
@@ -95,8 +87,7 @@ TEST_F(CaptionFontTest, DrawsTheWindowAsTheFullFaceAndHoldsEveryCaption) {
 // caption, a euro sign): they come from the full face, not from whatever face
 // the system would pick first.
 TEST_F(CaptionFontTest, CharactersTheCutFaceLacksComeFromTheFullFace) {
-    const CutFaceRegistered registered;
-    ASSERT_TRUE(registered.loaded);
+    ASSERT_TRUE(tavio::ui::loadCaptionFont(buildFolder()));
     const QRawFont face = cutFace();
     for (const char32_t lacking : {U'鬱', U'€', U'∮'}) {
         ASSERT_FALSE(face.supportsCharacter(lacking));
