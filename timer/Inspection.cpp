@@ -2,7 +2,7 @@
 
 namespace tavio::timer {
 
-// Exactly kInspectionTime is still Penalty::None; exactly kInspectionDnfAt is already Penalty::Dnf.
+// On a threshold: kInspectionTime itself is Penalty::None, kInspectionDnfAt itself Penalty::Dnf.
 Penalty inspectionPenalty(std::chrono::milliseconds elapsed) {
     if (elapsed <= kInspectionTime) return Penalty::None;
     if (elapsed < kInspectionDnfAt) return Penalty::PlusTwo;

@@ -1,6 +1,6 @@
-// Inspection: the count between begin() and startSolve(). From the clock it is
-// given it answers how long the count has run, which InspectionWarning the
-// timer window puts up, and which Penalty a solve started now is saved with.
+// The inspection before a timed solve: begin() starts it, startSolve() ends
+// it. How long it ran decides the solve's Penalty and which InspectionWarning
+// the timer window shows. The clock is a parameter, so tests can step it.
 #pragma once
 
 #include <chrono>
@@ -13,7 +13,7 @@ namespace tavio::timer {
 
 using InspectionClock = std::function<std::chrono::steady_clock::time_point()>;
 
-// The bounds inspectionPenalty() and inspectionWarning() compare against.
+// Thresholds, measured from begin().
 inline constexpr std::chrono::milliseconds kInspectionTime{15000};
 inline constexpr std::chrono::milliseconds kInspectionDnfAt{17000};
 inline constexpr std::chrono::milliseconds kFirstWarningAt{8000};
@@ -31,8 +31,7 @@ InspectionWarning inspectionWarning(std::chrono::milliseconds elapsed);
 
 class Inspection {
 public:
-    // Disabled, begin() never starts the count, so warning() is None and
-    // every Penalty is Penalty::None.
+    // When disabled, begin() does nothing: no warning and no penalty.
     explicit Inspection(InspectionClock clock = std::chrono::steady_clock::now, bool enabled = true)
         : clock_(std::move(clock)), enabled_(enabled) {}
 
@@ -43,9 +42,9 @@ public:
     bool running() const { return start_.has_value(); }
     std::chrono::milliseconds elapsed() const;
     InspectionWarning warning() const;
-    // Stops the count and returns the Penalty for a solve starting now.
+    // Ends the inspection; the Penalty of a solve starting now.
     Penalty startSolve();
-    // The same Penalty, the count left running.
+    // That Penalty, without ending the inspection.
     Penalty penaltyNow() const;
 
 private:

@@ -1,6 +1,5 @@
-// Inspection read from a SteppedClock: the Penalty at and next to each bound,
-// the warning as the count passes kFirstWarningAt and kLastWarningAt, and an
-// Inspection that is disabled.
+// Inspection on a SteppedClock: the Penalty on and beside each threshold, the
+// warning as time passes, and a disabled Inspection.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -81,7 +80,7 @@ TEST(Inspection, DisabledGivesNoWarningAndNoPenalty) {
     EXPECT_EQ(inspection.warning(), InspectionWarning::None);
     EXPECT_EQ(inspection.startSolve(), Penalty::None);
 
-    // Disabling a running count discards it.
+    // Disabling a running inspection drops it.
     Inspection on(time.reader());
     on.begin();
     time.advance(milliseconds(16000));
@@ -89,7 +88,7 @@ TEST(Inspection, DisabledGivesNoWarningAndNoPenalty) {
     EXPECT_EQ(on.startSolve(), Penalty::None);
 }
 
-TEST(Inspection, EnabledUnlessToldAndBeginStartsAFreshCount) {
+TEST(Inspection, EnabledUnlessToldAndBeginRestarts) {
     SteppedClock time;
     Inspection inspection(time.reader());
     EXPECT_TRUE(inspection.enabled());
