@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QTimer>
 #include <algorithm>
-#include <vector>
 
 namespace tavio::view {
 
@@ -51,14 +50,20 @@ void Wait::close() {
     while (!sleepers_.empty()) wake(sleepers_.begin());
     while (!waiters_.empty()) {
         const std::coroutine_handle<> handle = waiters_.front().handle;
+        waiters_.front().awaiter->registered_ = false;
         waiters_.pop_front();
         handle.resume();
     }
 }
 
 Wait::~Wait() {
-    // Coroutines still asleep belong to whoever started them and are never resumed from here.
-    for (Sleeper& sleeper : sleepers_) delete sleeper.timer;
+    // Coroutines still asleep belong to whoever started them and are never
+    // resumed from here; their awaitables no longer look for this object.
+    for (Sleeper& sleeper : sleepers_) {
+        sleeper.awaiter->registered_ = false;
+        delete sleeper.timer;
+    }
+    for (Waiter& waiter : waiters_) waiter.awaiter->registered_ = false;
 }
 
 Wait::Sleep Wait::sleep(int milliseconds) { return Sleep(*this, milliseconds); }
@@ -67,9 +72,27 @@ Wait::Until Wait::until(std::function<bool()> condition) { return Until(*this, s
 
 Wait::Until Wait::untilAnswered(std::function<bool()> answered) { return Until(*this, std::move(answered), false); }
 
+Wait::Sleep::~Sleep() {
+    if (registered_) wait_.forget(entry_);
+}
+
+Wait::Until::~Until() {
+    if (!registered_) return;
+    registered_ = false;
+    wait_.waiters_.erase(entry_);
+}
+
+void Wait::forget(std::list<Sleeper>::iterator sleeper) {
+    sleeper->awaiter->registered_ = false;
+    delete sleeper->timer;  // not the timer whose signal runs now: that sleeper was taken out first
+    sleepers_.erase(sleeper);
+}
+
 void Wait::Sleep::await_suspend(std::coroutine_handle<> handle) {
     Wait& wait = wait_;
-    auto sleeper = wait.sleepers_.insert(wait.sleepers_.end(), Sleeper{handle, new QTimer});
+    auto sleeper = wait.sleepers_.insert(wait.sleepers_.end(), Sleeper{handle, new QTimer, false, this});
+    entry_ = sleeper;
+    registered_ = true;
     sleeper->timer->setSingleShot(true);
     sleeper->timer->setTimerType(Qt::PreciseTimer);
     QObject::connect(sleeper->timer, &QTimer::timeout, [&wait, sleeper] { wait.timeUp(sleeper); });
@@ -86,6 +109,7 @@ void Wait::timeUp(std::list<Sleeper>::iterator sleeper) {
 
 void Wait::wake(std::list<Sleeper>::iterator sleeper) {
     const std::coroutine_handle<> handle = sleeper->handle;
+    sleeper->awaiter->registered_ = false;
     sleeper->timer->stop();
     sleeper->timer->deleteLater();  // this may run inside the timer's own signal
     sleepers_.erase(sleeper);
@@ -93,24 +117,31 @@ void Wait::wake(std::list<Sleeper>::iterator sleeper) {
 }
 
 void Wait::Until::await_suspend(std::coroutine_handle<> handle) {
-    wait_.waiters_.push_back(Waiter{handle, condition_, holdable_});
+    entry_ = wait_.waiters_.insert(wait_.waiters_.end(),
+                                   Waiter{handle, condition_, holdable_, wait_.nextOrder_++, this});
+    registered_ = true;
 }
 
 void Wait::recheckWaiters() {
     recheckPosted_ = false;
-    // Those whose condition holds go on, in the order they fell asleep; one
-    // that falls asleep again meanwhile is looked at after the next notify().
-    // While held, only the answers go on; the rest are looked at again at the release.
-    std::vector<std::coroutine_handle<>> ready;
-    for (auto it = waiters_.begin(); it != waiters_.end();) {
+    // Those whose condition holds go on, in the order they fell asleep, one at
+    // a time: a coroutine resumed here may hold the wait, close it or end
+    // another waiter before its turn, so the list is looked at again from its
+    // start after each. One that falls asleep meanwhile is looked at after
+    // the next notify(). While held, only the answers go on; the rest are
+    // looked at again at the release.
+    const std::uint64_t batchEnd = nextOrder_;
+    for (auto it = waiters_.begin(); it != waiters_.end() && it->order < batchEnd;) {
         if ((!held_ || !it->holdable) && it->condition()) {
-            ready.push_back(it->handle);
-            it = waiters_.erase(it);
+            const std::coroutine_handle<> handle = it->handle;
+            it->awaiter->registered_ = false;
+            waiters_.erase(it);
+            handle.resume();
+            it = waiters_.begin();
         } else {
             ++it;
         }
     }
-    for (std::coroutine_handle<> handle : ready) handle.resume();
 }
 
 }  // namespace tavio::view

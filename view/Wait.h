@@ -7,6 +7,7 @@
 
 #include <coroutine>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <list>
 #include <memory>
@@ -69,23 +70,31 @@ private:
     bool closed_ = false;
     bool held_ = false;
 
+    // Each entry knows the awaitable in the sleeping frame, which takes the
+    // entry out again when the frame is destroyed before it is resumed (a run
+    // abandoned while it sleeps): nothing here ever resumes a frame that is gone.
     struct Sleeper {
         std::coroutine_handle<> handle;
         QTimer* timer = nullptr;  // owned here; deleted once the sleeper wakes
         bool due = false;         // its time is up, but the wait is held
+        Sleep* awaiter = nullptr;
     };
     struct Waiter {
         std::coroutine_handle<> handle;
         std::function<bool()> condition;
         bool holdable = true;
+        std::uint64_t order = 0;  // when it fell asleep, for the batch a recheck looks at
+        Until* awaiter = nullptr;
     };
     // Lists, so that an entry stays where it is while others come and go.
     std::list<Sleeper> sleepers_;
     std::list<Waiter> waiters_;
     bool recheckPosted_ = false;
+    std::uint64_t nextOrder_ = 0;
     // Expires with this object: a recheck posted to the event loop then does nothing.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 
+    void forget(std::list<Sleeper>::iterator sleeper);
     void timeUp(std::list<Sleeper>::iterator sleeper);
     void wake(std::list<Sleeper>::iterator sleeper);
     void postRecheck();
@@ -94,6 +103,9 @@ private:
 public:
     class Sleep {
     public:
+        Sleep(const Sleep&) = delete;
+        Sleep& operator=(const Sleep&) = delete;
+        ~Sleep();
         bool await_ready() const noexcept { return wait_.closed_; }
         void await_suspend(std::coroutine_handle<> handle);
         void await_resume() const noexcept {}
@@ -103,10 +115,15 @@ public:
         Sleep(Wait& wait, int milliseconds) : wait_(wait), milliseconds_(milliseconds) {}
         Wait& wait_;
         int milliseconds_;
+        bool registered_ = false;  // its entry is in the wait's list
+        std::list<Sleeper>::iterator entry_;
     };
 
     class Until {
     public:
+        Until(const Until&) = delete;
+        Until& operator=(const Until&) = delete;
+        ~Until();
         bool await_ready() const { return wait_.closed_ || ((!wait_.held_ || !holdable_) && condition_()); }
         void await_suspend(std::coroutine_handle<> handle);
         bool await_resume() const { return !wait_.closed_ || condition_(); }
@@ -118,6 +135,8 @@ public:
         Wait& wait_;
         std::function<bool()> condition_;
         bool holdable_;
+        bool registered_ = false;  // its entry is in the wait's list
+        std::list<Waiter>::iterator entry_;
     };
 };
 

@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -74,8 +75,10 @@ TEST(ViewWait, SleepsStartedInsideHandlersAreResumedFromTheEventLoopInOrder) {
     };
     Task<> outer;
     Task<> inner;
+    // The outer sleep lasts until the wait closes, so however late a busy
+    // machine runs the timers, the inner one ends first.
     QTimer::singleShot(0, [&] {
-        outer = note(wait, 60, "outer", order);
+        outer = note(wait, 600000, "outer", order);
         outer.start();
         order.push_back("outer handler returned");
     });
@@ -84,6 +87,8 @@ TEST(ViewWait, SleepsStartedInsideHandlersAreResumedFromTheEventLoopInOrder) {
         inner.start();
         order.push_back("inner handler returned");
     });
+    ASSERT_TRUE(runEventsUntil([&] { return order.size() == 3; }));
+    wait.close();
     ASSERT_TRUE(runEventsUntil([&] { return order.size() == 4; }));
     EXPECT_EQ(order, (std::vector<std::string>{"outer handler returned", "inner handler returned", "inner", "outer"}));
     EXPECT_EQ(wait.sleepersCount(), 0u);
@@ -270,6 +275,84 @@ TEST(ViewWait, AnAnswerGoesOnWhileTheWaitIsHeld) {
         ASSERT_TRUE(runEventsUntil([&] { return held.done(); }));
         EXPECT_EQ(woken, (std::vector<int>{1, 2}));
     }
+}
+
+// A run abandoned while it sleeps or waits is forgotten by the wait: the
+// notify and the timers afterwards resume nothing that is gone (the
+// sanitizer build stops on any), and the runs still asleep go on as before.
+TEST(ViewWait, ARunDestroyedWhileAsleepIsForgotten) {
+    Wait wait;
+    bool flag = false;
+    std::vector<int> woken;
+    auto waitForFlag = [](Wait& on, bool& f, std::vector<int>& out) -> Task<> {
+        const bool holds = co_await on.until([&f] { return f; });
+        out.push_back(holds ? 7 : -7);
+    };
+    auto sleeping = std::make_unique<Task<>>(sleepThenNote(wait, 1, woken));
+    auto waiting = std::make_unique<Task<>>(waitForFlag(wait, flag, woken));
+    Task<> survivor = waitForFlag(wait, flag, woken);
+    sleeping->start();
+    waiting->start();
+    survivor.start();
+    EXPECT_EQ(wait.sleepersCount(), 3u);
+    sleeping.reset();
+    waiting.reset();
+    EXPECT_EQ(wait.sleepersCount(), 1u);
+    flag = true;
+    wait.notify();
+    ASSERT_TRUE(runEventsUntil([&] { return survivor.done(); }));
+    QElapsedTimer clock;
+    clock.start();
+    runEventsUntil([&] { return clock.elapsed() > 20; });  // the forgotten sleeper's time is long up
+    EXPECT_EQ(woken, std::vector<int>{7});
+
+    // Abandoned while held and while the wait closes: nothing is resumed either.
+    auto held = std::make_unique<Task<>>(sleepThenNote(wait, 1, woken));
+    held->start();
+    wait.hold();
+    runEventsUntil([&] { return clock.elapsed() > 40; });
+    held.reset();
+    wait.release();
+    flag = false;
+    auto closing = std::make_unique<Task<>>(waitForFlag(wait, flag, woken));
+    closing->start();
+    closing.reset();
+    wait.close();
+    runEventsUntil([&] { return clock.elapsed() > 60; });
+    EXPECT_EQ(woken, std::vector<int>{7});
+    EXPECT_EQ(wait.sleepersCount(), 0u);
+}
+
+// A waiter that holds the wait when it is resumed holds the rest of its
+// batch: those whose condition held too go on only at the release.
+TEST(ViewWait, AHoldTakenInsideABatchHoldsTheRest) {
+    Wait wait;
+    bool flag = false;
+    std::vector<int> woken;
+    auto holdWhenWoken = [](Wait& on, bool& f, std::vector<int>& out) -> Task<> {
+        co_await on.until([&f] { return f; });
+        out.push_back(1);
+        on.hold();
+    };
+    auto noteWhenWoken = [](Wait& on, bool& f, std::vector<int>& out, int mark) -> Task<> {
+        co_await on.until([&f] { return f; });
+        out.push_back(mark);
+    };
+    Task<> first = holdWhenWoken(wait, flag, woken);
+    Task<> second = noteWhenWoken(wait, flag, woken, 2);
+    Task<> third = noteWhenWoken(wait, flag, woken, 3);
+    first.start();
+    second.start();
+    third.start();
+    flag = true;
+    wait.notify();
+    ASSERT_TRUE(runEventsUntil([&] { return first.done(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(woken, std::vector<int>{1});
+    EXPECT_FALSE(second.done());
+    wait.release();
+    ASSERT_TRUE(runEventsUntil([&] { return second.done() && third.done(); }));
+    EXPECT_EQ(woken, (std::vector<int>{1, 2, 3}));
 }
 
 }  // namespace
