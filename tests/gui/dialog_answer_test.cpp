@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "engine/Task.h"
@@ -75,6 +76,60 @@ TEST(DialogAnswer, TheRunGoesOnWithTheAnswerOrWithNoneWhenTheProgramCloses) {
         EXPECT_EQ(*heard, c.expected);
         if (watched) {
             EXPECT_FALSE(watched->isVisible());
+        }
+        delete watched.data();
+    }
+}
+
+struct OrderCase {
+    const char* name;
+    // Each step in turn: 'a' the dialog accepted, 'd' the dialog destroyed,
+    // 'r' the awaiting run destroyed, 'e' the event loop run until it is idle.
+    const char* steps;
+    std::optional<std::optional<int>> expected;  // what the run heard, if it ran to its end
+};
+
+// The answer, the dialog's end and the run's end in every order: nothing is
+// read or written after it is gone (the sanitizer build stops on any), and a
+// run that ends hears the answer that came first.
+TEST(DialogAnswer, AnsweredDestroyedAndAbandonedInEveryOrder) {
+    const OrderCase cases[] = {
+        {"answered, then the dialog destroyed", "ade", std::optional<int>(QDialog::Accepted)},
+        {"answered and heard, then the dialog destroyed", "aed", std::optional<int>(QDialog::Accepted)},
+        {"the dialog destroyed, then the run", "der", std::optional<int>()},
+        {"the run destroyed, then the dialog answered", "raed", std::nullopt},
+        {"the run destroyed, then the dialog destroyed", "rde", std::nullopt},
+        {"answered, then the run destroyed before it went on", "aree", std::nullopt},
+        {"answered, the dialog destroyed, then the run", "adre", std::nullopt},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Wait wait;
+        auto* dialog = new QDialog;
+        const QPointer<QDialog> watched(dialog);
+        std::optional<std::optional<int>> heard;
+        auto run = std::make_unique<Task<>>(noteAnswer(*dialog, wait, heard));
+        run->start();
+        for (const char* step = c.steps; *step; ++step) {
+            switch (*step) {
+            case 'a':
+                if (watched) watched->accept();
+                break;
+            case 'd':
+                delete watched.data();
+                break;
+            case 'r':
+                run.reset();
+                break;
+            default:
+                runEventsUntil([&] { return !run || run->done(); });
+                QCoreApplication::processEvents();
+                break;
+            }
+        }
+        EXPECT_EQ(heard, c.expected);
+        if (run) {
+            EXPECT_TRUE(run->done());
         }
         delete watched.data();
     }
