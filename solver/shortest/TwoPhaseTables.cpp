@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -154,13 +155,18 @@ std::vector<std::array<std::uint16_t, S>> conjTable(int size, Setter set, Getter
     return table;
 }
 
+// Asked by whoever waits for a build that is no longer wanted (a program that
+// closes): the long loops look at it every million entries and give up.
+bool stopAsked(const std::atomic<bool>* stop) { return stop && stop->load(std::memory_order_relaxed); }
+constexpr std::size_t kStopLookEvery = std::size_t{1} << 20;
+
 // Breadth-first distances over pairs (class of a reduced coordinate, plain
 // coordinate), from the solved pair. Every pair reached is filled together with
 // the pairs its representative's own symmetries make of it, so that each
 // lookup finds its true distance whichever of them it lands on.
 template <typename MoveX, typename MoveY, typename ConjY>
 std::vector<std::uint8_t> pruneTable(const SymReduced& red, int sizeY, int moves, int solvedX, int solvedY,
-                                     MoveX moveX, MoveY moveY, ConjY conjY) {
+                                     MoveX moveX, MoveY moveY, ConjY conjY, const std::atomic<bool>* stop) {
     const std::size_t total = static_cast<std::size_t>(red.classes()) * sizeY;
     std::vector<std::uint8_t> table(total, 0xFF);
     auto fill = [&](int cls, int y, std::uint8_t depth) {
@@ -184,6 +190,7 @@ std::vector<std::uint8_t> pruneTable(const SymReduced& red, int sizeY, int moves
     for (std::uint8_t depth = 0; done < total && depth < 30; ++depth) {
         std::size_t added = 0;
         for (std::size_t i = 0; i < total; ++i) {
+            if (i % kStopLookEvery == 0 && stopAsked(stop)) return table;
             if (table[i] != depth) continue;
             const int cls = static_cast<int>(i / sizeY), y = static_cast<int>(i % sizeY);
             const int x = red.rep[cls];
@@ -421,7 +428,7 @@ struct Mod3Table {
 // open, inward: each open entry with a neighbour at the last depth is one more.
 // A class whose representative has symmetries of its own stands in the table
 // once for each twist those symmetries make of it; all are filled together.
-void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& selfSyms) {
+void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& selfSyms, const std::atomic<bool>* stop) {
     const std::size_t total = t.flipSliceRep.size() * std::size_t{kTwists};
     t.phase1Distance3.assign((total + 31) / 32, ~std::uint64_t{0});
     Mod3Table table{t.phase1Distance3};
@@ -438,6 +445,7 @@ void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& s
         const int here = depth % 3, next = (depth + 1) % 3;
         const bool inward = depth >= kInwardFrom;
         for (std::size_t at = 0; at < total; ++at) {
+            if (at % kStopLookEvery == 0 && stopAsked(stop)) return;
             if (!inward && (at & 31) == 0 && t.phase1Distance3[at >> 5] == ~std::uint64_t{0}) {
                 at += 31;
                 continue;
@@ -477,7 +485,7 @@ void buildPhase1Distances(TwoPhaseTables& t, const std::vector<std::uint16_t>& s
 // Corners and U-D edges of phase 2, breadth-first from solved: outward while
 // few entries are done, then inward (each open entry with a neighbour at the
 // last depth is one more).
-void buildPhase2Distances(TwoPhaseTables& t) {
+void buildPhase2Distances(TwoPhaseTables& t, const std::atomic<bool>* stop) {
     const auto& inverse = inverseAxisSymmetries();
     t.cornerPermClass16.assign(kCornerPerms, 0xFFFF);
     t.cornerPermRep16.clear();
@@ -516,6 +524,7 @@ void buildPhase2Distances(TwoPhaseTables& t) {
         const bool inward = done > total / 4;
         std::size_t added = 0;
         for (std::size_t at = 0; at < total; ++at) {
+            if (at % kStopLookEvery == 0 && stopAsked(stop)) return;
             const int value = get(at);
             if (inward ? value != 15 : value != depth) continue;
             const int cls = static_cast<int>(at / kEdgePerms8), edges = static_cast<int>(at % kEdgePerms8);
@@ -585,7 +594,7 @@ std::size_t TwoPhaseTables::bytes() const {
            edgePermConj16.size() * sizeof edgePermConj16[0] + phase2Distance4.size();
 }
 
-std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
+std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build(const std::atomic<bool>* stop) {
     auto t = std::make_unique<TwoPhaseTables>();
     const Rotations phase1Rotations = rotationGroup(false);
     const Rotations phase2Rotations = rotationGroup(true);
@@ -608,12 +617,14 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto sliceMoveF = [&r](int x, int m) { return static_cast<int>(r.sliceMove[x][m]); };
     auto sliceConjF = [&r](int y, int s) { return static_cast<int>(r.sliceConj[y][s]); };
     auto flipConjF = [&r](int y, int s) { return static_cast<int>(r.flipConj[y][s]); };
-    t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF);
-    t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF);
-    t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF);
+    t->twistSlicePrune = pruneTable(t->twistSym, kSlices, kMoves, 0, solvedSlice, twistMoveF, sliceMoveF, sliceConjF, stop);
+    t->flipSlicePrune = pruneTable(t->flipSym, kSlices, kMoves, 0, solvedSlice, flipMoveF, sliceMoveF, sliceConjF, stop);
+    t->twistFlipPrune = pruneTable(t->twistSym, kFlips, kMoves, 0, 0, twistMoveF, flipMoveF, flipConjF, stop);
+    if (stopAsked(stop)) return nullptr;
     std::vector<std::uint16_t> flipSliceSelfSyms;
     reduceFlipSlice(*t, flipSliceSelfSyms);
-    buildPhase1Distances(*t, flipSliceSelfSyms);
+    buildPhase1Distances(*t, flipSliceSelfSyms, stop);
+    if (stopAsked(stop)) return nullptr;
 
     // Phase 2.
     t->cornerPermMove = moveTable(kCornerPerms, setCornerPerm, cornerPermOf, kPhase2MoveList);
@@ -630,8 +641,9 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto epMoveF = [&r](int x, int m) { return static_cast<int>(r.edgePermMove[x][m]); };
     auto spMoveF = [&r](int y, int m) { return static_cast<int>(r.slicePermMove[y][m]); };
     auto spConjF = [&r](int y, int s) { return static_cast<int>(r.slicePermConj[y][s]); };
-    t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF);
-    t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF);
+    t->cornerSlicePrune = pruneTable(t->cornerPermSym, kSlicePerms, kPhase2Moves, 0, 0, cpMoveF, spMoveF, spConjF, stop);
+    t->edgeSlicePrune = pruneTable(t->edgePermSym, kSlicePerms, kPhase2Moves, 0, 0, epMoveF, spMoveF, spConjF, stop);
+    if (stopAsked(stop)) return nullptr;
 
     // The layer splits: a corner arrangement says nothing about where the U
     // layer's edges are, and the two together bound the turns much better.
@@ -657,9 +669,10 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::build() {
     auto csMoveF = [&cornerSplitMove](int y, int m) { return static_cast<int>(cornerSplitMove[y][m]); };
     auto esConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjEdges[y][s]); };
     auto csConjF = [&r](int y, int s) { return static_cast<int>(r.splitConjCorners[y][s]); };
-    t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF);
-    t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF);
-    buildPhase2Distances(*t);
+    t->cornerEdgeSplitPrune = pruneTable(t->cornerPermSym, kLayerSplits, kPhase2Moves, 0, 0, cpMoveF, esMoveF, esConjF, stop);
+    t->edgeCornerSplitPrune = pruneTable(t->edgePermSym, kLayerSplits, kPhase2Moves, 0, 0, epMoveF, csMoveF, csConjF, stop);
+    buildPhase2Distances(*t, stop);
+    if (stopAsked(stop)) return nullptr;
     return t;
 }
 
@@ -837,7 +850,8 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::load(const std::string& path, st
 }
 
 std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::vector<std::string>& paths,
-                                                            std::string_view digest, bool* fromFile) {
+                                                            std::string_view digest, bool* fromFile,
+                                                            const std::atomic<bool>* stop) {
     for (const std::string& path : paths) {
         if (auto t = load(path, digest)) {
             if (fromFile) *fromFile = true;
@@ -849,7 +863,7 @@ std::unique_ptr<TwoPhaseTables> TwoPhaseTables::loadOrBuild(const std::vector<st
                          path.c_str());
     }
     if (fromFile) *fromFile = false;
-    return build();
+    return build(stop);
 }
 
 }  // namespace tavio::shortest

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <new>
@@ -194,7 +195,8 @@ struct TwoPhaseTables {
 
     // Builds every table in memory (some fifteen seconds of one core, and about
     // 300 MB while it runs: the file written at build time is the usual way).
-    static std::unique_ptr<TwoPhaseTables> build();
+    // Null, within a fraction of a second, once `stop` is set.
+    static std::unique_ptr<TwoPhaseTables> build(const std::atomic<bool>* stop = nullptr);
 
     // The tables as one file, written at build time next to the executables.
     bool save(const std::string& path) const;
@@ -208,7 +210,8 @@ struct TwoPhaseTables {
     // in memory (a file that is there but differs is said on stderr).
     // `fromFile` tells which.
     static std::unique_ptr<TwoPhaseTables> loadOrBuild(const std::vector<std::string>& paths, std::string_view digest,
-                                                       bool* fromFile = nullptr);
+                                                       bool* fromFile = nullptr,
+                                                       const std::atomic<bool>* stop = nullptr);
 };
 
 }  // namespace tavio::shortest

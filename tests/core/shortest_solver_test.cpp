@@ -356,6 +356,16 @@ TEST(ShortestTables, AFileWithItsOwnChecksumRightButOtherDistancesIsNotBelieved)
     std::filesystem::remove(path);
 }
 
+// A build nobody waits for any more (the program closes while no file was
+// found) gives up with nothing instead of running to its end.
+TEST(ShortestTables, ABuildAskedToStopGivesUpWithNothing) {
+    const std::atomic<bool> stop{true};
+    EXPECT_EQ(TwoPhaseTables::build(&stop), nullptr);
+    bool fromFile = true;
+    EXPECT_EQ(TwoPhaseTables::loadOrBuild({}, kBuiltTablesDigest, &fromFile, &stop), nullptr);
+    EXPECT_FALSE(fromFile);
+}
+
 // Tables that promise nothing (every distance 0) make the search try every
 // sequence: each search must still end by its deadline or its stop flag.
 const TwoPhaseTables& tablesOfZeroDistances() {

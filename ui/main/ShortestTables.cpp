@@ -21,6 +21,8 @@ constexpr int kTablePollMs = 20;
 }  // namespace
 
 ShortestTables::~ShortestTables() {
+    // A build in memory is given up rather than waited for: the program ends at once.
+    stop_ = true;
     if (pending_.valid()) pending_.wait();
 }
 
@@ -31,8 +33,8 @@ Task<const shortest::TwoPhaseTables*> ShortestTables::get(ModeHost& host, std::f
         std::vector<std::string> paths;
         for (const QString& folder : programFolders())
             paths.push_back(QFile::encodeName(QDir(folder).filePath(qtText(shortest::kTablesFileName))).toStdString());
-        pending_ = std::async(std::launch::async, [paths] {
-            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest);
+        pending_ = std::async(std::launch::async, [paths, stop = &stop_] {
+            return shortest::TwoPhaseTables::loadOrBuild(paths, shortest::kBuiltTablesDigest, nullptr, stop);
         });
     }
     while (pending_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {

@@ -4,6 +4,7 @@
 // the practice timer's scrambles).
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -20,7 +21,7 @@ public:
     ShortestTables() = default;
     ShortestTables(const ShortestTables&) = delete;
     ShortestTables& operator=(const ShortestTables&) = delete;
-    ~ShortestTables();  // the reading thread ends first
+    ~ShortestTables();  // the reading thread ends first, a build in memory given up
 
     // The tables; the awaiting run sleeps on the window's wait while the
     // thread reads them. Null when the program closes or `giveUp` says so
@@ -28,6 +29,7 @@ public:
     Task<const shortest::TwoPhaseTables*> get(ModeHost& host, std::function<bool()> giveUp = {});
 
 private:
+    std::atomic<bool> stop_{false};  // read by the reading thread
     std::future<std::unique_ptr<shortest::TwoPhaseTables>> pending_;
     std::unique_ptr<shortest::TwoPhaseTables> tables_;
 };
