@@ -39,7 +39,7 @@ class FramePool {
 public:
     static void* allocate(std::size_t size) {
         const std::size_t bucket = bucketOf(size);
-        if (bucket >= kBuckets) return ::operator new(size);
+        if (!kPooled || bucket >= kBuckets) return ::operator new(size);
         Free*& head = lists().heads[bucket];
         if (Free* frame = head) {
             head = frame->next;
@@ -49,7 +49,7 @@ public:
     }
     static void release(void* frame, std::size_t size) noexcept {
         const std::size_t bucket = bucketOf(size);
-        if (bucket >= kBuckets) {
+        if (!kPooled || bucket >= kBuckets) {
             ::operator delete(frame);
             return;
         }
@@ -58,6 +58,12 @@ public:
     }
 
 private:
+#if defined(__SANITIZE_ADDRESS__)
+    // AddressSanitizer sees a frame freed only when it really is.
+    static constexpr bool kPooled = false;
+#else
+    static constexpr bool kPooled = true;
+#endif
     static constexpr std::size_t kGranule = 64;
     static constexpr std::size_t kBuckets = 32;  // frames up to 2 KiB
     struct Free {
