@@ -1092,6 +1092,10 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
         <source>「%1」は大きすぎます（%2 MB まで。何も読み込んでいません）</source>
         <translation>&quot;%1&quot; is too large (%2 MB at most; nothing was imported)</translation>
     </message>
+    <message>
+        <source>標準出力に書けませんでした。出力は途中までです</source>
+        <translation>Could not write to standard output; the output is incomplete</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
