@@ -57,7 +57,7 @@ std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
             continue;
         }
         const auto number = readWholeNumber(value, option->rule);
-        if (!number || *number < option->minimum) return std::nullopt;
+        if (!number || *number < option->minimum || *number > option->maximum) return std::nullopt;
         read.given_.push_back({a, *number, {}});
     }
     return read;

@@ -22,7 +22,7 @@ struct WholeNumberRule {
 std::optional<long long> readWholeNumber(std::string_view text, WholeNumberRule rule);
 
 enum class OptionKind {
-    Number,  // "--name N", N a whole number under `rule`, at least `minimum`
+    Number,  // "--name N", N a whole number under `rule`, from `minimum` to `maximum`
     Text,    // "--name TEXT", any text (even one starting with "--")
     Flag,    // "--name" alone
 };
@@ -32,6 +32,7 @@ struct OptionRule {
     OptionKind kind;
     WholeNumberRule rule{15};
     long long minimum = LLONG_MIN;
+    long long maximum = LLONG_MAX;
 };
 
 // What a command line held: each option at most once, and the plain arguments in order.
@@ -57,7 +58,7 @@ private:
 
 // Reads `args` against the options `accepted` lists. Anything starting with "--"
 // is an option; nothing is read when an option is unknown, given twice, lacks
-// its value or has a malformed number.
+// its value or has a malformed number or one out of its range.
 std::optional<ReadOptions> readOptions(std::span<const std::string_view> args,
                                        std::span<const OptionRule> accepted);
 

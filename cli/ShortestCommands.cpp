@@ -32,8 +32,11 @@ using Clock = std::chrono::steady_clock;
 // sequences before it can say that none exists; the command line gives up then.
 constexpr auto kSearchTimeLimit = std::chrono::seconds(60);
 
-// The time `shortest` spends on proving its answer, unless told otherwise.
+// The time `shortest` spends on proving its answer, unless told otherwise,
+// and the most it may be told: a day, far from where a deadline on the steady
+// clock would overflow.
 constexpr long long kDefaultProofSeconds = 1;
+constexpr long long kLongestProofSeconds = 24 * 3600;
 
 struct Options {
     std::optional<long long> max, count, seed, seconds;
@@ -51,7 +54,7 @@ constexpr OptionRule kShortestOptionRules[] = {
     {"--seed", OptionKind::Number, kNonNegative},
     {"--net", OptionKind::Text},
     {"--random-state", OptionKind::Flag},
-    {"--seconds", OptionKind::Number, kNonNegative},
+    {"--seconds", OptionKind::Number, kNonNegative, 1, kLongestProofSeconds},
     {"--proven", OptionKind::Flag},
 };
 

@@ -43,7 +43,7 @@ constexpr std::string_view kSessionsOfOneNameText = TAVIO_TEXT("core", "「%1」
 constexpr std::string_view kChooseOneSessionText =
     TAVIO_TEXT("core", "セッションが %1 つあります。--session で一つ選んでください");
 constexpr std::string_view kNotRegularFileText = TAVIO_TEXT("core", "「%1」は普通のファイルではありません");
-constexpr std::string_view kFileTooLargeText = TAVIO_TEXT("core", "「%1」は大きすぎます");
+constexpr std::string_view kFileTooLargeText = TAVIO_TEXT("core", "「%1」は大きすぎます（%2 MB まで。何も読み込んでいません）");
 constexpr std::string_view kImportFaultText = TAVIO_TEXT("core", "%1: %2 行 %3 文字目: %4（何も読み込んでいません）");
 constexpr std::string_view kNoTemporaryFolderText = TAVIO_TEXT("core", "一時フォルダーを作れません");
 constexpr std::string_view kNoTemporaryFileText = TAVIO_TEXT("core", "一時ファイルを書けません");
@@ -107,14 +107,16 @@ std::optional<std::vector<SessionSummary>> chosenSessions(std::string_view comma
 int importCommand(const ReadOptions& o) {
     if (o.plain.size() != 2 || !o.text("--db") || o.text("--format") || o.text("--session")) return usage();
     const std::string file(o.plain[1]);
-    const ReadOutcome read = readRegularFile(file, kLargestCsTimerFileBytes);
+    const ReadOutcome read = readCsTimerFileBytes(file);
     switch (read.status) {
         case ReadStatus::Missing: return refuse("times import", shownFormat(kNoSuchFileText, {file}));
         case ReadStatus::NotRegular: return refuse("times import", shownFormat(kNotRegularFileText, {file}));
         case ReadStatus::Unreadable: return refuse("times import", shownFormat(kCannotReadFileText, {file}));
         case ReadStatus::Read: break;
     }
-    if (read.truncated) return refuse("times import", shownFormat(kFileTooLargeText, {file}));
+    if (read.truncated)
+        return refuse("times import",
+                      shownFormat(kFileTooLargeText, {file, std::to_string(kLargestCsTimerFileBytes >> 20)}));
     const CsTimerReading reading = readCsTimerFile(read.bytes);
     if (!reading.ok()) {
         const std::string message = shownFormat(kImportFaultText, {file, std::to_string(reading.line),
@@ -231,7 +233,7 @@ int benchTimes(long long count) {
     // The import as `times import` does it: read, check, write in one transaction.
     auto start = Clock::now();
     {
-        const ReadOutcome read = readRegularFile(file, kLargestCsTimerFileBytes);
+        const ReadOutcome read = readCsTimerFileBytes(file);
         const CsTimerReading reading = readCsTimerFile(read.bytes);
         auto opened = TimesDatabase::open(dbPath, TimesDatabase::Opening::CreateWhenMissing);
         if (!reading.ok() || !opened.database || !opened.database->importSessions(reading.sessions))

@@ -17,6 +17,7 @@
 #include "cli/Language.h"
 #include "engine/Engine.h"
 #include "model/Palette.h"
+#include "text/TranslatedText.h"
 
 namespace {
 
@@ -144,8 +145,9 @@ int usage() {
                  "      N: challenge problem 1..30; each FORMULA is one entry, judged at the limit\n"
                  "  tavio-cli shortest [--max N | --seconds S] FORMULA\n"
                  "  tavio-cli shortest [--max N | --seconds S] --net NET\n"
-                 "      the shortest solution proven within S seconds (1 by default; \"optimal\" says\n"
-                 "      whether it was), or with --max the first solution of at most N turns\n"
+                 "      the shortest solution proven within S seconds (a whole number from 1 to 86400,\n"
+                 "      1 by default; \"optimal\" says whether it was), or with --max the first solution\n"
+                 "      of at most N turns\n"
                  "  tavio-cli check --net NET\n"
                  "  tavio-cli scramble --random-state [--seed S]\n"
                  "  tavio-cli bench-shortest [--max N] [--count K] [--seed S]\n"
@@ -161,8 +163,26 @@ int usage() {
 
 }  // namespace tavio::cli
 
-int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
+namespace {
+
+constexpr std::string_view kOutputFailedText =
+    TAVIO_TEXT("core", "標準出力に書けませんでした。出力は途中までです");
+
+// What the call printed has to reach stdout: a full disk or a reader that has
+// gone turns the answer into a failure (exit 1) rather than a success with part
+// of it. The stream keeps the first failed write, and the final flush writes
+// whatever the buffer still holds. A closed pipe ends the program with SIGPIPE,
+// as it does any tool, unless the caller ignores the signal: the write then
+// fails with EPIPE and is caught here.
+int answerWritten(int rc) {
+    std::cout.flush();
+    const bool flushed = std::fflush(stdout) == 0;
+    if (flushed && std::cout.good() && !std::ferror(stdout)) return rc;
+    std::cerr << "tavio-cli: " << cli::shownText(kOutputFailedText) << "\n";
+    return 1;
+}
+
+int run(std::vector<std::string_view> args) {
     if (!args.empty() && args[0] == "--lang") {
         const auto language = args.size() >= 2 ? cli::languageNamed(args[1]) : std::nullopt;
         if (!language) return usage();
@@ -198,3 +218,7 @@ int main(int argc, char** argv) {
     }
     return usage();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return answerWritten(run({argv + 1, argv + argc})); }

@@ -78,7 +78,7 @@ WriteStatus writeInPlace(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes) {
+ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes, Oversize oversize) {
     ReadOutcome out;
     // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -97,6 +97,11 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes) {
     }
     // The file's own size is only a hint: it may grow or shrink while read.
     const auto hint = static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 0);
+    if (oversize == Oversize::Refuse && hint > maxBytes) {
+        out.status = ReadStatus::Read;
+        out.truncated = true;
+        return out;
+    }
     out.bytes.resize(std::min(maxBytes, hint) + 1);
     std::size_t have = 0;
     for (;;) {
@@ -115,7 +120,7 @@ ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes) {
         have += static_cast<std::size_t>(n);
     }
     out.truncated = have > maxBytes;
-    out.bytes.resize(std::min(have, maxBytes));
+    out.bytes.resize(oversize == Oversize::Refuse && out.truncated ? 0 : std::min(have, maxBytes));
     out.status = ReadStatus::Read;
     return out;
 }

@@ -31,9 +31,18 @@ struct ReadOutcome {
     bool truncated = false;  // the file goes on past `maxBytes`
 };
 
+// What a file larger than the limit gives.
+enum class Oversize {
+    ReadFirstBytes,  // its first `maxBytes`, `truncated` saying there is more
+    // nothing: `truncated` with no bytes, the opened file's size judged before
+    // any read (one that grows past the limit while read gives nothing either)
+    Refuse,
+};
+
 // Opens without blocking and without waiting on a writer, then reads at most
 // `maxBytes` bytes.
-ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes);
+ReadOutcome readRegularFile(const std::string& path, std::size_t maxBytes,
+                            Oversize oversize = Oversize::ReadFirstBytes);
 
 enum class WriteStatus {
     Written,

@@ -303,6 +303,12 @@ bool JsonReader::atEnd() {
 }
 
 void appendJsonString(std::string& out, std::string_view text) {
+    // Texts read from files are UTF-8 already; one from elsewhere is made so,
+    // each byte that starts no character written as U+FFFD.
+    if (firstNonUtf8(text) != std::string_view::npos) {
+        appendJsonString(out, encodeUtf8(decodeUtf8(text)));
+        return;
+    }
     out.push_back('"');
     for (const char c : text) {
         switch (c) {

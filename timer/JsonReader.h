@@ -108,7 +108,8 @@ private:
 };
 
 // A text as JSON.stringify writes it: quoted, with \" \\ \b \f \n \r \t and
-// \u00XX for the other control characters; everything else as it is.
+// \u00XX for the other control characters; everything else as it is, except
+// that a byte starting no UTF-8 character is written as U+FFFD.
 void appendJsonString(std::string& out, std::string_view text);
 
 }  // namespace tavio::timer

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "text/Text.h"
 #include "timer/JsonReader.h"
 
 namespace tavio::timer {
@@ -372,8 +373,24 @@ void appendSolve(std::string& out, const Solve& s) {
     out += "]";
 }
 
-std::string csvField(std::string_view text) {
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+// The control characters the table does not carry: tab, CR and LF are text.
+bool controlForCsv(char32_t c) { return c < 0x20 && c != U'\t' && c != U'\r' && c != U'\n'; }
+
+// The text as the table may hold it: a spreadsheet may take a NUL for the end
+// of the file, and a byte that is no UTF-8 spoils the reading of all of it.
+std::string csvText(std::string_view text) {
+    const bool clean = std::none_of(text.begin(), text.end(),
+                                    [](char c) { return controlForCsv(static_cast<unsigned char>(c)); }) &&
+                       firstNonUtf8(text) == std::string_view::npos;
+    if (clean) return std::string(text);
+    std::string out;
+    for (const char32_t c : decodeUtf8(text)) appendUtf8(out, controlForCsv(c) ? U'\uFFFD' : c);
+    return out;
+}
+
+std::string csvField(std::string_view raw) {
+    const std::string text = csvText(raw);
+    if (text.find_first_of(",\"\r\n") == std::string_view::npos) return text;
     std::string out = "\"";
     for (char c : text) {
         if (c == '"') out += '"';
@@ -402,7 +419,15 @@ std::int64_t csTimerPenalty(Penalty penalty) {
     return 0;
 }
 
-CsTimerReading readCsTimerFile(std::string_view text) { return FileReader(text).read(); }
+ReadOutcome readCsTimerFileBytes(const std::string& path, std::size_t largest) {
+    return readRegularFile(path, largest, Oversize::Refuse);
+}
+
+CsTimerReading readCsTimerFile(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return FileReader(text).read();
+}
 
 std::string writeCsTimerFile(std::span<const SessionRecord> sessions) {
     std::string out = "{";

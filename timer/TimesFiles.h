@@ -15,6 +15,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/OwnFiles.h"
 #include "text/TranslatedText.h"
 #include "timer/JsonReader.h"
 #include "timer/Solve.h"
@@ -67,6 +68,12 @@ inline constexpr std::int64_t kLongestSolveMs = 100LL * 24 * 3600 * 1000;
 // megabytes.
 inline constexpr std::size_t kLargestCsTimerFileBytes = 512u << 20;
 
+// The bytes of the csTimer file at `path`, read as the program reads its own
+// files (engine/OwnFiles.h: a FIFO, device or folder refused without blocking).
+// A file larger than `largest` is refused by the size of the file opened,
+// before any of it is read: `truncated`, with no bytes.
+ReadOutcome readCsTimerFileBytes(const std::string& path, std::size_t largest = kLargestCsTimerFileBytes);
+
 struct CsTimerReading {
     std::vector<SessionRecord> sessions;  // in the order of their numbers
     std::string error;                    // empty when the file was read; else what is wrong, in Japanese
@@ -74,7 +81,9 @@ struct CsTimerReading {
     bool ok() const { return error.empty(); }
 };
 
-// Reads all of the file or nothing: on a fault `sessions` is empty.
+// Reads all of the file or nothing: on a fault `sessions` is empty. A UTF-8
+// byte order mark at the start, which some editors write, is passed over (the
+// place of a fault is counted after it).
 CsTimerReading readCsTimerFile(std::string_view text);
 
 std::string writeCsTimerFile(std::span<const SessionRecord> sessions);
@@ -82,7 +91,10 @@ std::string writeCsTimerFile(std::span<const SessionRecord> sessions);
 // One line for each solve, CR LF ended, fields quoted where they hold a comma,
 // a quote or a line break: session, no (from 1 in each session), time_ms (as
 // the timer stopped), penalty ("", "+2", "DNF"), result_ms (with the +2, to
-// 10 ms, or DNF), scramble, comment, date (UTC, ISO 8601), moves.
+// 10 ms, or DNF), scramble, comment, date (UTC, ISO 8601), moves. The table is
+// UTF-8 text: a control character other than tab, CR and LF (a NUL a comment
+// got from "\u0000" in a csTimer file) and a byte that starts no UTF-8
+// character are written as U+FFFD.
 std::string writeTimesCsv(std::span<const SessionRecord> sessions);
 
 // The penalty as csTimer writes it, and back.

@@ -1065,10 +1065,6 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
         <translation>&quot;%1&quot; is not a regular file</translation>
     </message>
     <message>
-        <source>「%1」は大きすぎます</source>
-        <translation>&quot;%1&quot; is too large</translation>
-    </message>
-    <message>
         <source>%1: %2 行 %3 文字目: %4（何も読み込んでいません）</source>
         <translation>%1: line %2, column %3: %4 (nothing was imported)</translation>
     </message>
@@ -1091,6 +1087,14 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
     <message>
         <source>記録の数が合いません</source>
         <translation>The number of solves does not match</translation>
+    </message>
+    <message>
+        <source>「%1」は大きすぎます（%2 MB まで。何も読み込んでいません）</source>
+        <translation>&quot;%1&quot; is too large (%2 MB at most; nothing was imported)</translation>
+    </message>
+    <message>
+        <source>標準出力に書けませんでした。出力は途中までです</source>
+        <translation>Could not write to standard output; the output is incomplete</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,17 @@ expect_exit_match(0 "^{\"formula\": \"\", \"moves\": 0, \"optimal\": true, \"sec
 expect_exit_match(0 "\"moves\": (1[0-9]|2[01]), " shortest "R+U2F-L+D+B2R-U+F2D-L2B+R2U-F+")
 # The superflip's twenty turns cannot be proven in a second: said so.
 expect_exit_match(0 "\"moves\": 2[01], \"optimal\": false, " shortest --seconds 1 "U+R2F+B+R+B2R+U2L+B2R+U-D-R2F+R-L+B2U2F2")
+# --seconds takes whole seconds up to a day; the ends of the range are answered.
+foreach(seconds 1 86400 086400)
+  expect_exit_match(0 "^{\"formula\": \"R-\", \"moves\": 1, \"optimal\": true, " shortest --seconds ${seconds} "R+")
+endforeach()
+# Anything else is refused before the search, which no value can make run past
+# its deadline or forever: none, less than one, more than a day, past where the
+# deadline would overflow, fractions, and what is no number.
+foreach(seconds 0 -0 -1 86401 9223372036 9223372037 999999999999999 1234567890123456 0.5 1.0 1e3 nan NaN inf -inf 0x10 " 5" "5 ")
+  expect_refused(shortest --seconds "${seconds}" "R+")
+  expect_refused(bench-shortest --proven --count 1 --seconds "${seconds}")
+endforeach()
 # Two turns can never undo three: no solution, said so.
 expect_exit_match(1 "^{\"formula\": null, \"moves\": null, \"optimal\": false, \"seconds\": ${SECONDS}}$" shortest --max 2 "R+U+F+")
 # A painting no real cube has: the check's report, exit 2.

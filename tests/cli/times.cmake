@@ -34,6 +34,21 @@ expect_exit_match(2 "^{\"error\": \".*bad.json: 2 行 5 文字目: session1 の 
   times import ${dir}/bad.json --db ${db})
 expect_match("^{\"count\": 5, " times stats --db ${db} --session main)
 
+# A file an editor saved with a byte order mark is read as without it.
+string(ASCII 239 187 191 BOM)
+file(WRITE ${dir}/bom.json "${BOM}{\"session1\":[[[0,1000],\"R\",\"\",1]]}")
+expect_output("{\"sessions\": 1, \"solves\": 1}" times import ${dir}/bom.json --db ${dir}/bom.db)
+# A file larger than any csTimer export is refused from its size, with the
+# limit, nothing read (a hole of 600 MB that takes no room on the disk).
+file(WRITE ${dir}/huge.json "{")
+execute_process(COMMAND truncate -s 600M ${dir}/huge.json RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "the 600 MB file could not be made")
+endif()
+expect_exit_match(2 "^{\"error\": \"「.*huge.json」は大きすぎます（512 MB まで。何も読み込んでいません）\"}$"
+  times import ${dir}/huge.json --db ${db})
+file(REMOVE ${dir}/huge.json)
+
 # A foreign file under --db is refused and left as it was; so is a link.
 file(WRITE ${dir}/notes.txt "not a database\n")
 expect_refused(times import ${dir}/cstimer.json --db ${dir}/notes.txt)

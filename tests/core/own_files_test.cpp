@@ -136,5 +136,20 @@ TEST_F(OwnFiles, ReadingStopsAtTheLimitAndSaysTheFileGoesOn) {
     EXPECT_EQ(readRegularFile("/dev/zero", 10).status, ReadStatus::NotRegular);
 }
 
+TEST_F(OwnFiles, AFileRefusedForItsSizeGivesNothingOfIt) {
+    put(named(), std::string(10000, 'x'));
+    const struct {
+        std::size_t limit;
+        std::size_t got;
+        bool truncated;
+    } cases[] = {{0, 0, true}, {9999, 0, true}, {10000, 10000, false}, {20000, 10000, false}};
+    for (const auto& c : cases) {
+        const ReadOutcome read = readRegularFile(named().string(), c.limit, Oversize::Refuse);
+        EXPECT_EQ(read.status, ReadStatus::Read) << c.limit;
+        EXPECT_EQ(read.bytes.size(), c.got) << c.limit;
+        EXPECT_EQ(read.truncated, c.truncated) << c.limit;
+    }
+}
+
 }  // namespace
 }  // namespace tavio

@@ -1,7 +1,11 @@
 // csTimer's export file read and written again unchanged, its faults refused
 // with their place and nothing read, and the CSV table.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -146,6 +150,92 @@ TEST(CsTimerFile, EveryCutOrScrambledFileIsReadOrRefusedWithoutHarm) {
     EXPECT_FALSE(readCsTimerFile(deep).ok());
 }
 
+TEST(CsTimerFile, AByteOrderMarkAtTheStartIsPassedOver) {
+    const std::string kMark = "\xEF\xBB\xBF";
+    const CsTimerReading r = readCsTimerFile(kMark + kCsTimerFile);
+    ASSERT_TRUE(r.ok()) << r.error << " at " << r.line << ":" << r.column;
+    ASSERT_EQ(r.sessions.size(), 2u);
+    EXPECT_EQ(r.sessions[0].name, "本番");
+    EXPECT_EQ(r.sessions[0].solves, readCsTimerFile(kCsTimerFile).sessions[0].solves);
+    EXPECT_EQ(writeCsTimerFile(r.sessions), kCsTimerFile);
+    // A fault is placed as the editor shows the file, the mark unseen.
+    const CsTimerReading fault = readCsTimerFile(kMark + "{\"session1\":[]} x");
+    EXPECT_EQ(fault.error, kTrailingText);
+    EXPECT_EQ(fault.line, 1u);
+    EXPECT_EQ(fault.column, 17u);
+    // Only one mark, and only at the start.
+    EXPECT_FALSE(readCsTimerFile(kMark + kMark + kCsTimerFile).ok());
+    EXPECT_FALSE(readCsTimerFile(" " + kMark + kCsTimerFile).ok());
+    EXPECT_FALSE(readCsTimerFile(kCsTimerFile + kMark).ok());
+}
+
+TEST(CsTimerFile, TextsThatAreNoUtf8GoOutAsUtf8) {
+    // Texts that came from somewhere other than a csTimer file (those are
+    // checked when read): each byte starting no character becomes U+FFFD.
+    SessionRecord s{0, "a\xff", "", {}};
+    Solve solve;
+    solve.timeMs = 1000;
+    solve.scramble = "R\xC0\xAF";
+    solve.comment = "\xE3\x81";
+    s.solves.push_back(solve);
+    const SessionRecord one[] = {s};
+    const std::string written = writeCsTimerFile(one);
+    EXPECT_EQ(firstNonUtf8(written), std::string_view::npos) << written;
+    const CsTimerReading back = readCsTimerFile(written);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.sessions.at(0).name, "a\uFFFD");
+    EXPECT_EQ(back.sessions.at(0).solves.at(0).scramble, "R\uFFFD\uFFFD");
+    EXPECT_EQ(back.sessions.at(0).solves.at(0).comment, "\uFFFD\uFFFD");
+}
+
+class CsTimerFileOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = std::filesystem::temp_directory_path() /
+                  ("tavio-cstimer-files-" + std::to_string(::getpid()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder_);
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    // A file of `size` bytes that takes no room on the disk: a hole.
+    std::string sparse(const std::string& name, std::uintmax_t size) const {
+        const std::string path = (folder_ / name).string();
+        std::ofstream(path, std::ios::binary).put('{');
+        std::filesystem::resize_file(path, size);
+        return path;
+    }
+    std::filesystem::path folder_;
+};
+
+TEST_F(CsTimerFileOnDisk, AFileTooLargeIsRefusedByItsSizeBeforeAnyOfItIsRead) {
+    const std::string huge = sparse("huge.json", 600ull << 20);
+    const std::string link = (folder_ / "link.json").string();
+    std::filesystem::create_symlink(huge, link);
+    const std::string fifo = (folder_ / "fifo.json").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        const char* what;
+        std::string path;
+        std::size_t largest;
+        ReadStatus status;
+        bool truncated;
+        std::size_t bytes;
+    } cases[] = {
+        {"600 MB", huge, kLargestCsTimerFileBytes, ReadStatus::Read, true, 0},
+        {"a link to it", link, kLargestCsTimerFileBytes, ReadStatus::Read, true, 0},
+        {"one byte past the limit", sparse("past.json", 1001), 1000, ReadStatus::Read, true, 0},
+        {"the limit itself", sparse("limit.json", 1000), 1000, ReadStatus::Read, false, 1000},
+        {"a FIFO, never waited on", fifo, kLargestCsTimerFileBytes, ReadStatus::NotRegular, false, 0},
+    };
+    for (const auto& c : cases) {
+        const ReadOutcome read = readCsTimerFileBytes(c.path, c.largest);
+        EXPECT_EQ(read.status, c.status) << c.what;
+        EXPECT_EQ(read.truncated, c.truncated) << c.what;
+        EXPECT_EQ(read.bytes.size(), c.bytes) << c.what;
+    }
+}
+
 TEST(CsTimerFile, AnEmptySessionNameStaysEmpty) {
     const std::string file = R"({"session1":[],"properties":{"sessionData":"{\"1\":{\"name\":\"\",\"rank\":1}}"}})";
     const CsTimerReading r = readCsTimerFile(file);
@@ -173,6 +263,32 @@ TEST(TimesCsv, OneLineForEachSolveWithItsResult) {
               "\"本番, 朝\",1,12345,,12340,R U,,2023-11-14T22:13:20Z,\r\n"
               "\"本番, 朝\",2,12345,+2,14340,R U,\"say \"\"hi\"\"\",2023-11-14T22:13:20Z,\r\n"
               "\"本番, 朝\",3,12345,DNF,DNF,R U,,2023-11-14T22:13:20Z,R@0\r\n");
+}
+
+TEST(TimesCsv, ControlCharactersAndBytesThatAreNoUtf8BecomeReplacementCharacters) {
+    // A comment may hold any character csTimer's "\u0000" escapes can give.
+    SessionRecord s{0, "main\xff", "", {}};
+    Solve a;
+    a.timeMs = 1000;
+    a.scramble = "R\x7f";
+    a.unixSeconds = 1700000000;
+    a.comment = std::string("a\0b\x01\x1f", 5) + "\tc\r\nd\xC0\xAF";
+    s.solves = {a};
+    const SessionRecord one[] = {s};
+    const std::string csv = writeTimesCsv(one);
+    EXPECT_EQ(csv,
+              "session,no,time_ms,penalty,result_ms,scramble,comment,date,moves\r\n"
+              "main\uFFFD,1,1000,,1000,R\x7f,\"a\uFFFDb\uFFFD\uFFFD\tc\r\nd\uFFFD\uFFFD\",2023-11-14T22:13:20Z,\r\n");
+    EXPECT_EQ(firstNonUtf8(csv), std::string_view::npos);
+    // csTimer's own file keeps the control characters, escaped, and reads them back.
+    const std::string controls = std::string("a\0b\x01\x1f", 5) + "\tc\r\nd";
+    s.solves[0].comment = controls;
+    const SessionRecord valid[] = {s};
+    const std::string file = writeCsTimerFile(valid);
+    EXPECT_NE(file.find(R"("a\u0000b\u0001\u001f\tc\r\nd")"), std::string::npos) << file;
+    const CsTimerReading back = readCsTimerFile(file);
+    ASSERT_TRUE(back.ok()) << back.error;
+    EXPECT_EQ(back.sessions.at(0).solves.at(0).comment, controls);
 }
 
 }  // namespace
