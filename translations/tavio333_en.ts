@@ -985,10 +985,6 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
         <translation>The times database in &quot;%1&quot; is damaged. The file was left as it is (%2)</translation>
     </message>
     <message>
-        <source>表がありません</source>
-        <translation>its tables are missing</translation>
-    </message>
-    <message>
         <source>「%1」に書けません: %2</source>
         <translation>&quot;%1&quot; cannot be written: %2</translation>
     </message>
@@ -1035,10 +1031,6 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
     <message>
         <source>記録を移せません</source>
         <translation>The solve cannot be moved</translation>
-    </message>
-    <message>
-        <source>読み込めません</source>
-        <translation>The import failed</translation>
     </message>
     <message>
         <source>読み込めません（何も読み込んでいません）</source>
@@ -1095,6 +1087,62 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
     <message>
         <source>標準出力に書けませんでした。出力は途中までです</source>
         <translation>Could not write to standard output; the output is incomplete</translation>
+    </message>
+    <message>
+        <source>「%1」はタイムのデータベースではありません（%2）。ファイルはそのままにしました</source>
+        <translation>&quot;%1&quot; is not a times database (%2). The file was left as it is</translation>
+    </message>
+    <message>
+        <source>%1: %2。それまでの記録はそのままです</source>
+        <translation>%1: %2. Everything kept before is still there</translation>
+    </message>
+    <message>
+        <source>ほかのプログラムがデータベースに書き込み中です（ロックされています）</source>
+        <translation>another program is writing to the database (it is locked)</translation>
+    </message>
+    <message>
+        <source>ディスクがいっぱいです</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>読み取り専用です（書き込みが許されていません）</source>
+        <translation>it is read-only (writing is not allowed)</translation>
+    </message>
+    <message>
+        <source>ディスクの読み書きに失敗しました</source>
+        <translation>the disk could not be read or written</translation>
+    </message>
+    <message>
+        <source>もうありません</source>
+        <translation>it is no longer there</translation>
+    </message>
+    <message>
+        <source>%1「%2」が欠けています</source>
+        <translation>%1 &quot;%2&quot; is missing</translation>
+    </message>
+    <message>
+        <source>%1「%2」の形が違います</source>
+        <translation>%1 &quot;%2&quot; differs from this program&apos;s</translation>
+    </message>
+    <message>
+        <source>このプログラムのものでない%1「%2」があります</source>
+        <translation>%1 &quot;%2&quot; is not this program&apos;s</translation>
+    </message>
+    <message>
+        <source>表</source>
+        <translation>table</translation>
+    </message>
+    <message>
+        <source>索引</source>
+        <translation>index</translation>
+    </message>
+    <message>
+        <source>トリガー</source>
+        <translation>trigger</translation>
+    </message>
+    <message>
+        <source>ビュー</source>
+        <translation>view</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,26 @@
 // The times database: what is written is there when opened again, even after
-// the program was killed; a damaged or foreign file, a link, a folder or a
-// FIFO under the name is refused and left as it was.
+// the program was killed; a damaged or foreign file, a file with tables or
+// triggers of its own, a link, a folder or a FIFO under the name is refused and
+// left as it was; a write that fails (another program's lock, a full disk, a
+// read-only file) says why, loses nothing kept before, and stops nothing once
+// its cause is gone.
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 
@@ -32,10 +41,48 @@ protected:
         folder_ = pattern;
         path_ = (folder_ / kTimesDatabaseFileName).string();
     }
-    void TearDown() override { fs::remove_all(folder_); }
+    void TearDown() override {
+        // Root again before anything else, so that no later test runs as another user.
+        if (ordinaryUser_) {
+            EXPECT_EQ(::seteuid(0), 0);
+        }
+        if (::getegid() != ::getgid()) {
+            EXPECT_EQ(::setegid(::getgid()), 0);
+        }
+        if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+        fs::remove_all(folder_);
+    }
 
-    std::unique_ptr<TimesDatabase> open(TimesDatabase::Opening how = TimesDatabase::Opening::CreateWhenMissing) {
-        auto opened = TimesDatabase::open(path_, how);
+    // The test's folder made a file system of its own, small enough to fill
+    // (a tmpfs of 256 KiB): false where the test may not mount one.
+    bool mountSmallFileSystem() {
+        mounted_ = ::geteuid() == 0 && ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=256k") == 0;
+        return mounted_;
+    }
+    // Writes a file until the file system has not one byte left.
+    void fillFileSystem() {
+        std::ofstream filler(folder_ / kFiller, std::ios::binary);
+        const std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+        filler.clear();
+        while (filler.put('x') && filler.flush()) {
+        }
+    }
+    void emptyFileSystem() { fs::remove(folder_ / kFiller); }
+    // For the rest of the test, an ordinary user's (root writes to a file of
+    // any mode), the test's folder theirs: false where that cannot be.
+    bool becomeOrdinaryUser() {
+        if (::geteuid() != 0) return true;
+        constexpr uid_t kNobody = 65534;
+        if (::chown(folder_.c_str(), kNobody, kNobody) != 0 || ::setegid(kNobody) != 0) return false;
+        ordinaryUser_ = ::seteuid(kNobody) == 0;
+        return ordinaryUser_;
+    }
+    static constexpr const char* kFiller = "filler";
+
+    std::unique_ptr<TimesDatabase> open(TimesDatabase::Opening how = TimesDatabase::Opening::CreateWhenMissing,
+                                        std::chrono::milliseconds busyTimeout = kTimesBusyTimeout) {
+        auto opened = TimesDatabase::open(path_, how, busyTimeout);
         EXPECT_TRUE(opened.database) << opened.error;
         return std::move(opened.database);
     }
@@ -72,8 +119,43 @@ protected:
         }
     }
 
+    bool besideFilesLeft() const { return fs::exists(path_ + "-wal") || fs::exists(path_ + "-shm"); }
+
     fs::path folder_;
     std::string path_;
+    bool mounted_ = false;
+    bool ordinaryUser_ = false;
+};
+
+bool has(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+// Another program on the same file, as SQLite sees one: a connection of its own.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::string& path) {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name());
+        db_.setDatabaseName(QString::fromStdString(path));
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=100"));
+        EXPECT_TRUE(db_.open());
+    }
+    ~OtherProgram() {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(name());
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+
+    bool run(const char* sql) {
+        QSqlQuery q(db_);
+        const bool done = q.exec(QString::fromUtf8(sql));
+        EXPECT_TRUE(done) << sql << ": " << q.lastError().text().toStdString();
+        return done;
+    }
+
+private:
+    static QString name() { return QStringLiteral("other-program"); }
+    QSqlDatabase db_;
 };
 
 TEST_F(TimesDatabaseTest, WhatIsWrittenIsThereWhenOpenedAgain) {
@@ -364,6 +446,216 @@ TEST_F(TimesDatabaseTest, WhatIsNoRegularFileOfThisUserIsRefused) {
     EXPECT_FALSE(TimesDatabase::open(missing, TimesDatabase::Opening::ExistingOnly).database);
     EXPECT_FALSE(fs::exists(missing));
 }
+
+// Another program holds the write lock (BEGIN IMMEDIATE) while every kind of
+// change is tried: each fails saying so and keeps what was there; reading goes
+// on. Once the lock is gone the same database, not opened again, takes every
+// change.
+TEST_F(TimesDatabaseTest, AChangeUnderAnotherProgramsLockSaysSoAndWorksOnceTheLockIsGone) {
+    makeDatabase();
+    auto db = open(TimesDatabase::Opening::CreateWhenMissing, std::chrono::milliseconds(50));
+    const std::int64_t session = db->sessions().at(0).id;
+    const std::int64_t other = db->createSession("片手").value();
+    const std::vector<Solve> kept = db->solvesOf(session);
+    const std::int64_t first = kept.at(0).id;
+    const SessionRecord records[] = {{0, "imported", "", {solve(5000), solve(6000)}}};
+    const std::pair<const char*, std::function<bool()>> changes[] = {
+        {"a solve kept", [&] { Solve s = solve(13000); return db->addSolve(session, s); }},
+        {"a session made", [&] { return db->createSession("new").has_value(); }},
+        {"a session renamed", [&] { return db->renameSession(other, "OH"); }},
+        {"a penalty", [&] { return db->setPenalty(first, Penalty::Dnf); }},
+        {"a comment", [&] { return db->setComment(first, "遅い"); }},
+        {"a solve moved", [&] { return db->moveSolve(first, other); }},
+        {"a solve deleted", [&] { return db->deleteSolve(first); }},
+        {"a session deleted", [&] { return db->deleteSession(other); }},
+        {"an import", [&] { return db->importSessions(records); }},
+    };
+    std::optional<OpenSession> shown;
+    {
+        OtherProgram holder(path_);
+        ASSERT_TRUE(holder.run("BEGIN IMMEDIATE"));
+        for (const auto& [what, change] : changes) {
+            EXPECT_FALSE(change()) << what;
+            EXPECT_TRUE(has(db->error(), kLockedReasonText)) << what << ": " << db->error();
+            EXPECT_TRUE(has(db->error(), "それまでの記録はそのままです")) << what << ": " << db->error();
+        }
+        // The window opens a session after a failed write, as it does after
+        // every change.
+        shown = OpenSession::open(*db, session);
+        ASSERT_TRUE(shown) << db->error();
+        EXPECT_TRUE(db->error().empty()) << "the last call went well, yet: " << db->error();
+        EXPECT_EQ(db->solvesOf(session), kept);
+        // Nor is the timer kept from opening while another program writes.
+        const auto meanwhile = TimesDatabase::open(path_, TimesDatabase::Opening::CreateWhenMissing,
+                                                   std::chrono::milliseconds(50));
+        EXPECT_TRUE(meanwhile.database) << meanwhile.error;
+        Solve s = solve(14000);
+        EXPECT_FALSE(shown->add(s));
+        EXPECT_EQ(shown->times().solves().size(), kept.size());
+        holder.run("ROLLBACK");
+    }
+    Solve s = solve(15000);
+    ASSERT_TRUE(shown->add(s)) << db->error();
+    EXPECT_EQ(shown->times().solves().size(), kept.size() + 1);
+    for (const auto& [what, change] : changes) {
+        EXPECT_TRUE(change()) << what << ": " << db->error();
+        EXPECT_TRUE(db->error().empty()) << what << ": " << db->error();
+    }
+    EXPECT_EQ(db->sessions().size(), 3u);  // 本番, new and the import's
+}
+
+// The disk fills while the timer is open: the solve that does not fit fails
+// saying so, and once there is room again the next one is kept; every solve
+// kept before is still there.
+TEST_F(TimesDatabaseTest, AWriteOnAFullDiskSaysSoAndLosesNothing) {
+    if (!mountSmallFileSystem()) GTEST_SKIP() << "a small file system is mounted only by root";
+    makeDatabase();
+    auto db = open();
+    const std::int64_t session = db->sessions().at(0).id;
+    std::vector<Solve> kept = db->solvesOf(session);
+    fillFileSystem();
+    // The log may still have room for a solve or two.
+    bool failed = false;
+    for (int i = 0; i < 50 && !failed; ++i) {
+        Solve s = solve(20000 + i);
+        failed = !db->addSolve(session, s);
+        if (!failed) kept.push_back(s);
+    }
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(has(db->error(), kDiskFullReasonText)) << db->error();
+    EXPECT_TRUE(has(db->error(), "それまでの記録はそのままです")) << db->error();
+    EXPECT_FALSE(has(db->error(), "壊れています")) << db->error();
+    EXPECT_EQ(db->solvesOf(session), kept);
+
+    emptyFileSystem();
+    Solve s = solve(30000);
+    ASSERT_TRUE(db->addSolve(session, s)) << db->error();
+    kept.push_back(s);
+    db.reset();
+    EXPECT_EQ(open(TimesDatabase::Opening::ExistingOnly)->solvesOf(session), kept);
+}
+
+// A full disk while opening: the database is not called damaged (which might
+// have the person delete it), and SQLite's log and index, which it began to
+// make beside the file, are not left there.
+TEST_F(TimesDatabaseTest, AnOpenOnAFullDiskSaysSoAndLeavesNothingBeside) {
+    if (!mountSmallFileSystem()) GTEST_SKIP() << "a small file system is mounted only by root";
+    makeDatabase();
+    const std::string before = bytesOf(path_);
+    fillFileSystem();
+    for (auto how : {TimesDatabase::Opening::CreateWhenMissing, TimesDatabase::Opening::ExistingOnly}) {
+        const auto opened = TimesDatabase::open(path_, how);
+        ASSERT_FALSE(opened.database);
+        EXPECT_TRUE(has(opened.error, kDiskFullReasonText)) << opened.error;
+        EXPECT_FALSE(has(opened.error, "壊れています")) << opened.error;
+        EXPECT_FALSE(besideFilesLeft());
+    }
+    EXPECT_EQ(bytesOf(path_), before);
+    // Nor is a database begun where there is no room for one.
+    const std::string made = (folder_ / "new.db").string();
+    const auto opened = TimesDatabase::open(made, TimesDatabase::Opening::CreateWhenMissing);
+    ASSERT_FALSE(opened.database);
+    EXPECT_TRUE(has(opened.error, kDiskFullReasonText)) << opened.error;
+    EXPECT_EQ(filesInFolder(), (std::vector<std::string>{kTimesDatabaseFileName, kFiller}));
+
+    emptyFileSystem();
+    ASSERT_EQ(open(TimesDatabase::Opening::ExistingOnly)->sessions().at(0).solves, 3);
+}
+
+// What cannot be written to: opened to keep solves (the timer, an import), it
+// is refused at once, saying why, and left as it was. A file of mode 0444 is
+// read by the commands that only read; a database on a read-only file system
+// is not even read, as SQLite needs its index beside the file to read a
+// database in WAL mode, and says so.
+struct ReadOnlyWay {
+    bool fileSystem;  // else the file's mode, 0444
+    bool readable;
+};
+
+class ReadOnlyDatabase : public TimesDatabaseTest, public ::testing::WithParamInterface<ReadOnlyWay> {};
+
+TEST_P(ReadOnlyDatabase, IsRefusedForKeepingSolvesSayingSo) {
+    if (GetParam().fileSystem && !mountSmallFileSystem()) GTEST_SKIP() << "a file system is mounted only by root";
+    if (!GetParam().fileSystem && !becomeOrdinaryUser()) GTEST_SKIP() << "root writes to a file of any mode";
+    makeDatabase();
+    if (GetParam().fileSystem)
+        ASSERT_EQ(::mount(nullptr, folder_.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0) << std::strerror(errno);
+    else
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const std::string before = bytesOf(path_);
+    const auto files = filesInFolder();
+    for (auto how : {TimesDatabase::Opening::CreateWhenMissing, TimesDatabase::Opening::ExistingOnly}) {
+        const auto opened = TimesDatabase::open(path_, how);
+        const bool refused = how == TimesDatabase::Opening::CreateWhenMissing || !GetParam().readable;
+        ASSERT_EQ(!opened.database, refused) << opened.error;
+        if (refused) {
+            EXPECT_TRUE(has(opened.error, kReadOnlyReasonText)) << opened.error;
+            EXPECT_FALSE(has(opened.error, "壊れています")) << opened.error;
+        } else {
+            EXPECT_EQ(opened.database->solvesOf(opened.database->sessions().at(0).id).size(), 3u);
+        }
+    }
+    EXPECT_EQ(bytesOf(path_), before);
+    EXPECT_EQ(filesInFolder(), files);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ReadOnlyDatabase,
+                         ::testing::Values(ReadOnlyWay{false, true}, ReadOnlyWay{true, false}),
+                         [](const ::testing::TestParamInfo<ReadOnlyWay>& info) {
+                             return std::string(info.param.fileSystem ? "FileSystem" : "FileMode");
+                         });
+
+// A file with the program's application id and tables, changed by someone: a
+// trigger would run on the next write (one planted to keep only the last solve
+// once emptied an import of a hundred thousand), a view or a table or an index
+// of its own is no part of the program's database. Each is refused before
+// anything is written, and the file is left as it was to the byte.
+struct Planting {
+    const char* what;
+    std::vector<const char*> statements;
+    const char* told;  // the difference the refusal names
+};
+
+class PlantedDatabase : public TimesDatabaseTest, public ::testing::WithParamInterface<Planting> {};
+
+TEST_P(PlantedDatabase, IsRefusedUntouched) {
+    makeDatabase();
+    {
+        OtherProgram planter(path_);
+        for (const char* statement : GetParam().statements) ASSERT_TRUE(planter.run(statement));
+    }
+    const std::string before = bytesOf(path_);
+    const auto filesBefore = filesInFolder();
+    for (auto how : {TimesDatabase::Opening::CreateWhenMissing, TimesDatabase::Opening::ExistingOnly}) {
+        const auto opened = TimesDatabase::open(path_, how);
+        EXPECT_FALSE(opened.database) << GetParam().what;
+        EXPECT_TRUE(has(opened.error, "タイムのデータベースではありません")) << opened.error;
+        EXPECT_TRUE(has(opened.error, GetParam().told)) << opened.error;
+        EXPECT_FALSE(has(opened.error, "壊れています")) << opened.error;
+    }
+    EXPECT_EQ(bytesOf(path_), before) << GetParam().what;
+    EXPECT_EQ(filesInFolder(), filesBefore) << GetParam().what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plantings, PlantedDatabase,
+    ::testing::Values(
+        Planting{"a trigger",
+                 {"CREATE TRIGGER keep_last AFTER INSERT ON solves BEGIN DELETE FROM solves WHERE id <> new.id; END"},
+                 "トリガー「keep_last」"},
+        Planting{"a view", {"CREATE VIEW fastest AS SELECT min(time_ms) FROM solves"}, "ビュー「fastest」"},
+        Planting{"a column", {"ALTER TABLE solves ADD COLUMN note TEXT"}, "表「solves」の形が違います"},
+        Planting{"an index", {"CREATE INDEX solves_by_time ON solves(time_ms)"}, "索引「solves_by_time」"},
+        Planting{"a table", {"CREATE TABLE notes (x)"}, "表「notes」"},
+        Planting{"an index dropped", {"DROP INDEX solves_of_session"}, "索引「solves_of_session」が欠けています"},
+        Planting{"a table of other columns",
+                 {"DROP TABLE solves", "CREATE TABLE solves (id INTEGER PRIMARY KEY, session INTEGER, time_ms INTEGER)"},
+                 "表「solves」の形が違います"}),
+    [](const ::testing::TestParamInfo<Planting>& info) {
+        std::string name = info.param.what;
+        std::replace(name.begin(), name.end(), ' ', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace tavio::timer

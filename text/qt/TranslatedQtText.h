@@ -74,7 +74,9 @@ inline QString translatedFilledText(std::string_view text, std::span<const std::
             at = m.capturedEnd();
         }
         pattern += QRegularExpression::escape(source.mid(at)) + QStringLiteral("$");
-        const QRegularExpressionMatch found = QRegularExpression(pattern).match(whole);
+        // A piece may run over lines (SQLite's report on a damaged file, a path).
+        const QRegularExpressionMatch found =
+            QRegularExpression(pattern, QRegularExpression::DotMatchesEverythingOption).match(whole);
         if (!found.hasMatch()) continue;
         QStringList pieces(10);
         for (qsizetype i = 0; i < order.size(); ++i)

@@ -20,6 +20,7 @@ std::optional<OpenSession> OpenSession::open(TimesDatabase& db, std::int64_t ses
     for (const auto& s : db.sessions()) known = known || s.id == session;
     if (!known) return std::nullopt;
     auto solves = db.solveTimesOf(session);
+    // Tells of this read alone: a write that failed before does not count.
     if (!db.error().empty()) return std::nullopt;
     OpenSession opened(db, session);
     opened.times_.assign(std::move(solves));
