@@ -194,6 +194,19 @@ TEST(LanguageChoice, TheMenuTicksTheKeptLanguageAndKeepsTheNewChoiceForTheNextSt
     EXPECT_TRUE(japanese->isChecked());
 }
 
+// A run in another language than the kept one (--lang) ticks the language it speaks.
+TEST(LanguageChoice, TheMenuTicksTheLanguageOfThisRun) {
+    for (const Language shown : {Language::English, Language::Japanese}) {
+        SCOPED_TRACE(tavio::ui::languageCode(shown).toStdString());
+        ScopedWorkingDir dir;
+        writeFile(keysPath(dir), shown == Language::English ? "language=ja\r\n" : "language=en\r\n");
+        const StartedWindow started(shown);
+        EXPECT_TRUE(languageItem(*started.window, shown)->isChecked());
+        const Language other = shown == Language::English ? Language::Japanese : Language::English;
+        EXPECT_FALSE(languageItem(*started.window, other)->isChecked());
+    }
+}
+
 // Whether the process has a handler of its own for SIGTERM yet, so the test
 // never signals a program that is still starting up.
 bool catchesTerm(qint64 pid) {

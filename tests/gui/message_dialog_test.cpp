@@ -1,8 +1,10 @@
 // The message dialog Messg: its answer, its lines, its width and its place.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "ui/main/MessageDialog.h"
@@ -51,6 +53,24 @@ TEST_F(MessageDialogTest, TheAnswerStaysUntilTheNextButton) {
     EXPECT_FALSE(cancelShown);
     EXPECT_FALSE(dialog->dialogCancelled());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("確認"));
+}
+
+// Enter is OK every time the message shows, even after Cancel was pressed
+// the last time; the answer still says what the last button was.
+TEST_F(MessageDialogTest, EnterAnswersOkEveryTimeItShows) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        answer(QStringLiteral("支援モードを開始します。"), true, true);
+        ASSERT_TRUE(dialog->dialogCancelled());
+        QTimer::singleShot(0, dialog, [this] {
+            QWidget* focused = QApplication::focusWidget() ? QApplication::focusWidget() : dialog;
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(focused, &enter);
+        });
+        runToEnd(dialog->showMessage(wait, QStringLiteral("支援モードを開始します。"), QStringLiteral("確認"), true));
+        EXPECT_FALSE(dialog->dialogCancelled());
+        EXPECT_FALSE(dialog->isVisible());
+    }
 }
 
 TEST_F(MessageDialogTest, ALineBreakStartsASecondLine) {

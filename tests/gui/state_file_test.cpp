@@ -127,10 +127,11 @@ TEST_F(StateFileTest, FilesThatAreNoStateFileChangeNothing) {
         QFile::remove(statePath());
         if (c.contents) writeFile(*c.contents);
         const auto shown = choose("mnuLOAD");
-        ASSERT_EQ(shown.size(), 2u) << c.what;
-        EXPECT_TRUE(shown[1].platformBox) << c.what;
-        EXPECT_EQ(shown[1].text, QString::fromUtf8(c.message)) << c.what;
-        EXPECT_EQ(shown[1].buttons, 1) << c.what;
+        // Without a file the one message says so; else the load is confirmed first.
+        ASSERT_EQ(shown.size(), c.contents ? 2u : 1u) << c.what;
+        EXPECT_TRUE(shown.back().platformBox) << c.what;
+        EXPECT_EQ(shown.back().text, QString::fromUtf8(c.message)) << c.what;
+        EXPECT_EQ(shown.back().buttons, 1) << c.what;
         EXPECT_EQ(engine.cube, before) << c.what;
     }
 }

@@ -145,7 +145,7 @@ MainWindow::MainWindow(Engine& engine, const Clock& clock, QWidget* parent, Mode
     for (const ModeDeclaration* mode : modes_) mode->setUp(*this);
     inputSettingsPath_ = QDir::current().absoluteFilePath(QString::fromLatin1(kKeysFileName));
     input_ = readInputSettings(inputSettingsPath_);
-    showLanguageChoice();
+    showLanguageChoice(shownLanguage());
     qApp->installEventFilter(this);
     engine_.updateColorNames();
     engine_.Shokika();
@@ -769,10 +769,10 @@ Task<> MainWindow::saveInputSettings(InputSettings settings) {
                              tr("注意！"), false);
 }
 
-void MainWindow::showLanguageChoice() {
+void MainWindow::showLanguageChoice(Language ticked) {
     for (const Language language : {Language::Japanese, Language::English})
         menuBar()->findChild<QAction*>(QStringLiteral("mnuLANGUAGE_") + languageCode(language))
-            ->setChecked(input_.language == language);
+            ->setChecked(ticked == language);
 }
 
 void MainWindow::chooseLanguage(Language language) {
@@ -784,7 +784,7 @@ Task<> MainWindow::languageChosen(Language language) {
     InputSettings changed = input_;
     changed.language = language;
     co_await saveInputSettings(changed);
-    showLanguageChoice();
+    showLanguageChoice(input_.language);
     // The windows are built in one language; the new one shows from the next start.
     co_await showMessage(tr("言語の設定は、次にプログラムを起動したときから有効になります。\r\n"
                             "The language you chose is used from the next start of the program."),

@@ -235,9 +235,9 @@ private:
     // windows hidden, programEnded(). Once.
     void finishEnding();
     Task<> tellSettingsNotSavedThenEnd();
-    // Ticks the language kept in the keys file (not the one shown in a run
-    // started with --lang).
-    void showLanguageChoice();
+    // Ticks a language: at start the one this run is shown in (the kept one,
+    // or that of --lang), after a choice the one chosen for the next start.
+    void showLanguageChoice(Language ticked);
 
     // The history window's entry, locked with Control::HistoryEntry once the window exists.
     std::vector<QObject*> historyEntryControls(Control kind) const;

@@ -59,6 +59,10 @@ Task<> MessageDialog::showMessage(view::Wait& wait, QString text, QString title,
                                                           twipsToPixels(kPlacementOffsetTwips)));
         placed_ = true;
     }
+    // OK is the default every time it shows, whichever button was pressed
+    // last (a button keeps the focus, and with it Enter, between showings).
+    ok_->setDefault(true);
+    ok_->setFocus();
     // The answer is kept in dialogCancelled_ by the button pressed.
     co_await answerOf(*this, wait);
 }

@@ -74,11 +74,19 @@ Task<> saveStateFromMenu(ModeHost& host) {
 }
 
 Task<> loadStateFromMenu(ModeHost& host) {
+    // Nothing saved: that alone is said, rather than a load promised first.
+    const QString path = stateFilePath();
+    const QFileInfo saved(path);
+    if (!saved.exists() && !saved.isSymLink()) {
+        co_await notifyOk(host.wait(), &host.mainWidget(), QCoreApplication::translate("StateFile", "保存された状態がありません。"),
+                          stateProblemTitle());
+        co_return;
+    }
     const bool confirmed = co_await confirmOkCancel(host.wait(), &host.mainWidget(),
                                                     QCoreApplication::translate("StateFile", "保存された状態を呼び出します。"),
                                                     translatedText("StandardBoxes", kConfirmTitle));
     if (!confirmed || host.closing()) co_return;
-    const StateFileOutcome outcome = loadStateFile(host, stateFilePath());
+    const StateFileOutcome outcome = loadStateFile(host, path);
     if (!outcome.done) co_await notifyOk(host.wait(), &host.mainWidget(), outcome.message, stateProblemTitle());
 }
 
