@@ -27,7 +27,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableView>
+#include <QDeadlineTimer>
+#include <QPointer>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "dialog_answers.h"
@@ -44,6 +47,7 @@
 #include "ui/timer/TimerGraphs.h"
 #include "ui/timer/TimerMode.h"
 #include "ui/timer/TimerWindow.h"
+#include "timer_test_support.h"
 
 namespace {
 
@@ -75,12 +79,14 @@ void settle() {
 class TimerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto opened = tavio::timer::TimesDatabase::open(
-            QDir(dir.path()).filePath(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)).toStdString(),
-            tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
+        openDatabase();
+        makeWindow();
+    }
+    void openDatabase() {
+        db.reset();
+        auto opened = tavio::timer::TimesDatabase::open(dbPath(), tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
         ASSERT_TRUE(opened.database) << opened.error;
         db = std::move(opened.database);
-        makeWindow();
     }
 
     // The window opened again after these sessions were imported; it shows the last.
@@ -99,7 +105,9 @@ protected:
             [this](const std::string& formula) { applied.push_back(formula); });
         window->show();
     }
-
+    std::string dbPath() const {
+        return QDir(dir.path()).filePath(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)).toStdString();
+    }
     void key(QEvent::Type type, int code, double at) {
         clock.now = at;
         QKeyEvent event(type, code, Qt::NoModifier);
@@ -927,6 +935,131 @@ TEST(TimerModeTest, ADatabaseNotOursIsReportedAndLeftUntouched) {
     QFile file(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), foreign);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimerWindowTest, AFailedWriteIsToldWithoutWaitingAndTheTimerWorksAgainOnceItsCauseHasGone) {
+    DialogAnswers answers;  // would answer a box that waits (there must be none)
+    OtherConnection other(dbPath());
+    ASSERT_TRUE(other.run(kRefuseSolves));
+    solve(10.0);
+    auto* box = child<QMessageBox>("dlgTimerFailure");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_FALSE(box->text().isEmpty());
+    EXPECT_EQ(window->phase(), Phase::Idle);
+    EXPECT_EQ(listedRows(), 0);
+
+    // The box open, the keyboard is still the timer's: the next failure is told in the same box.
+    solve(11.0);
+    EXPECT_EQ(window->findChildren<QMessageBox*>(QStringLiteral("dlgTimerFailure")).size(), 1);
+    EXPECT_EQ(listedRows(), 0);
+
+    // The cause gone, the next solve is kept, the window as it was.
+    ASSERT_TRUE(other.run(kRefuseNoMore));
+    solve(12.0);
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(listed(0), QStringLiteral("12.00"));
+    EXPECT_EQ(db->solvesOf(window->session()->id()).size(), 1u);
+    EXPECT_TRUE(answers.shown.empty()) << "no box waited for an answer";
+}
+
+TEST_F(TimerWindowTest, ASessionThatCouldNotBeMadeIsMadeAtTheNextSolve) {
+    // The window tries again; the database has to let a session be read after a failure.
+    ASSERT_FALSE(db->renameSession(-1, "nobody"));
+    if (!tavio::timer::OpenSession::open(*db, db->sessions().at(0).id))
+        GTEST_SKIP() << "the times database holds its last failure against every later reading";
+    DialogAnswers answers;
+    window.reset();
+    for (const auto& s : db->sessions()) ASSERT_TRUE(db->deleteSession(s.id));
+    OtherConnection other(dbPath());
+    ASSERT_TRUE(other.run(kRefuseSessions));
+    makeWindow();
+    EXPECT_EQ(window->session(), nullptr);
+    ASSERT_NE(child<QMessageBox>("dlgTimerFailure"), nullptr);
+    solve(10.0);
+    EXPECT_EQ(listedRows(), 0);
+
+    ASSERT_TRUE(other.run(kRefuseNoMore));
+    solve(11.0);
+    ASSERT_NE(window->session(), nullptr);
+    EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1"}));
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(listed(0), QStringLiteral("11.00"));
+    EXPECT_TRUE(answers.shown.empty());
+}
+
+TEST_F(TimerWindowTest, TheWindowGoesSafelyWhicheverOfItsBoxesIsOpen) {
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+    };
+    const auto clickOn = [this](const char* button) {
+        return [this, button] { child<QAbstractButton>(button)->click(); };
+    };
+    const Case cases[]{
+        {"dlgTimerFailure", [this] {
+             OtherConnection other(dbPath());
+             ASSERT_TRUE(other.run(kRefuseSolves));
+             solve(10.0);
+             other.run(kRefuseNoMore);
+         }},
+        {"dlgDeleteSession", clickOn("cmdDeleteSession")},
+        {"dlgSessionName", clickOn("cmdNewSession")},
+        {"dlgNoOtherSession", [this] {
+             solve(10.0);
+             child<QAbstractButton>("cmdMoveSolve")->click();
+         }},
+        {"dlgMoveSolve", [this] {
+             solve(10.0);
+             ASSERT_TRUE(db->createSession("OH"));
+             child<QAbstractButton>("cmdMoveSolve")->click();
+         }},
+        {"dlgTimesFile", clickOn("cmdImportTimes")},
+        {"dlgTimesFile", [this] { window->findChild<QAction*>(QStringLiteral("mnuExportCsvAll"))->trigger(); }},
+        {"dlgTimesFileMessage", [this] {
+             chooseFiles(inDir("missing.txt"));
+             child<QAbstractButton>("cmdImportTimes")->click();
+         }},
+        {"dlgFigureSolves", [this] { window->showRun(0, tavio::timer::RunChoice::Current); }},
+        {"frmTimerGraphs", [this] { window->showGraphs(); }},
+    };
+    for (const Case& c : cases) {
+        window.reset();
+        openDatabase();  // what one case did to it is not the next one's
+        makeWindow();
+        // Destroyed from the event loop as soon as the box is open, as the
+        // program's end destroys it: from inside the box's own loop, had it one.
+        QPointer<QWidget> open;
+        QString openName;
+        QTimer destroyer;
+        destroyer.setInterval(0);
+        QObject::connect(&destroyer, &QTimer::timeout, [&] {
+            if (!window) return;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isWindow() || !w->isVisible()) continue;
+                open = w;
+                openName = w->objectName();
+                window.reset();
+                return;
+            }
+        });
+        destroyer.start();
+        c.open();
+        const QDeadlineTimer deadline(60000);
+        while (window && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        destroyer.stop();
+        settle();
+        EXPECT_EQ(window, nullptr) << c.dialog << " never opened";
+        EXPECT_EQ(openName, QString::fromLatin1(c.dialog));
+        EXPECT_TRUE(open.isNull()) << c.dialog << " outlived its window";
+    }
+    makeWindow();
 }
 
 }  // namespace

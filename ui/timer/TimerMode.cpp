@@ -93,7 +93,10 @@ Task<> TimerMode::run() {
     window_->activateWindow();
     window_->setFocus();
     emit windowOpened(window_);
+    // Until the window closes or the program ends (the wait is closed then).
     co_await host_.wait().until([this] { return windowClosed_; });
+    // However it ended, what is under way is kept as the close box keeps it.
+    window->finish();
     window_ = nullptr;
     window.reset();  // before the database it reads
 }

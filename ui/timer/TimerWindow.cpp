@@ -164,14 +164,7 @@ TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleS
     setFocusPolicy(Qt::StrongFocus);
     buildWidgets();
 
-    std::vector<timer::SessionSummary> sessions = db_.sessions();
-    if (sessions.empty()) {
-        if (const auto made = db_.createSession(tr("セッション %1").arg(1).toStdString()))
-            sessions = db_.sessions();
-        else
-            reportFailure();
-    }
-    if (!sessions.empty()) openSession(sessions.back().id);
+    if (!haveSession()) reportFailure();
     drawScramble();
 
     tick_ = new QTimer(this);
@@ -181,7 +174,7 @@ TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleS
     refreshDisplay();
 }
 
-TimerWindow::~TimerWindow() = default;
+TimerWindow::~TimerWindow() { finish(); }
 
 void TimerWindow::buildWidgets() {
     // Every control answers the mouse only: the keyboard belongs to the timer.
@@ -269,8 +262,8 @@ void TimerWindow::buildWidgets() {
     connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
 
     solves_ = new SolvesModel(db_, this);
-    // Told after the editor has closed, not from inside its closing.
-    connect(solves_, &SolvesModel::failed, this, &TimerWindow::reportFailure, Qt::QueuedConnection);
+    // Told at once, while the database's error is this failure's: the box waits for nothing.
+    connect(solves_, &SolvesModel::failed, this, &TimerWindow::reportFailure);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("grdSolves"));
     table_->setAccessibleName(tr("ソルブの一覧"));
@@ -652,6 +645,12 @@ void TimerWindow::finishScreenSolve() {
 }
 
 void TimerWindow::stopSolve() {
+    keepSolve();
+    drawScramble();
+    refreshDisplay();
+}
+
+void TimerWindow::keepSolve() {
     const double seconds = screenSolvedAt_ ? *screenSolvedAt_ - solveStart_ : clock_.secondsSince(solveStart_);
     phase_ = Phase::Idle;
     timer::Solve solve;
@@ -666,15 +665,28 @@ void TimerWindow::stopSolve() {
     }
     screenMoves_.clear();
     screenSolvedAt_.reset();
-    if (session_ && session_->add(solve)) {
+    if (haveSession() && session_->add(solve)) {
         solves_->solveInserted(session_->times().solves().size() - 1);
         table_->scrollToBottom();
         showFigures();
     } else {
         reportFailure();
     }
-    drawScramble();
-    refreshDisplay();
+}
+
+bool TimerWindow::haveSession() {
+    if (session_) return true;
+    const std::vector<timer::SessionSummary> sessions = db_.sessions();
+    // The one shown when it is still there, else the last; a new one when there is none.
+    const std::int64_t shown = sessionBox_->currentIndex() >= 0 ? sessionBox_->currentData().toLongLong() : 0;
+    std::optional<std::int64_t> id;
+    for (const timer::SessionSummary& s : sessions)
+        if (s.id == shown) id = shown;
+    if (!id && !sessions.empty()) id = sessions.back().id;
+    if (!id) id = db_.createSession(tr("セッション %1").arg(1).toStdString());
+    if (!id) return false;
+    openSession(*id);
+    return session_.has_value();
 }
 
 void TimerWindow::changeLastPenalty(int choice) {
@@ -944,14 +956,38 @@ void TimerWindow::tellAboutFile(bool failed, const QString& text) {
 }
 
 void TimerWindow::reportFailure() {
-    if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), shownFault(db_.error()));
+    if (!db_.error().empty()) tellFailure(shownFault(db_.error()));
+}
+
+void TimerWindow::tellFailure(const QString& text) {
+    // Once this window is finishing, over the main window, which outlives it.
+    QWidget* over = finished_ && parentWidget() ? parentWidget() : this;
+    if (!failureBox_ || failureBox_->parentWidget() != over) {
+        failureBox_ = new QMessageBox(QMessageBox::Warning, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle),
+                                      QString(), QMessageBox::Ok, over);
+        failureBox_->setObjectName(QStringLiteral("dlgTimerFailure"));
+        failureBox_->setAttribute(Qt::WA_DeleteOnClose);
+        failureBox_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays the timer's
+        failureBox_->setWindowModality(Qt::NonModal);
+        failureBox_->setTextFormat(Qt::PlainText);
+    }
+    failureBox_->setText(text);
+    failureBox_->show();
+}
+
+void TimerWindow::finish() {
+    if (finished_) return;
+    finished_ = true;
+    commentEditing_->finish();
+    if (phase_ == Phase::Running) keepSolve();  // a solve under way is kept, not lost
+    phase_ = Phase::Idle;
+    tick_->stop();
+    if (graphs_) graphs_->close();
+    if (runDialog_) runDialog_->close();
 }
 
 void TimerWindow::closeEvent(QCloseEvent* event) {
-    commentEditing_->finish();
-    if (phase_ == Phase::Running) stopSolve();  // a solve under way is kept, not lost
-    if (graphs_) graphs_->close();
-    if (runDialog_) runDialog_->close();
+    finish();
     QWidget::closeEvent(event);
     emit closed();
 }

@@ -8,6 +8,7 @@
 // the clock handed in.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -28,6 +29,7 @@ class QComboBox;
 class QDialog;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPlainTextEdit;
 class QPushButton;
 class QTableView;
@@ -75,7 +77,14 @@ public:
     // `applyScramble` turns the cube on screen to it.
     TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
                 ScrambleApplier applyScramble, QWidget* parent = nullptr);
+    // Finishes the window first (finish()).
     ~TimerWindow() override;
+
+    // Whatever ends the window (its close box, the program's end, the mode
+    // letting it go), once: the comment being written kept as typed, a solve
+    // under way stopped and kept, the graphs and the details closed. A failure
+    // to keep them is told over the main window, since this one is going.
+    void finish();
 
     Phase phase() const { return phase_; }
     bool ready() const;  // the space bar held long enough to start
@@ -133,6 +142,12 @@ private:
     void drawScramble();
     void startSolve();
     void stopSolve();
+    // The solve under way ended now and kept in the shown session.
+    void keepSolve();
+    // The session to keep a solve in: one that could not be opened or made
+    // before (the database busy then) is tried again, so that the timer works
+    // again as soon as the cause has gone.
+    bool haveSession();
     void finishScreenSolve();
     void changeLastPenalty(int choice);
     void createSession();
@@ -141,7 +156,11 @@ private:
     void moveSolve();
     // A window-modal dialog asking for a session's name; `named` gets it.
     void askSessionName(const QString& title, const QString& initial, std::function<void(const QString&)> named);
+    // The database's last failure, told at once.
     void reportFailure();
+    // Told beside the window in one box, the latest failure in it, without an
+    // answer awaited or the keyboard taken: the timer goes on meanwhile.
+    void tellFailure(const QString& text);
     // Asks for a file (the dialog or the chooser) and hands its path on.
     void askForFile(FileUse use, const QString& suggested, std::function<void(const QString&)> chosen);
     void importFrom(const QString& path);
@@ -162,6 +181,7 @@ private:
     double solveStart_ = 0;
     timer::Penalty startPenalty_ = timer::Penalty::None;
     bool filling_ = false;  // the widgets are being filled, not changed by the user
+    bool finished_ = false;
     QString displayColour_;
 
     QLabel* scrambleLabel_ = nullptr;
@@ -180,6 +200,7 @@ private:
     CommentDelegate* commentEditing_ = nullptr;
     QMenu* exportMenu_ = nullptr;
     FileChooser chooseFile_;
+    QPointer<QMessageBox> failureBox_;
     QTableWidget* figures_ = nullptr;
     QDialog* runDialog_ = nullptr;
     QLabel* runHeading_ = nullptr;
