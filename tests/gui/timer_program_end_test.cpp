@@ -1,8 +1,9 @@
 // The practice timer's mode ended by the program's end (the main window
 // closed, a logout's signal, the main window destroyed) as well as by its own
 // close box: a solve under way is kept the same way, and so is a comment being
-// written; a failure to keep a solve as the window goes is told over the main
-// window, and the box does nothing more once answered.
+// written; an import under way stops with nothing added; a failure to keep a
+// solve as the window goes is told over the main window, and the box does
+// nothing more once answered.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -132,6 +133,37 @@ TEST(TimerProgramEndTest, ACommentBeingWrittenIsKeptHoweverTheProgramEnds) {
         const auto kept = p.keptSolves();
         ASSERT_EQ(kept.size(), 1u) << ending.name;
         EXPECT_EQ(kept[0].comment, "途中まで") << ending.name;
+    }
+}
+
+TEST(TimerProgramEndTest, AnImportUnderWayStopsWithNothingAddedHoweverTheProgramEnds) {
+    struct Case {
+        const char* name;
+        int solves;         // in the file
+        bool atTheOpening;  // else at once, the file most likely still being read
+    };
+    const Case cases[]{{"at once", 100000, false}, {"at the opening", 10, true}};
+    for (const Case& c : cases) {
+        for (const Ending& ending : kEndings) {
+            Program p;
+            ASSERT_NE(p.window, nullptr);
+            HeldOpening held(p.databasePath());
+            p.window->setImportDatabase(held.opener());
+            const QString file = QDir(p.dir.path()).filePath(QStringLiteral("cstimer.txt"));
+            {
+                QFile out(file);
+                ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+                out.write(csTimerFileOf(c.solves));
+            }
+            p.window->setFileChooser([file](TimerWindow::FileUse, const QString&) { return std::optional(file); });
+            p.window->findChild<QAbstractButton*>(QStringLiteral("cmdImportTimes"))->click();
+            ASSERT_TRUE(p.window->importing());
+            if (c.atTheOpening) {
+                ASSERT_TRUE(held.waitUntilReached());
+            }
+            end(p, ending);
+            EXPECT_EQ(p.keptSessions(), 1u) << c.name << ", " << ending.name;
+        }
     }
 }
 

@@ -29,9 +29,11 @@
 #include <QTableView>
 #include <QDeadlineTimer>
 #include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
 #include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "dialog_answers.h"
 #include "engine/CommonNotation.h"
@@ -103,11 +105,23 @@ protected:
                 return std::optional<tavio::timer::TimerScramble>({"R+U2F-", "R U2 F'", 3});
             },
             [this](const std::string& formula) { applied.push_back(formula); });
+        // As the mode does: the import's own connection to the same file.
+        window->setImportDatabase([path = dbPath()](std::stop_token) {
+            return tavio::timer::TimesDatabase::open(path, tavio::timer::TimesDatabase::Opening::ExistingOnly);
+        });
         window->show();
     }
     std::string dbPath() const {
         return QDir(dir.path()).filePath(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)).toStdString();
     }
+    // Spins the event loop while a file is read in on its thread.
+    void waitForImport() {
+        const QDeadlineTimer deadline(60000);
+        while (window && window->importing() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ASSERT_FALSE(window && window->importing());
+    }
+
     void key(QEvent::Type type, int code, double at) {
         clock.now = at;
         QKeyEvent event(type, code, Qt::NoModifier);
@@ -182,6 +196,7 @@ protected:
     }
     // The message a file left, closed as its OK button does; empty when none.
     QString fileMessage(QMessageBox::Icon* icon = nullptr) {
+        waitForImport();
         auto* box = child<QMessageBox>("dlgTimesFileMessage");
         if (!box) return {};
         EXPECT_TRUE(box->isVisible());
@@ -1060,6 +1075,66 @@ TEST_F(TimerWindowTest, TheWindowGoesSafelyWhicheverOfItsBoxesIsOpen) {
         EXPECT_TRUE(open.isNull()) << c.dialog << " outlived its window";
     }
     makeWindow();
+}
+
+TEST_F(TimerWindowTest, ACancelledImportAddsNothingAndTheWindowGoesOnMeanwhile) {
+    HeldOpening held(dbPath());
+    window->setImportDatabase(held.opener());
+    const QString large = inDir("large.txt");
+    writeFile(large, csTimerFileOf(100000));
+    const QString small = inDir("small.txt");
+    writeFile(small, kCsTimerFile);
+    struct Case {
+        const char* name;
+        const QString& file;
+        bool atTheOpening;  // else as soon as it has begun, the file most likely still being read
+    };
+    const Case cases[]{
+        {"large, at once", large, false},
+        {"small, at the opening", small, true},
+        {"large, at the opening", large, true},
+    };
+    int solves = 0;
+    for (const Case& c : cases) {
+        held.reached = false;
+        chooseFiles(c.file);
+        child<QAbstractButton>("cmdImportTimes")->click();
+        // The click has returned with the file still being read in.
+        ASSERT_TRUE(window->importing()) << c.name;
+        if (c.atTheOpening) {
+            ASSERT_TRUE(held.waitUntilReached()) << c.name;
+        }
+        EXPECT_EQ(window->phase(), Phase::Importing);
+        EXPECT_TRUE(child<QProgressBar>("prgImport")->isVisible());
+        auto* cancel = child<QAbstractButton>("cmdCancelImport");
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_TRUE(cancel->isEnabled());
+        // The timer waits for the file meanwhile.
+        space(clock.now + 10, clock.now + 10.5);
+        EXPECT_EQ(window->phase(), Phase::Importing);
+
+        cancel->click();
+        waitForImport();
+        EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1"})) << c.name;
+        EXPECT_EQ(fileMessage(), QString()) << "the user's own cancel: nothing to say";
+        EXPECT_FALSE(child<QProgressBar>("prgImport")->isVisible());
+        EXPECT_EQ(window->phase(), Phase::Idle);
+        solve(10.0);
+        EXPECT_EQ(listedRows(), ++solves) << "the timer times again";
+    }
+    EXPECT_EQ(db->sessions().size(), 1u);
+}
+
+TEST_F(TimerWindowTest, WithoutAConnectionOfItsOwnTheImportIsAddedByTheWindow) {
+    window->setImportDatabase({});
+    writeFile(inDir("cstimer.txt"), kCsTimerFile);
+    chooseFiles(inDir("cstimer.txt"));
+    child<QAbstractButton>("cmdImportTimes")->click();
+    QMessageBox::Icon icon{};
+    const QString message = fileMessage(&icon);
+    EXPECT_EQ(icon, QMessageBox::Information) << message.toStdString();
+    EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1", "OH", "7"}));
+    EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QStringLiteral("OH"));
 }
 
 }  // namespace

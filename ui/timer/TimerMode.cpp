@@ -75,6 +75,10 @@ Task<> TimerMode::run() {
     auto apply = [this](const std::string& formula) { applyScramble(formula); };
     std::unique_ptr<TimerWindow> window =
         std::make_unique<TimerWindow>(*opened.database, host_.clock(), scrambles, apply, &host_.mainWidget());
+    // An import adds through a connection of its own thread, to the same file.
+    window->setImportDatabase([file = QFile::encodeName(path).toStdString()](std::stop_token) {
+        return timer::TimesDatabase::open(file, timer::TimesDatabase::Opening::ExistingOnly);
+    });
     window_ = window.get();
     windowClosed_ = false;
     connect(window_, &TimerWindow::closed, this, [this] {
