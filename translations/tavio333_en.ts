@@ -2374,6 +2374,34 @@ Solve with the %1-move solution found so far?</translation>
         <source>「%1」に書き出せません。</source>
         <translation>Cannot write to &quot;%1&quot;.</translation>
     </message>
+    <message>
+        <source>読み込みの進み具合</source>
+        <translation>Import progress</translation>
+    </message>
+    <message>
+        <source>中止</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>読み込みをやめます。何も読み込みません</source>
+        <translation>Stops the import; nothing is imported</translation>
+    </message>
+    <message>
+        <source>「%1」を読んでいます…</source>
+        <translation>Reading &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>「%1」のソルブを読み取っています…</source>
+        <translation>Reading the solves in &quot;%1&quot;…</translation>
+    </message>
+    <message>
+        <source>セッションを追加しています…</source>
+        <translation>Adding the sessions…</translation>
+    </message>
+    <message>
+        <source>中止しています…</source>
+        <translation>Cancelling…</translation>
+    </message>
 </context>
 <context>
     <name>tavio::view::SpeedDialog</name>

@@ -27,8 +27,13 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTableView>
+#include <QDeadlineTimer>
+#include <QPointer>
+#include <QProgressBar>
 #include <QTimer>
+#include <functional>
 #include <memory>
+#include <stop_token>
 
 #include "dialog_answers.h"
 #include "engine/CommonNotation.h"
@@ -44,6 +49,7 @@
 #include "ui/timer/TimerGraphs.h"
 #include "ui/timer/TimerMode.h"
 #include "ui/timer/TimerWindow.h"
+#include "timer_test_support.h"
 
 namespace {
 
@@ -75,12 +81,14 @@ void settle() {
 class TimerWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto opened = tavio::timer::TimesDatabase::open(
-            QDir(dir.path()).filePath(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)).toStdString(),
-            tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
+        openDatabase();
+        makeWindow();
+    }
+    void openDatabase() {
+        db.reset();
+        auto opened = tavio::timer::TimesDatabase::open(dbPath(), tavio::timer::TimesDatabase::Opening::CreateWhenMissing);
         ASSERT_TRUE(opened.database) << opened.error;
         db = std::move(opened.database);
-        makeWindow();
     }
 
     // The window opened again after these sessions were imported; it shows the last.
@@ -97,7 +105,21 @@ protected:
                 return std::optional<tavio::timer::TimerScramble>({"R+U2F-", "R U2 F'", 3});
             },
             [this](const std::string& formula) { applied.push_back(formula); });
+        // As the mode does: the import's own connection to the same file.
+        window->setImportDatabase([path = dbPath()](std::stop_token) {
+            return tavio::timer::TimesDatabase::open(path, tavio::timer::TimesDatabase::Opening::ExistingOnly);
+        });
         window->show();
+    }
+    std::string dbPath() const {
+        return QDir(dir.path()).filePath(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName)).toStdString();
+    }
+    // Spins the event loop while a file is read in on its thread.
+    void waitForImport() {
+        const QDeadlineTimer deadline(60000);
+        while (window && window->importing() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        ASSERT_FALSE(window && window->importing());
     }
 
     void key(QEvent::Type type, int code, double at) {
@@ -174,6 +196,7 @@ protected:
     }
     // The message a file left, closed as its OK button does; empty when none.
     QString fileMessage(QMessageBox::Icon* icon = nullptr) {
+        waitForImport();
         auto* box = child<QMessageBox>("dlgTimesFileMessage");
         if (!box) return {};
         EXPECT_TRUE(box->isVisible());
@@ -927,6 +950,191 @@ TEST(TimerModeTest, ADatabaseNotOursIsReportedAndLeftUntouched) {
     QFile file(QString::fromLatin1(tavio::timer::kTimesDatabaseFileName));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), foreign);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TimerWindowTest, AFailedWriteIsToldWithoutWaitingAndTheTimerWorksAgainOnceItsCauseHasGone) {
+    DialogAnswers answers;  // would answer a box that waits (there must be none)
+    OtherConnection other(dbPath());
+    ASSERT_TRUE(other.run(kRefuseSolves));
+    solve(10.0);
+    auto* box = child<QMessageBox>("dlgTimerFailure");
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(box->windowModality(), Qt::NonModal);
+    EXPECT_EQ(box->icon(), QMessageBox::Warning);
+    EXPECT_FALSE(box->text().isEmpty());
+    EXPECT_EQ(window->phase(), Phase::Idle);
+    EXPECT_EQ(listedRows(), 0);
+
+    // The box open, the keyboard is still the timer's: the next failure is told in the same box.
+    solve(11.0);
+    EXPECT_EQ(window->findChildren<QMessageBox*>(QStringLiteral("dlgTimerFailure")).size(), 1);
+    EXPECT_EQ(listedRows(), 0);
+
+    // The cause gone, the next solve is kept, the window as it was.
+    ASSERT_TRUE(other.run(kRefuseNoMore));
+    solve(12.0);
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(listed(0), QStringLiteral("12.00"));
+    EXPECT_EQ(db->solvesOf(window->session()->id()).size(), 1u);
+    EXPECT_TRUE(answers.shown.empty()) << "no box waited for an answer";
+}
+
+TEST_F(TimerWindowTest, ASessionThatCouldNotBeMadeIsMadeAtTheNextSolve) {
+    // The window tries again; the database has to let a session be read after a failure.
+    ASSERT_FALSE(db->renameSession(-1, "nobody"));
+    if (!tavio::timer::OpenSession::open(*db, db->sessions().at(0).id))
+        GTEST_SKIP() << "the times database holds its last failure against every later reading";
+    DialogAnswers answers;
+    window.reset();
+    for (const auto& s : db->sessions()) ASSERT_TRUE(db->deleteSession(s.id));
+    OtherConnection other(dbPath());
+    ASSERT_TRUE(other.run(kRefuseSessions));
+    makeWindow();
+    EXPECT_EQ(window->session(), nullptr);
+    ASSERT_NE(child<QMessageBox>("dlgTimerFailure"), nullptr);
+    solve(10.0);
+    EXPECT_EQ(listedRows(), 0);
+
+    ASSERT_TRUE(other.run(kRefuseNoMore));
+    solve(11.0);
+    ASSERT_NE(window->session(), nullptr);
+    EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1"}));
+    ASSERT_EQ(listedRows(), 1);
+    EXPECT_EQ(listed(0), QStringLiteral("11.00"));
+    EXPECT_TRUE(answers.shown.empty());
+}
+
+TEST_F(TimerWindowTest, TheWindowGoesSafelyWhicheverOfItsBoxesIsOpen) {
+    struct Case {
+        const char* dialog;
+        std::function<void()> open;
+    };
+    const auto clickOn = [this](const char* button) {
+        return [this, button] { child<QAbstractButton>(button)->click(); };
+    };
+    const Case cases[]{
+        {"dlgTimerFailure", [this] {
+             OtherConnection other(dbPath());
+             ASSERT_TRUE(other.run(kRefuseSolves));
+             solve(10.0);
+             other.run(kRefuseNoMore);
+         }},
+        {"dlgDeleteSession", clickOn("cmdDeleteSession")},
+        {"dlgSessionName", clickOn("cmdNewSession")},
+        {"dlgNoOtherSession", [this] {
+             solve(10.0);
+             child<QAbstractButton>("cmdMoveSolve")->click();
+         }},
+        {"dlgMoveSolve", [this] {
+             solve(10.0);
+             ASSERT_TRUE(db->createSession("OH"));
+             child<QAbstractButton>("cmdMoveSolve")->click();
+         }},
+        {"dlgTimesFile", clickOn("cmdImportTimes")},
+        {"dlgTimesFile", [this] { window->findChild<QAction*>(QStringLiteral("mnuExportCsvAll"))->trigger(); }},
+        {"dlgTimesFileMessage", [this] {
+             chooseFiles(inDir("missing.txt"));
+             child<QAbstractButton>("cmdImportTimes")->click();
+         }},
+        {"dlgFigureSolves", [this] { window->showRun(0, tavio::timer::RunChoice::Current); }},
+        {"frmTimerGraphs", [this] { window->showGraphs(); }},
+    };
+    for (const Case& c : cases) {
+        window.reset();
+        openDatabase();  // what one case did to it is not the next one's
+        makeWindow();
+        // Destroyed from the event loop as soon as the box is open, as the
+        // program's end destroys it: from inside the box's own loop, had it one.
+        QPointer<QWidget> open;
+        QString openName;
+        QTimer destroyer;
+        destroyer.setInterval(0);
+        QObject::connect(&destroyer, &QTimer::timeout, [&] {
+            if (!window) return;
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (!w->isWindow() || !w->isVisible()) continue;
+                open = w;
+                openName = w->objectName();
+                window.reset();
+                return;
+            }
+        });
+        destroyer.start();
+        c.open();
+        const QDeadlineTimer deadline(60000);
+        while (window && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        destroyer.stop();
+        settle();
+        EXPECT_EQ(window, nullptr) << c.dialog << " never opened";
+        EXPECT_EQ(openName, QString::fromLatin1(c.dialog));
+        EXPECT_TRUE(open.isNull()) << c.dialog << " outlived its window";
+    }
+    makeWindow();
+}
+
+TEST_F(TimerWindowTest, ACancelledImportAddsNothingAndTheWindowGoesOnMeanwhile) {
+    HeldOpening held(dbPath());
+    window->setImportDatabase(held.opener());
+    const QString large = inDir("large.txt");
+    writeFile(large, csTimerFileOf(100000));
+    const QString small = inDir("small.txt");
+    writeFile(small, kCsTimerFile);
+    struct Case {
+        const char* name;
+        const QString& file;
+        bool atTheOpening;  // else as soon as it has begun, the file most likely still being read
+    };
+    const Case cases[]{
+        {"large, at once", large, false},
+        {"small, at the opening", small, true},
+        {"large, at the opening", large, true},
+    };
+    int solves = 0;
+    for (const Case& c : cases) {
+        held.reached = false;
+        chooseFiles(c.file);
+        child<QAbstractButton>("cmdImportTimes")->click();
+        // The click has returned with the file still being read in.
+        ASSERT_TRUE(window->importing()) << c.name;
+        if (c.atTheOpening) {
+            ASSERT_TRUE(held.waitUntilReached()) << c.name;
+        }
+        EXPECT_EQ(window->phase(), Phase::Importing);
+        EXPECT_TRUE(child<QProgressBar>("prgImport")->isVisible());
+        auto* cancel = child<QAbstractButton>("cmdCancelImport");
+        EXPECT_TRUE(cancel->isVisible());
+        EXPECT_TRUE(cancel->isEnabled());
+        // The timer waits for the file meanwhile.
+        space(clock.now + 10, clock.now + 10.5);
+        EXPECT_EQ(window->phase(), Phase::Importing);
+
+        cancel->click();
+        waitForImport();
+        EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1"})) << c.name;
+        EXPECT_EQ(fileMessage(), QString()) << "the user's own cancel: nothing to say";
+        EXPECT_FALSE(child<QProgressBar>("prgImport")->isVisible());
+        EXPECT_EQ(window->phase(), Phase::Idle);
+        solve(10.0);
+        EXPECT_EQ(listedRows(), ++solves) << "the timer times again";
+    }
+    EXPECT_EQ(db->sessions().size(), 1u);
+}
+
+TEST_F(TimerWindowTest, WithoutAConnectionOfItsOwnTheImportIsAddedByTheWindow) {
+    window->setImportDatabase({});
+    writeFile(inDir("cstimer.txt"), kCsTimerFile);
+    chooseFiles(inDir("cstimer.txt"));
+    child<QAbstractButton>("cmdImportTimes")->click();
+    QMessageBox::Icon icon{};
+    const QString message = fileMessage(&icon);
+    EXPECT_EQ(icon, QMessageBox::Information) << message.toStdString();
+    EXPECT_EQ(sessionNames(), (std::vector<std::string>{"セッション 1", "OH", "7"}));
+    EXPECT_EQ(child<QComboBox>("cboSession")->currentText(), QStringLiteral("OH"));
 }
 
 }  // namespace

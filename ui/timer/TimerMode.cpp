@@ -75,6 +75,10 @@ Task<> TimerMode::run() {
     auto apply = [this](const std::string& formula) { applyScramble(formula); };
     std::unique_ptr<TimerWindow> window =
         std::make_unique<TimerWindow>(*opened.database, host_.clock(), scrambles, apply, &host_.mainWidget());
+    // An import adds through a connection of its own thread, to the same file.
+    window->setImportDatabase([file = QFile::encodeName(path).toStdString()](std::stop_token) {
+        return timer::TimesDatabase::open(file, timer::TimesDatabase::Opening::ExistingOnly);
+    });
     window_ = window.get();
     windowClosed_ = false;
     connect(window_, &TimerWindow::closed, this, [this] {
@@ -93,7 +97,10 @@ Task<> TimerMode::run() {
     window_->activateWindow();
     window_->setFocus();
     emit windowOpened(window_);
+    // Until the window closes or the program ends (the wait is closed then).
     co_await host_.wait().until([this] { return windowClosed_; });
+    // However it ended, what is under way is kept as the close box keeps it.
+    window->finish();
     window_ = nullptr;
     window.reset();  // before the database it reads
 }

@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -164,14 +165,7 @@ TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleS
     setFocusPolicy(Qt::StrongFocus);
     buildWidgets();
 
-    std::vector<timer::SessionSummary> sessions = db_.sessions();
-    if (sessions.empty()) {
-        if (const auto made = db_.createSession(tr("セッション %1").arg(1).toStdString()))
-            sessions = db_.sessions();
-        else
-            reportFailure();
-    }
-    if (!sessions.empty()) openSession(sessions.back().id);
+    if (!haveSession()) reportFailure();
     drawScramble();
 
     tick_ = new QTimer(this);
@@ -181,7 +175,7 @@ TimerWindow::TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleS
     refreshDisplay();
 }
 
-TimerWindow::~TimerWindow() = default;
+TimerWindow::~TimerWindow() { finish(); }
 
 void TimerWindow::buildWidgets() {
     // Every control answers the mouse only: the keyboard belongs to the timer.
@@ -269,8 +263,8 @@ void TimerWindow::buildWidgets() {
     connect(deleteButton, &QPushButton::clicked, this, &TimerWindow::deleteSession);
 
     solves_ = new SolvesModel(db_, this);
-    // Told after the editor has closed, not from inside its closing.
-    connect(solves_, &SolvesModel::failed, this, &TimerWindow::reportFailure, Qt::QueuedConnection);
+    // Told at once, while the database's error is this failure's: the box waits for nothing.
+    connect(solves_, &SolvesModel::failed, this, &TimerWindow::reportFailure);
     table_ = new QTableView(this);
     table_->setObjectName(QStringLiteral("grdSolves"));
     table_->setAccessibleName(tr("ソルブの一覧"));
@@ -356,6 +350,24 @@ void TimerWindow::buildWidgets() {
         if (phase_ == Phase::Idle) exportMenu_->popup(exportButton->mapToGlobal(QPoint(0, exportButton->height())));
     });
 
+    // Shown while a file is read in.
+    importRow_ = new QWidget(this);
+    importLabel_ = new QLabel(importRow_);
+    importLabel_->setObjectName(QStringLiteral("lblImport"));
+    importProgress_ = new QProgressBar(importRow_);
+    importProgress_->setObjectName(QStringLiteral("prgImport"));
+    importProgress_->setAccessibleName(tr("読み込みの進み具合"));
+    importProgress_->setRange(0, 0);  // how far the file's reading has got is not known: busy
+    importProgress_->setTextVisible(false);
+    cancelImportButton_ = button(tr("中止"), "cmdCancelImport", tr("読み込みをやめます。何も読み込みません"));
+    connect(cancelImportButton_, &QPushButton::clicked, this, &TimerWindow::cancelImport);
+    auto* importLayout = new QHBoxLayout(importRow_);
+    importLayout->setContentsMargins(0, 0, 0, 0);
+    importLayout->addWidget(importLabel_, 1);
+    importLayout->addWidget(importProgress_, 1);
+    importLayout->addWidget(cancelImportButton_);
+    importRow_->hide();
+
     auto* scrambleButtons = new QHBoxLayout;
     scrambleButtons->addWidget(applyButton_);
     scrambleButtons->addWidget(nextButton);
@@ -394,6 +406,7 @@ void TimerWindow::buildWidgets() {
     layout->addWidget(screenFigures_);
     layout->addWidget(hint, 0, Qt::AlignCenter);
     layout->addLayout(sessionRow);
+    layout->addWidget(importRow_);
     layout->addLayout(lastRow);
     layout->addLayout(lists, 1);
     resize(720, 640);
@@ -541,6 +554,7 @@ void TimerWindow::refreshDisplay() {
 
     switch (phase_) {
         case Phase::Idle:
+        case Phase::Importing:
             if (session_ && !session_->times().solves().empty() && !spaceDownAt_)
                 display_->setText(timerResultText(timer::singleResult(session_->times().solves().back())));
             else
@@ -572,6 +586,10 @@ void TimerWindow::refreshDisplay() {
 
 void TimerWindow::keyPressEvent(QKeyEvent* event) {
     if (event->isAutoRepeat()) return;
+    if (phase_ == Phase::Importing) {
+        QWidget::keyPressEvent(event);  // the timer waits for the file
+        return;
+    }
     if (phase_ == Phase::Running) {
         stopSolve();
         return;
@@ -652,6 +670,12 @@ void TimerWindow::finishScreenSolve() {
 }
 
 void TimerWindow::stopSolve() {
+    keepSolve();
+    drawScramble();
+    refreshDisplay();
+}
+
+void TimerWindow::keepSolve() {
     const double seconds = screenSolvedAt_ ? *screenSolvedAt_ - solveStart_ : clock_.secondsSince(solveStart_);
     phase_ = Phase::Idle;
     timer::Solve solve;
@@ -666,19 +690,36 @@ void TimerWindow::stopSolve() {
     }
     screenMoves_.clear();
     screenSolvedAt_.reset();
-    if (session_ && session_->add(solve)) {
+    if (haveSession() && session_->add(solve)) {
         solves_->solveInserted(session_->times().solves().size() - 1);
         table_->scrollToBottom();
         showFigures();
     } else {
         reportFailure();
     }
-    drawScramble();
-    refreshDisplay();
+}
+
+bool TimerWindow::haveSession() {
+    if (session_) return true;
+    const std::vector<timer::SessionSummary> sessions = db_.sessions();
+    // The one shown when it is still there, else the last; a new one when there is none.
+    const std::int64_t shown = sessionBox_->currentIndex() >= 0 ? sessionBox_->currentData().toLongLong() : 0;
+    std::optional<std::int64_t> id;
+    for (const timer::SessionSummary& s : sessions)
+        if (s.id == shown) id = shown;
+    if (!id && !sessions.empty()) id = sessions.back().id;
+    if (!id) id = db_.createSession(tr("セッション %1").arg(1).toStdString());
+    if (!id) return false;
+    openSession(*id);
+    return session_.has_value();
 }
 
 void TimerWindow::changeLastPenalty(int choice) {
     if (filling_ || !session_ || choice < 0 || session_->times().solves().empty()) return;
+    if (phase_ == Phase::Importing) {
+        showFigures();  // the box back to the penalty kept: the database is the import's now
+        return;
+    }
     const std::size_t last = session_->times().solves().size() - 1;
     if (!session_->setPenalty(last, kPenaltyChoices[static_cast<std::size_t>(choice)])) reportFailure();
     solves_->solveChanged(last);
@@ -857,22 +898,61 @@ void TimerWindow::importFile() {
 
 void TimerWindow::importFrom(const QString& path) {
     if (phase_ != Phase::Idle) return;
-    const QString shown = QDir::toNativeSeparators(path);
-    const ReadOutcome read = readRegularFile(QFile::encodeName(path).toStdString(), timer::kLargestCsTimerFileBytes);
+    commentEditing_->finish();
+    spaceDownAt_.reset();
+    phase_ = Phase::Importing;
+    importShown_ = QDir::toNativeSeparators(path);
+    import_ = new TimesImport(path, openImportDatabase_, this);
+    connect(import_, &TimesImport::stageChanged, this, &TimerWindow::showImportStage);
+    connect(import_, &TimesImport::finished, this, &TimerWindow::importEnded);
+    showImportStage(TimesImport::Stage::Reading);
+    importRow_->show();
+    refreshDisplay();
+}
+
+void TimerWindow::showImportStage(TimesImport::Stage stage) {
+    switch (stage) {
+        case TimesImport::Stage::Reading: importLabel_->setText(tr("「%1」を読んでいます…").arg(importShown_)); break;
+        case TimesImport::Stage::Understanding:
+            importLabel_->setText(tr("「%1」のソルブを読み取っています…").arg(importShown_));
+            break;
+        case TimesImport::Stage::Opening:
+        case TimesImport::Stage::Adding: importLabel_->setText(tr("セッションを追加しています…")); break;
+    }
+    cancelImportButton_->setEnabled(import_ && import_->cancellable());
+}
+
+void TimerWindow::cancelImport() {
+    if (!import_ || !import_->cancel()) return;
+    // Still letting the database go: its end follows.
+    if (import_) {
+        importLabel_->setText(tr("中止しています…"));
+        cancelImportButton_->setEnabled(false);
+    }
+}
+
+void TimerWindow::importEnded(const TimesImport::Outcome& outcome) {
+    import_->deleteLater();
+    import_ = nullptr;
+    importRow_->hide();
+    phase_ = Phase::Idle;
+    refreshDisplay();
+    if (outcome.cancelled) return;  // the user's own doing: nothing added, nothing to say
+    const QString& shown = importShown_;
     QString refused;
-    switch (read.status) {
+    switch (outcome.read) {
         case ReadStatus::Missing: refused = tr("「%1」はありません。"); break;
         case ReadStatus::NotRegular: refused = tr("「%1」は普通のファイルではありません。"); break;
         case ReadStatus::Unreadable: refused = tr("「%1」を読めません。"); break;
         case ReadStatus::Read:
-            if (read.truncated) refused = tr("「%1」は大きすぎます。");
+            if (outcome.tooLarge) refused = tr("「%1」は大きすぎます。");
             break;
     }
     if (!refused.isEmpty()) {
         tellAboutFile(true, refused.arg(shown) + QLatin1Char('\n') + tr("何も読み込んでいません。"));
         return;
     }
-    const timer::CsTimerReading reading = timer::readCsTimerFile(read.bytes);
+    const timer::CsTimerReading& reading = outcome.reading;
     if (!reading.ok()) {
         // One pass of arg(): a "%2" in the path or in the file's text stays as it is.
         tellAboutFile(true, tr("「%1」の %2 行 %3 文字目: %4").arg(shown, QString::number(reading.line),
@@ -880,17 +960,26 @@ void TimerWindow::importFrom(const QString& path) {
                                 QLatin1Char('\n') + tr("何も読み込んでいません。"));
         return;
     }
-    const std::size_t before = db_.sessions().size();
-    if (!db_.importSessions(reading.sessions)) {
-        tellAboutFile(true, shownFault(db_.error()));
+    std::optional<std::int64_t> first = outcome.firstSession;
+    std::string databaseError = outcome.databaseError;
+    if (!outcome.added && databaseError.empty()) {
+        // No connection of the import's own: added here.
+        const std::size_t before = db_.sessions().size();
+        if (db_.importSessions(reading.sessions)) {
+            if (const std::vector<timer::SessionSummary> after = db_.sessions(); after.size() > before)
+                first = after[before].id;
+        } else {
+            databaseError = db_.error();
+        }
+    }
+    if (!databaseError.empty()) {
+        tellAboutFile(true, shownFault(databaseError));
         return;
     }
     // The new sessions come after the others: the first of them is shown.
-    const std::vector<timer::SessionSummary> after = db_.sessions();
-    if (after.size() > before) openSession(after[before].id);
+    if (first) openSession(*first);
     tellAboutFile(false, tr("「%1」から %2 セッション（ソルブ %3 回）を読み込みました。")
-                             .arg(shown, QString::number(reading.sessions.size()),
-                                  QString::number(solveCount(reading.sessions))));
+                             .arg(shown, QString::number(outcome.sessions), QString::number(outcome.solves)));
 }
 
 void TimerWindow::exportFile(FileUse format, bool shownSessionOnly) {
@@ -944,14 +1033,43 @@ void TimerWindow::tellAboutFile(bool failed, const QString& text) {
 }
 
 void TimerWindow::reportFailure() {
-    if (!db_.error().empty()) QMessageBox::warning(this, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle), shownFault(db_.error()));
+    if (!db_.error().empty()) tellFailure(shownFault(db_.error()));
+}
+
+void TimerWindow::tellFailure(const QString& text) {
+    // Once this window is finishing, over the main window, which outlives it.
+    QWidget* over = finished_ && parentWidget() ? parentWidget() : this;
+    if (!failureBox_ || failureBox_->parentWidget() != over) {
+        failureBox_ = new QMessageBox(QMessageBox::Warning, translatedText("tavio::ui::TimerWindow", kTimerWindowTitle),
+                                      QString(), QMessageBox::Ok, over);
+        failureBox_->setObjectName(QStringLiteral("dlgTimerFailure"));
+        failureBox_->setAttribute(Qt::WA_DeleteOnClose);
+        failureBox_->setAttribute(Qt::WA_ShowWithoutActivating);  // the keyboard stays the timer's
+        failureBox_->setWindowModality(Qt::NonModal);
+        failureBox_->setTextFormat(Qt::PlainText);
+    }
+    failureBox_->setText(text);
+    failureBox_->show();
+}
+
+void TimerWindow::finish() {
+    if (finished_) return;
+    finished_ = true;
+    commentEditing_->finish();
+    if (import_) {
+        delete import_;  // stopped: nothing added unless the adding had begun
+        import_ = nullptr;
+        importRow_->hide();
+    }
+    if (phase_ == Phase::Running) keepSolve();  // a solve under way is kept, not lost
+    phase_ = Phase::Idle;
+    tick_->stop();
+    if (graphs_) graphs_->close();
+    if (runDialog_) runDialog_->close();
 }
 
 void TimerWindow::closeEvent(QCloseEvent* event) {
-    commentEditing_->finish();
-    if (phase_ == Phase::Running) stopSolve();  // a solve under way is kept, not lost
-    if (graphs_) graphs_->close();
-    if (runDialog_) runDialog_->close();
+    finish();
     QWidget::closeEvent(event);
     emit closed();
 }

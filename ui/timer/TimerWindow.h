@@ -8,6 +8,7 @@
 // the clock handed in.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -22,13 +23,16 @@
 #include "timer/TimerScramble.h"
 #include "timer/store/OpenSession.h"
 #include "timer/store/TimesDatabase.h"
+#include "ui/timer/TimesImport.h"
 
 class QCheckBox;
 class QComboBox;
 class QDialog;
 class QLabel;
 class QMenu;
+class QMessageBox;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class QTableView;
 class QTableWidget;
@@ -56,6 +60,7 @@ public:
         Idle,        // waiting for the space bar
         Inspecting,  // inspection counting, waiting for the space bar
         Running,     // the solve is being timed
+        Importing,   // a csTimer file being read in; the timer waits for it
     };
 
     using ScrambleSource = std::function<std::optional<timer::TimerScramble>()>;
@@ -75,7 +80,15 @@ public:
     // `applyScramble` turns the cube on screen to it.
     TimerWindow(timer::TimesDatabase& db, const Clock& clock, ScrambleSource nextScramble,
                 ScrambleApplier applyScramble, QWidget* parent = nullptr);
+    // Finishes the window first (finish()).
     ~TimerWindow() override;
+
+    // Whatever ends the window (its close box, the program's end, the mode
+    // letting it go), once: the comment being written kept as typed, a solve
+    // under way stopped and kept, an import stopped (nothing added unless the
+    // adding had begun), the graphs and the details closed. A failure to keep
+    // them is told over the main window, since this one is going.
+    void finish();
 
     Phase phase() const { return phase_; }
     bool ready() const;  // the space bar held long enough to start
@@ -101,7 +114,13 @@ public:
     void setFileChooser(FileChooser chooser) { chooseFile_ = std::move(chooser); }
     // "読み込み…": a csTimer file added as new sessions, all of it or nothing,
     // the first of them shown; a file that cannot be read says where it is wrong.
+    // The file is read, understood and added on a thread of its own, a bar and
+    // "中止" (cancel, nothing added) shown meanwhile.
     void importFile();
+    // How that thread reaches the database: another connection to it, opened
+    // there. Without one the window adds the sessions itself, on its own thread.
+    void setImportDatabase(TimesImport::DatabaseOpener open) { openImportDatabase_ = std::move(open); }
+    bool importing() const { return import_ != nullptr; }
     // "書き出し…": csTimer's file or the CSV table, of every session or of the
     // one shown.
     void exportFile(FileUse format, bool shownSessionOnly);
@@ -133,6 +152,12 @@ private:
     void drawScramble();
     void startSolve();
     void stopSolve();
+    // The solve under way ended now and kept in the shown session.
+    void keepSolve();
+    // The session to keep a solve in: one that could not be opened or made
+    // before (the database busy then) is tried again, so that the timer works
+    // again as soon as the cause has gone.
+    bool haveSession();
     void finishScreenSolve();
     void changeLastPenalty(int choice);
     void createSession();
@@ -141,10 +166,17 @@ private:
     void moveSolve();
     // A window-modal dialog asking for a session's name; `named` gets it.
     void askSessionName(const QString& title, const QString& initial, std::function<void(const QString&)> named);
+    // The database's last failure, told at once.
     void reportFailure();
+    // Told beside the window in one box, the latest failure in it, without an
+    // answer awaited or the keyboard taken: the timer goes on meanwhile.
+    void tellFailure(const QString& text);
     // Asks for a file (the dialog or the chooser) and hands its path on.
     void askForFile(FileUse use, const QString& suggested, std::function<void(const QString&)> chosen);
     void importFrom(const QString& path);
+    void showImportStage(TimesImport::Stage stage);
+    void cancelImport();
+    void importEnded(const TimesImport::Outcome& outcome);
     void exportTo(const QString& path, FileUse format, bool shownSessionOnly);
     // A window-modal message that does not block: the outcome of a file.
     void tellAboutFile(bool failed, const QString& text);
@@ -162,6 +194,7 @@ private:
     double solveStart_ = 0;
     timer::Penalty startPenalty_ = timer::Penalty::None;
     bool filling_ = false;  // the widgets are being filled, not changed by the user
+    bool finished_ = false;
     QString displayColour_;
 
     QLabel* scrambleLabel_ = nullptr;
@@ -180,6 +213,14 @@ private:
     CommentDelegate* commentEditing_ = nullptr;
     QMenu* exportMenu_ = nullptr;
     FileChooser chooseFile_;
+    TimesImport::DatabaseOpener openImportDatabase_;
+    TimesImport* import_ = nullptr;  // the import under way
+    QString importShown_;            // its file, as shown
+    QWidget* importRow_ = nullptr;
+    QProgressBar* importProgress_ = nullptr;
+    QLabel* importLabel_ = nullptr;
+    QPushButton* cancelImportButton_ = nullptr;
+    QPointer<QMessageBox> failureBox_;
     QTableWidget* figures_ = nullptr;
     QDialog* runDialog_ = nullptr;
     QLabel* runHeading_ = nullptr;
