@@ -56,7 +56,7 @@ std::optional<std::string> movesOf(std::string_view raw) {
 
 class FileReader {
 public:
-    explicit FileReader(std::string_view text) : text_(text), r_(text) {}
+    FileReader(std::string_view text, std::stop_token stop) : text_(text), r_(text), stop_(std::move(stop)) {}
 
     CsTimerReading read();
 
@@ -71,6 +71,7 @@ private:
 
     std::string_view text_;
     JsonReader r_;
+    std::stop_token stop_;
     std::optional<std::pair<long, std::size_t>> place_;  // the session and solve a fault was found in
     std::map<long, SessionEntry> entries_;
 };
@@ -149,7 +150,10 @@ bool FileReader::readSolves(long number, std::vector<Solve>& solves) {
     if (r_.peek() != JsonReader::Kind::Array)
         return r_.fail(filledText(kNotSolvesText, {std::to_string(number)}));
     r_.beginArray();
+    constexpr std::size_t kStopLookEvery = 4096;
     while (r_.nextItem()) {
+        if (solves.size() % kStopLookEvery == 0 && stop_.stop_requested())
+            return r_.fail(std::string(kReadingStoppedText));
         Solve solve;
         if (!readSolve(solve)) {
             place_ = {number, solves.size() + 1};
@@ -318,13 +322,16 @@ CsTimerReading FileReader::read() {
 }
 
 // The description of session `number` for sessionData: csTimer's own object
-// with the current name, or a new one.
+// with the current name and its place among the sessions written as its
+// rank (csTimer orders its sessions by rank: two imported files would both
+// have a rank 1), or a new one.
 std::string sessionEntry(const SessionRecord& session, std::size_t number) {
     std::string name;
     appendJsonString(name, session.name);
     if (session.csTimerEntry.empty()) return "{\"name\":" + name + ",\"opt\":{},\"rank\":" + std::to_string(number) + "}";
     std::string members;
     bool named = false;
+    bool ranked = false;
     JsonReader fields(session.csTimerEntry);
     fields.beginObject();
     std::string field;
@@ -333,6 +340,11 @@ std::string sessionEntry(const SessionRecord& session, std::size_t number) {
         if (!members.empty()) members += ",";
         appendJsonString(members, field);
         members += ":";
+        if (field == "rank") {
+            ranked = true;
+            members += std::to_string(number);
+            continue;
+        }
         if (field != "name") {
             members += raw;
             continue;
@@ -346,6 +358,7 @@ std::string sessionEntry(const SessionRecord& session, std::size_t number) {
         members += asWritten ? std::string(raw) : name;
     }
     if (!named) members = "\"name\":" + name + (members.empty() ? "" : ",") + members;
+    if (!ranked) members += ",\"rank\":" + std::to_string(number);
     return "{" + members + "}";
 }
 
@@ -423,10 +436,10 @@ ReadOutcome readCsTimerFileBytes(const std::string& path, std::size_t largest) {
     return readRegularFile(path, largest, Oversize::Refuse);
 }
 
-CsTimerReading readCsTimerFile(std::string_view text) {
+CsTimerReading readCsTimerFile(std::string_view text, std::stop_token stop) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    return FileReader(text).read();
+    return FileReader(text, std::move(stop)).read();
 }
 
 std::string writeCsTimerFile(std::span<const SessionRecord> sessions) {

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,8 @@ inline constexpr std::string_view kSessionDataNotObjectText =
 inline constexpr std::string_view kPropertiesNotObjectText = TAVIO_TEXT("core", "properties はオブジェクトです");
 inline constexpr std::string_view kSessionDataNotEntriesText = TAVIO_TEXT("core", "sessionData はセッションの説明です");
 inline constexpr std::string_view kTrailingText = TAVIO_TEXT("core", "余分な文字があります");
+// Not a fault of the file: whoever asked for the reading no longer wants it.
+inline constexpr std::string_view kReadingStoppedText = TAVIO_TEXT("core", "読み込みを中止しました（何も読み込んでいません）");
 inline constexpr std::string_view kNotUtf8Text = TAVIO_TEXT("core", "UTF-8 でない文字があります");
 inline constexpr std::string_view kNoOpeningBraceText =
     TAVIO_TEXT("core", "csTimer の書き出しファイルではありません（「{」で始まっていません）");
@@ -83,8 +86,9 @@ struct CsTimerReading {
 
 // Reads all of the file or nothing: on a fault `sessions` is empty. A UTF-8
 // byte order mark at the start, which some editors write, is passed over (the
-// place of a fault is counted after it).
-CsTimerReading readCsTimerFile(std::string_view text);
+// place of a fault is counted after it). Once `stop` is asked for, it ends
+// within a few thousand solves with nothing and kReadingStoppedText.
+CsTimerReading readCsTimerFile(std::string_view text, std::stop_token stop = {});
 
 std::string writeCsTimerFile(std::span<const SessionRecord> sessions);
 

@@ -909,6 +909,10 @@ under &quot;Settings&quot; → &quot;Face colours&quot;.</translation>
         <translation>Extra characters</translation>
     </message>
     <message>
+        <source>読み込みを中止しました（何も読み込んでいません）</source>
+        <translation>The import was stopped (nothing was imported)</translation>
+    </message>
+    <message>
         <source>UTF-8 でない文字があります</source>
         <translation>A character that is not UTF-8</translation>
     </message>

@@ -987,8 +987,7 @@ TEST_F(TimerWindowTest, AFailedWriteIsToldWithoutWaitingAndTheTimerWorksAgainOnc
 TEST_F(TimerWindowTest, ASessionThatCouldNotBeMadeIsMadeAtTheNextSolve) {
     // The window tries again; the database has to let a session be read after a failure.
     ASSERT_FALSE(db->renameSession(-1, "nobody"));
-    if (!tavio::timer::OpenSession::open(*db, db->sessions().at(0).id))
-        GTEST_SKIP() << "the times database holds its last failure against every later reading";
+    ASSERT_TRUE(tavio::timer::OpenSession::open(*db, db->sessions().at(0).id));
     DialogAnswers answers;
     window.reset();
     for (const auto& s : db->sessions()) ASSERT_TRUE(db->deleteSession(s.id));

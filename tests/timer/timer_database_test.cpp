@@ -23,6 +23,7 @@
 #include <functional>
 #include <iterator>
 #include <random>
+#include <stop_token>
 
 #include "timer/SessionTimes.h"
 #include "timer/store/OpenSession.h"
@@ -230,6 +231,23 @@ TEST_F(TimesDatabaseTest, ImportedSessionsComeAfterTheOthersAndGoOutAsTheyCameIn
     back.id = 0;
     EXPECT_EQ(back, imported.solves[1]);
     EXPECT_EQ(db->sessionRecords(out[1].id).size(), 1u);
+}
+
+// An import asked to stop (the window's cancel, the program's end) adds
+// nothing, whichever session it had come to.
+TEST_F(TimesDatabaseTest, AnImportAskedToStopAddsNothing) {
+    auto db = open();
+    db->createSession("mine");
+    const SessionRecord records[] = {{0, "first", "", {solve(5000)}}, {0, "second", "", {solve(6000)}}};
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_FALSE(db->importSessions(records, stop.get_token()));
+    const auto sessions = db->sessions();
+    ASSERT_EQ(sessions.size(), 1u);
+    EXPECT_EQ(sessions[0].name, "mine");
+    // The database goes on as before.
+    EXPECT_TRUE(db->importSessions(records)) << db->error();
+    EXPECT_EQ(db->sessions().size(), 3u);
 }
 
 // Two open sessions worked on as the window would: what each shows is what

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <stop_token>
 #include <string>
+#include <vector>
 
 #include "timer/TimesFiles.h"
 
@@ -42,6 +44,38 @@ TEST(CsTimerFile, ReadsSessionsSolvesPenaltiesAndNames) {
     EXPECT_EQ(r.sessions[1].solves[0].moves, "R@0 U'@412");
     EXPECT_EQ(r.sessions[1].solves[0].csTimerExtra, "");
     EXPECT_EQ(r.sessions[1].solves[1].moves, "");
+}
+
+// A reading nobody wants any more (the window's cancel, the program's end)
+// ends with nothing, saying so, however much of the file is left.
+TEST(CsTimerFile, AReadingAskedToStopEndsWithNothing) {
+    std::stop_source stop;
+    stop.request_stop();
+    const CsTimerReading r = readCsTimerFile(kCsTimerFile, stop.get_token());
+    EXPECT_FALSE(r.ok());
+    EXPECT_EQ(r.error.find(kReadingStoppedText), 0u) << r.error;
+    EXPECT_TRUE(r.sessions.empty());
+    EXPECT_TRUE(readCsTimerFile(kCsTimerFile, std::stop_source().get_token()).ok());
+}
+
+// Sessions from two imported files both had rank 1: written together, each
+// takes its place among them as its rank, which is how csTimer orders them.
+TEST(CsTimerFile, EverySessionGoesOutWithItsOwnRankInTheirOrder) {
+    const CsTimerReading r = readCsTimerFile(kCsTimerFile);
+    ASSERT_TRUE(r.ok()) << r.error;
+    std::vector<SessionRecord> sessions = r.sessions;
+    sessions.push_back(r.sessions[0]);
+    sessions.push_back({0, "新しい", "", {}});
+    sessions.push_back({0, "順位なし", R"({"name":"順位なし","opt":{}})", {}});
+    const CsTimerReading back = readCsTimerFile(writeCsTimerFile(sessions));
+    ASSERT_TRUE(back.ok()) << back.error;
+    ASSERT_EQ(back.sessions.size(), sessions.size());
+    for (std::size_t i = 0; i < back.sessions.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NE(back.sessions[i].csTimerEntry.find("\"rank\":" + std::to_string(i + 1)), std::string::npos)
+            << back.sessions[i].csTimerEntry;
+        EXPECT_EQ(back.sessions[i].name, sessions[i].name);
+    }
 }
 
 TEST(CsTimerFile, WrittenAgainItIsTheSameFile) {

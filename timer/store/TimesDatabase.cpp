@@ -716,7 +716,7 @@ bool TimesDatabase::moveSolve(std::int64_t solve, std::int64_t toSession) {
     return !failed || fail(std::move(*failed));
 }
 
-bool TimesDatabase::importSessions(std::span<const SessionRecord> sessions) {
+bool TimesDatabase::importSessions(std::span<const SessionRecord> sessions, std::stop_token stop) {
     error_.clear();
     auto& db = connection_->db;
     const std::string& path = connection_->path;
@@ -731,7 +731,10 @@ bool TimesDatabase::importSessions(std::span<const SessionRecord> sessions) {
             session.addBindValue(text(record.csTimerEntry));
             if (!session.exec()) return writeFailure(kNothingImportedText, session.lastError(), path);
             const std::int64_t id = session.lastInsertId().toLongLong();
-            for (const Solve& s : record.solves) {
+            constexpr std::size_t kStopLookEvery = 1024;
+            for (std::size_t i = 0; i < record.solves.size(); ++i) {
+                if (i % kStopLookEvery == 0 && stop.stop_requested()) return std::string(kReadingStoppedText);
+                const Solve& s = record.solves[i];
                 bindSolve(solve, id, s);
                 if (!solve.exec()) return writeFailure(kNothingImportedText, solve.lastError(), path);
             }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -172,7 +173,8 @@ public:
     bool moveSolve(std::int64_t solve, std::int64_t toSession);
 
     // New sessions after the others, all of them or none.
-    bool importSessions(std::span<const SessionRecord> sessions);
+    // Once `stop` is asked for it ends within a thousand solves, nothing added.
+    bool importSessions(std::span<const SessionRecord> sessions, std::stop_token stop = {});
     // Every session with its solves, or the one asked for.
     std::vector<SessionRecord> sessionRecords(std::optional<std::int64_t> only = std::nullopt);
 

@@ -32,8 +32,9 @@ struct TimesImport::Shared {
     std::stop_source stop;
     Stage stage = Stage::Reading;  // as the thread has it; the window hears of it a little later
 
-    // From the opening on the thread holds a connection: it is waited for.
-    bool holdsDatabase() const { return stage >= Stage::Opening; }
+    // Past the reading every stage looks at the stop often and ends soon
+    // after it: the thread is waited for from then on.
+    bool waitedFor() const { return stage > Stage::Reading; }
 };
 
 TimesImport::TimesImport(const QString& path, DatabaseOpener openDatabase, QObject* parent)
@@ -48,10 +49,10 @@ TimesImport::~TimesImport() {
         const std::lock_guard lock(shared_->mutex);
         shared_->owner = nullptr;
         shared_->stop.request_stop();
-        wait = shared_->holdsDatabase();
+        wait = shared_->waitedFor();
     }
     // Past the check above the thread opens nothing more; left alone, it only
-    // finishes reading or understanding the file and drops it.
+    // finishes reading the file and drops it.
     if (wait)
         thread_.join();
     else
@@ -60,20 +61,19 @@ TimesImport::~TimesImport() {
 
 bool TimesImport::cancellable() const {
     const std::lock_guard lock(shared_->mutex);
-    return !ended_ && shared_->stage != Stage::Adding;
+    return !ended_;
 }
 
 bool TimesImport::cancel() {
-    bool holdsDatabase = false;
+    bool waitedFor = false;
     {
         const std::lock_guard lock(shared_->mutex);
-        // Whichever comes first: the adding, or the cancel that keeps it from beginning.
-        if (ended_ || shared_->stage == Stage::Adding) return false;
+        if (ended_) return false;
         shared_->stop.request_stop();
-        holdsDatabase = shared_->holdsDatabase();
+        waitedFor = shared_->waitedFor();
     }
-    // While it holds the database, its own end (nothing added) is awaited.
-    if (!holdsDatabase) end(cancelledOutcome());
+    // Past the reading its own end (nothing added, the adding rolled back) is awaited.
+    if (!waitedFor) end(cancelledOutcome());
     return true;
 }
 
@@ -102,19 +102,21 @@ public:
 private:
     void steps(const std::string& path, const DatabaseOpener& openDatabase) {
         Outcome out;
-        ReadOutcome read = readRegularFile(path, timer::kLargestCsTimerFileBytes);
+        ReadOutcome read = timer::readCsTimerFileBytes(path);
         out.read = read.status;
         out.tooLarge = read.status == ReadStatus::Read && read.truncated;
         if (out.read != ReadStatus::Read || out.tooLarge) return finish(std::move(out));
 
-        if (!enter(Stage::Understanding)) return;
-        out.reading = timer::readCsTimerFile(read.bytes);
+        if (!enter(Stage::Understanding)) return;  // ended by the cancel itself
+        const std::stop_token stop = shared_->stop.get_token();
+        out.reading = timer::readCsTimerFile(read.bytes, stop);
+        if (stop.stop_requested()) return finish(cancelledOutcome());
         std::string().swap(read.bytes);  // the sessions from here on, not the text as well
         out.sessions = out.reading.sessions.size();
         out.solves = solveCount(out.reading.sessions);
         if (!out.reading.ok() || !openDatabase) return finish(std::move(out));
 
-        if (!enter(Stage::Opening)) return;
+        if (!enter(Stage::Opening)) return finish(cancelledOutcome());
         timer::TimesDatabase::Opened opened = openDatabase(shared_->stop.get_token());
         // Asked to stop meanwhile: nothing added, whatever the opening came to.
         if (!enter(Stage::Adding)) return finish(cancelledOutcome());
@@ -124,11 +126,13 @@ private:
         }
         timer::TimesDatabase& db = *opened.database;
         const std::size_t before = db.sessions().size();
-        if (db.importSessions(out.reading.sessions)) {
+        if (db.importSessions(out.reading.sessions, stop)) {
             out.added = true;
             // The new sessions come after the others.
             if (const std::vector<timer::SessionSummary> after = db.sessions(); after.size() > before)
                 out.firstSession = after[before].id;
+        } else if (stop.stop_requested()) {
+            out = cancelledOutcome();  // rolled back: nothing added
         } else {
             out.databaseError = db.error();
         }

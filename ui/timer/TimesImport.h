@@ -4,13 +4,12 @@
 // the window goes on drawing and answering. All of it or nothing, through the
 // same code as `times import`.
 //
-// Stopped (the user's cancel, the window or the program ending) before the
-// adding has begun, it adds nothing. The reading and the understanding are
-// plain C++ that runs to its end once begun: stopped then, the thread is left
-// to finish them by itself and throw the result away, touching neither the
-// database nor any window, so that nobody waits for it. From the opening of
-// the database on, the thread holds a connection and is waited for; the
-// adding, one transaction, is not stopped halfway.
+// Stopped (the user's cancel, the window or the program ending) at any stage,
+// it adds nothing. While the file's bytes are read the thread is left to
+// finish that by itself and throw them away, touching neither the database
+// nor any window, so that nobody waits for it. From the understanding on,
+// every stage looks at the stop every few thousand solves (the adding, one
+// transaction, is rolled back), and the thread is waited for.
 #pragma once
 
 #include <QObject>
@@ -61,14 +60,14 @@ public:
     // Starts at once.
     TimesImport(const QString& path, DatabaseOpener openDatabase, QObject* parent = nullptr);
     // Stops it as cancel() does, without a word: the thread is waited for
-    // only while it holds the database.
+    // once it is past the reading, which it then leaves soon.
     ~TimesImport() override;
 
-    // Not once the sessions are being added, nor after the end.
+    // Until the end.
     bool cancellable() const;
     // The user's cancel: nothing is added. finished() says so at once while
-    // the file is being read or understood, else once the thread has let the
-    // database go. False, and nothing done, once the adding has begun.
+    // the file is being read, else once the thread has stopped (the adding
+    // rolled back). False, and nothing done, after the end.
     bool cancel();
 
 signals:
