@@ -41,21 +41,28 @@ LongSessionFigures measureLongSession() {
         history.show();
         QApplication::processEvents();
 
-        // 100,000 two-move formulas, each a line of its own, as a long session leaves them.
-        constexpr int kLines = 100'000;
+        // One more line and its scroll, shown on screen, averaged.
+        constexpr int kTimed = 1000;
+        auto timedLine = [&history] {
+            const auto start = Clock::now();
+            for (int i = 0; i < kTimed; ++i) {
+                history.LISTIN("F+ D- ");
+                QApplication::processEvents();
+            }
+            return msSince(start) / kTimed;
+        };
+        // At 1,000 lines, then at 100,000: two-move formulas, each a line of
+        // its own, as a long session leaves them.
+        constexpr int kShortList = 1000;
+        for (int i = 0; i < kShortList; ++i) history.LISTIN("R+ U- ");
+        QApplication::processEvents();
+        figures.historyLineMsAt1k = timedLine();
+        constexpr int kLines = 100'000 - kShortList - kTimed;
         const std::size_t heapBefore = heapBytes();
         for (int i = 0; i < kLines; ++i) history.LISTIN("R+ U- ");
         QApplication::processEvents();
         figures.historyBytesPerLine = double(heapBytes() - heapBefore) / kLines;
-
-        // One more line and its scroll, shown on screen, averaged.
-        constexpr int kTimed = 1000;
-        const auto start = Clock::now();
-        for (int i = 0; i < kTimed; ++i) {
-            history.LISTIN("F+ D- ");
-            QApplication::processEvents();
-        }
-        figures.historyLineMsAt100k = msSince(start) / kTimed;
+        figures.historyLineMsAt100k = timedLine();
 
         // A million moves in the undo record, then "１手戻す" at speed 0.
         engine.flags.undo.clear();

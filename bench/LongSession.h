@@ -4,6 +4,9 @@
 #pragma once
 
 struct LongSessionFigures {
+    // The same line timed at 1,000 lines in the same run: the ratio of the
+    // two is what a long list costs, whatever the machine's load.
+    double historyLineMsAt1k = 0;
     double historyLineMsAt100k = 0;
     double historyBytesPerLine = 0;
     double undoMsAt1m = 0;

@@ -375,8 +375,9 @@ int main(int argc, char** argv) {
     }
     if (argc == 2 && std::string(argv[1]) == "--long-session") {
         const LongSessionFigures f = measureLongSession();
-        std::printf("{\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",
-                    f.historyLineMsAt100k, f.historyBytesPerLine, f.undoMsAt1m);
+        std::printf("{\"history_line_ms_at_1k\": %.4f, \"history_line_ms_at_100k\": %.4f, "
+                    "\"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f}\n",
+                    f.historyLineMsAt1k, f.historyLineMsAt100k, f.historyBytesPerLine, f.undoMsAt1m);
         return 0;
     }
     for (int i = 1; i < argc; ++i) {
@@ -470,8 +471,10 @@ int main(int argc, char** argv) {
         redrawMs, outlinesMs, fillMs, kRedraws, thousandMovesMs, thousandMovesRedraws, wallSeconds, waits,
         waits ? wallSeconds * 1000.0 / waits : 0.0, cpuSeconds, 100.0 * cpuSeconds / wallSeconds,
         windowSolves.solves, windowSolves.completed, windowSolves.meanMs, windowSolves.maxMs, windowSolves.meanMoves);
-    std::printf("\"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, \"undo_ms_at_1m\": %.4f, ",
-                longSession.historyLineMsAt100k, longSession.historyBytesPerLine, longSession.undoMsAt1m);
+    std::printf("\"history_line_ms_at_1k\": %.4f, \"history_line_ms_at_100k\": %.4f, \"history_bytes_per_line\": %.1f, "
+                "\"undo_ms_at_1m\": %.4f, ",
+                longSession.historyLineMsAt1k, longSession.historyLineMsAt100k, longSession.historyBytesPerLine,
+                longSession.undoMsAt1m);
     std::printf("\"anim_draw_ms\": %.4f, \"anim_pacing_max\": %.4f, \"anim_pacing_worst_delay_ms\": %d, "
                 "\"anim_cpu_percent_of_core\": %.3f, ",
                 animation.drawMs, animation.pacingMax, animation.pacingWorstDelayMs, animation.cpuPercentOfCore);
