@@ -175,6 +175,8 @@ TEST(TimerProgramEndTest, ASolveThatCannotBeKeptAsTheTimerClosesIsToldOverTheMai
     p.startSolve(10.5);
     p.clock.now = 20.0;
     end(p, kEndings[0]);
+    // A file with a trigger is not the program's: the trigger goes before it is read.
+    ASSERT_TRUE(other.run(kRefuseNoMore));
     EXPECT_TRUE(p.keptSolves().empty());
     auto* box = p.main->findChild<QMessageBox*>(QStringLiteral("dlgTimerFailure"));
     ASSERT_NE(box, nullptr);
