@@ -16,7 +16,7 @@
 #include <string>
 
 #include "engine/UndoRecord.h"
-#include "timer/Inspection.h"
+#include "timer/Preview.h"
 #include "timer/ScreenMoves.h"
 #include "timer/Solve.h"
 #include "timer/Statistics.h"

@@ -1,6 +1,7 @@
-// The inspection before a timed solve: begin() starts it, startSolve() ends
-// it. How long it ran decides the solve's Penalty and which InspectionWarning
-// the timer window shows. The clock is a parameter, so tests can step it.
+// The look at the cube before a timed solve, which cubers call the
+// inspection: begin() starts it, startSolve() ends it. How long it ran
+// decides the solve's Penalty and which InspectionWarning the timer window
+// shows. The clock is a parameter, so tests can step it.
 #pragma once
 
 #include <chrono>

@@ -4,7 +4,7 @@
 
 #include <chrono>
 
-#include "timer/Inspection.h"
+#include "timer/Preview.h"
 
 namespace tavio::timer {
 namespace {

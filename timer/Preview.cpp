@@ -1,4 +1,4 @@
-#include "timer/Inspection.h"
+#include "timer/Preview.h"
 
 namespace tavio::timer {
 
